@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// A time of day as the platform clock gives it. The price ignores the hundredths.
+struct ClockReading {
+    std::uint16_t hour = 0;
+    std::uint16_t minute = 0;
+    std::uint16_t second = 0;
+    std::uint16_t hundredths = 0;
+
+    friend bool operator==(const ClockReading&, const ClockReading&) = default;
+};
+
+// A date as the platform calendar gives it; dayOfWeek 0 is Sunday, 6 Saturday.
+struct CalendarReading {
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;
+    std::uint16_t day = 0;
+    std::uint16_t dayOfWeek = 0;
+
+    friend bool operator==(const CalendarReading&, const CalendarReading&) = default;
+};
