@@ -20,3 +20,20 @@ function(plaudrix_add_test)
         plaudrix_add_wine_test(${T_NAME})
     endif()
 endfunction()
+
+if(PLAUDRIX_WIN64)
+    enable_language(RC)
+    set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c1252")
+    add_link_options(-static -static-libgcc -static-libstdc++)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set(PLAUDRIX_GTEST_MAIN gtest_main)
+
+    # A GoogleTest executable run under Wine; it passes only on GoogleTest's own verdict.
+    function(plaudrix_add_wine_test target)
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+                                                  FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+    endfunction()
+endif()
