@@ -15,3 +15,6 @@ enum class TariffArea : std::uint16_t {
     Region200 = 3,
     Fern = 4,
 };
+
+// A row of the unit-length table, 1..5; reached only through the band table.
+using TimeTariff = std::uint16_t;

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "meter/tariff/readings.h"
+#include "meter/tariff/tariff_types.h"
+
+#include <array>
+#include <cstdint>
+
+// The eight day-type and area check boxes, valued by their control identifiers.
+enum class ChoiceBox : std::uint16_t {
+    StartWeekend = 210,
+    StartWorkday = 220,
+    StopWeekend = 310,
+    StopWorkday = 320,
+    AreaCity = 410,
+    AreaRegion50 = 420,
+    AreaRegion200 = 430,
+    AreaFern = 440,
+};
+
+// Where the session reads the time; readClock is always called first, then readCalendar.
+class ClockSource {
+public:
+    virtual ~ClockSource() = default;
+    virtual ClockReading readClock() = 0;
+    virtual CalendarReading readCalendar() = 0;
+};
+
+// The session's requests to the window, each carried out before the session goes on.
+class CallSessionView {
+public:
+    virtual ~CallSessionView() = default;
+    virtual void setStartEnabled(bool enabled) = 0;
+    virtual void setStopEnabled(bool enabled) = 0;
+    // Shows the box checked or not; never counts as a click.
+    virtual void setBoxChecked(ChoiceBox box, bool checked) = 0;
+    virtual void showStartReading(const ClockReading& clock, const CalendarReading& date) = 0;
+    virtual void showStopReading(const ClockReading& clock, const CalendarReading& date) = 0;
+    // Draws the amount text and sets the running caption.
+    virtual void showAmount(double amount) = 0;
+    virtual void showIdleCaption() = 0;
+    // MeterTimer: identifier 1, every 200 ms, delivering tick.
+    virtual void startMeterTimer() = 0;
+    virtual void stopMeterTimer() = 0;
+};
+
+// Sunday (0) and Saturday (6) give the weekend day type, every other value a workday.
+DayType dayTypeForWeekday(std::uint16_t dayOfWeek);
+
+// The one timed call of the meter and the rules by which it changes.
+class CallSession {
+public:
+    CallSession(ClockSource& clock, CallSessionView& view);
+
+    // Once, after the window has created its controls.
+    void setUp();
+    // The Start button was clicked.
+    void start();
+    // MeterTimer fired.
+    void tick();
+    // The Stop button was clicked.
+    void stop();
+    // Box 210 or 220 was clicked; checkedNow is the state the box shows after the click.
+    void chooseStartDay(ChoiceBox box, bool checkedNow);
+    // Box 310 or 320 was clicked.
+    void chooseStopDay(ChoiceBox box, bool checkedNow);
+    // Box 410..440 was clicked; area is that box's area.
+    void chooseArea(TariffArea area, bool checkedNow);
+
+    bool running() const { return running_; }
+    const ClockReading& startClock() const { return startClock_; }
+    const CalendarReading& startDate() const { return startDate_; }
+    const ClockReading& stopClock() const { return stopClock_; }
+    const CalendarReading& stopDate() const { return stopDate_; }
+    // 0 until a step has set it.
+    DayType startDayType() const { return startDayType_; }
+    DayType stopDayType() const { return stopDayType_; }
+    TariffArea area() const { return area_; }
+    bool autoDayType() const { return autoDayType_; }
+    double amount() const { return amount_; }
+    bool boxChecked(ChoiceBox box) const { return boxChecked_[boxIndex(box)]; }
+    // Whether the running call has taken a stop reading of its own yet.
+    bool hasStopReading() const { return hasStopReading_; }
+
+private:
+    static int boxIndex(ChoiceBox box);
+    void readStartReading();
+    void readStopReading();
+    void setBox(ChoiceBox box, bool checked);
+    void setPairFromCalendar(ChoiceBox weekendBox, ChoiceBox workdayBox, std::uint16_t dayOfWeek);
+    void chooseDay(ChoiceBox box, ChoiceBox partner, bool checkedNow);
+    void deriveDayTypes();
+    void recompute();
+
+    ClockSource& clock_;
+    CallSessionView& view_;
+    bool running_ = false;
+    ClockReading startClock_;
+    CalendarReading startDate_;
+    ClockReading stopClock_;
+    CalendarReading stopDate_;
+    DayType startDayType_{};
+    DayType stopDayType_{};
+    TariffArea area_ = TariffArea::City;
+    bool autoDayType_ = false;
+    double amount_ = 0;
+    bool hasStopReading_ = false;
+    std::array<bool, 8> boxChecked_{};
+};
