@@ -1,0 +1,79 @@
+#pragma once
+
+#include "toolkit/window.h"
+
+#include <string>
+
+namespace toolkit {
+
+enum class ControlKind { PushButton, DefaultPushButton, GroupBox, CheckBox, StaticText, Edit };
+
+// A child control of a window, identified by its control identifier. Position and size in
+// pixels of the parent's client area. Created with its parent.
+class Control : public Window {
+public:
+    int id() const { return id_; }
+    ControlKind kind() const { return kind_; }
+
+protected:
+    Control(Window* parent, ControlKind kind, int id, std::string caption, int x, int y, int width,
+            int height, Style style);
+    // Runs first for each notification of this control; true keeps it from the parent.
+    virtual bool notificationHook(Notification notification);
+
+private:
+    friend struct WindowAccess;
+    ControlKind kind_;
+    int id_;
+};
+
+enum class ButtonKind { Plain, Default };
+
+// A push button (child, visible, group, tab stop); the default kind is drawn as the default
+// button but Enter does not press it.
+class PushButton : public Control {
+public:
+    PushButton(Window* parent, int id, std::string caption, int x, int y, int width, int height,
+               ButtonKind kind = ButtonKind::Plain);
+};
+
+// A captioned frame (child, visible, group); takes no input.
+class GroupBox : public Control {
+public:
+    GroupBox(Window* parent, int id, std::string caption, int x, int y, int width, int height);
+};
+
+// A two-state auto check box (child, visible, tab stop): a click flips it, then it notifies.
+class CheckBox : public Control {
+public:
+    CheckBox(Window* parent, int id, std::string caption, int x, int y, int width, int height);
+    bool checked() const;
+    // Sets the check mark; notifies nobody.
+    void setChecked(bool checked);
+
+private:
+    friend struct WindowAccess;
+    bool checked_ = false; // the state while the control does not exist
+};
+
+// Left-aligned static text (child, visible, group).
+class StaticText : public Control {
+public:
+    StaticText(Window* parent, int id, std::string caption, int x, int y, int width, int height);
+};
+
+// A single-line edit (child, visible, group, tab stop, border, automatic horizontal scrolling,
+// left aligned) that takes at most textLimit characters.
+class Edit : public Control {
+public:
+    Edit(Window* parent, int id, std::string text, int x, int y, int width, int height,
+         int textLimit);
+    std::string text() const { return caption(); }
+    void setText(const std::string& text) { setCaption(text); }
+    int textLimit() const { return textLimit_; }
+
+private:
+    int textLimit_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,111 @@
+#pragma once
+
+// Test-facing door of the headless backend: drive windows as a user and the platform would, and
+// inspect what the program asked of the platform.
+
+#include "toolkit/toolkit.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace toolkit::headless {
+
+// One textOut call: position, the text as passed (count characters of it) and the count.
+struct TextRecord {
+    int x = 0;
+    int y = 0;
+    std::string text;
+    int count = 0;
+    bool inRepaint = false; // false: drawn at once on a surface taken for the moment
+    bool operator==(const TextRecord&) const = default;
+};
+
+struct TimerRequest {
+    enum class Kind { Set, Kill };
+    Kind kind = Kind::Set;
+    int id = 0;
+    unsigned periodMs = 0; // 0 for Kill
+    bool operator==(const TimerRequest&) const = default;
+};
+
+enum class MessageBoxKind { Owned, SystemModalStop };
+
+struct MessageBoxRecord {
+    const Window* owner = nullptr; // nullptr for the system-modal stop box
+    std::string text;
+    std::string caption; // empty for the platform's default caption
+    MessageBoxKind kind = MessageBoxKind::Owned;
+    bool operator==(const MessageBoxRecord&) const = default;
+};
+
+// Thrown by exitProgram: the program ended with this code.
+struct ProgramExit {
+    int exitCode;
+};
+
+// Virtual-key codes for pressKey and defineAccelerators.
+inline constexpr int keyF1 = 0x70;
+inline constexpr int keyF2 = 0x71;
+inline constexpr int keyF3 = 0x72;
+
+// Forgets all recorded state, defined resources, posted events and arranged answers.
+void reset();
+
+// --- windows ---
+bool exists(const Window& window);
+bool visible(const Window& window);
+// Show requests in order (the start show mode, NoActivate, ...).
+const std::vector<ShowMode>& showRequests(const Window& window);
+// The window class its window-class hook produced (empty defaults before creation).
+const WindowClass& windowClass(const Window& window);
+// The next window created with this title fails to be created.
+void failNextCreation(const std::string& title);
+// The user closes the window from its system menu.
+void closeFromSystemMenu(Window& window);
+void setStartShowMode(ShowMode mode);
+
+// --- drawing ---
+const std::vector<TextRecord>& textRecords(const Window& window);
+void clearTextRecords(const Window& window);
+// The platform asks for a repaint: the paint hook runs on a recording surface.
+void repaint(Window& window);
+
+// --- controls ---
+// The user clicks the control: an auto check box flips, then the notification goes out.
+void click(Control& control);
+// The user types text into the edit; characters beyond its limit are refused.
+void typeText(Edit& edit, const std::string& text);
+
+// --- timers ---
+// One timer message if the window has an active timer `id`; returns whether it did.
+bool fireTimer(Window& window, int id);
+// Lets time pass: every active timer ticks once per elapsed period, in order of time.
+void advanceTime(unsigned milliseconds);
+bool timerActive(const Window& window, int id);
+unsigned timerPeriod(const Window& window, int id); // 0 when not active
+const std::vector<TimerRequest>& timerRequests(const Window& window);
+// From now on the platform refuses (or grants again) timer requests.
+void refuseTimers(bool refuse);
+
+// --- menu and keys ---
+// The user picks a menu item: the command goes to the window's command handler.
+void chooseMenuCommand(Window& window, int commandId);
+// Resource contents for loadAccelerators: virtual key -> command.
+void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>> entries);
+// A key pressed while `active` is the active window; goes through the running application's
+// accelerator table. Returns whether the table translated it.
+bool pressKey(Window& active, int virtualKey);
+
+// --- message boxes ---
+const std::vector<MessageBoxRecord>& messageBoxes();
+// Runs while each message box is up, before the user confirms it.
+void onMessageBox(std::function<void(const MessageBoxRecord&)> whileShown);
+
+// --- message loop ---
+// An event that Application::run's loop handles; run() returns once the main window is
+// destroyed, and throws std::logic_error when no events are left while it still exists.
+void post(std::function<void()> event);
+
+} // namespace toolkit::headless

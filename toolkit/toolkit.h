@@ -1,0 +1,10 @@
+#pragma once
+
+// The window toolkit: application object, windows with hooks, five controls, surfaces,
+// message boxes. Texts are Windows-1252 throughout.
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/message_box.h"
+#include "toolkit/style.h"
+#include "toolkit/surface.h"
+#include "toolkit/window.h"
