@@ -36,10 +36,10 @@ inline constexpr double unitLengthTable[timeTariffCount * areaCount] = {
 // The same lengths in half-seconds: every unit length is a whole number of them,
 // which lets the call price be summed exactly.
 inline constexpr std::uint16_t unitLengthHalfSeconds[timeTariffCount * areaCount] = {
-    180, 52,  24,  23,  //
-    180, 60,  27,  25,  //
-    300, 90,  43,  40,  //
-    480, 120, 60,  50,  //
+    180, 52,  24,  23, //
+    180, 60,  27,  25, //
+    300, 90,  43,  40, //
+    480, 120, 60,  50, //
     480, 240, 240, 240,
 };
 

@@ -17,7 +17,7 @@ struct TextPiece {
 
 // Two-letter weekday names, indexed by day of week (0 = Sunday).
 inline constexpr std::array<const char*, 7> weekdayAbbreviations = {"So", "Mo", "Di", "Mi",
-                                                                     "Do", "Fr", "Sa"};
+                                                                    "Do", "Fr", "Sa"};
 
 // Shown for a day of week outside 0..6.
 inline constexpr const char* unknownWeekdayAbbreviation = "??";

@@ -1,0 +1,125 @@
+#include "meter/tariff/call_cost.h"
+
+#include "meter/tariff/tariff.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr std::int64_t lcmOfHalfSecondLengths() {
+    std::int64_t result = 1;
+    for (std::uint16_t length : unitLengthHalfSeconds)
+        result = std::lcm(result, static_cast<std::int64_t>(length));
+    return result;
+}
+
+// Every doubled unit length divides this, so a portion of s seconds at a length of
+// h half-seconds is the whole numerator s * 2 * denominator / h.
+constexpr std::int64_t unitDenominator = lcmOfHalfSecondLengths();
+
+constexpr std::uint32_t secondsOf(std::uint32_t hour, std::uint32_t minute, std::uint32_t second) {
+    return (hour * 60 + minute) * 60 + second;
+}
+
+// The numerator of a portion of the given seconds (negative for a stop before the start).
+std::int64_t portionNumerator(std::int64_t seconds, const TimeBand& timeBand, DayType dayType,
+                              TariffArea area) {
+    std::int64_t halfSeconds = unitLengthInHalfSeconds(timeTariff(timeBand, dayType), area);
+    return seconds * 2 * (unitDenominator / halfSeconds);
+}
+
+// Rounds numerator / denominator (denominator > 0) to the nearest integer, halves away from zero.
+std::int64_t roundHalfAwayFromZero(std::int64_t numerator, std::int64_t denominator) {
+    if (numerator >= 0)
+        return (2 * numerator + denominator) / (2 * denominator);
+    return -((-2 * numerator + denominator) / (2 * denominator));
+}
+
+} // namespace
+
+UnitFraction UnitFraction::reduced() const {
+    std::int64_t divisor = std::gcd(numerator, denominator);
+    if (divisor == 0)
+        return *this;
+    return UnitFraction{numerator / divisor, denominator / divisor};
+}
+
+bool operator==(const UnitFraction& a, const UnitFraction& b) {
+    UnitFraction x = a.reduced();
+    UnitFraction y = b.reduced();
+    return x.numerator == y.numerator && x.denominator == y.denominator;
+}
+
+std::int64_t commonUnitDenominator() {
+    return unitDenominator;
+}
+
+CallCostResult computeCallCost(const ClockReading& start, const ClockReading& stop,
+                               DayType startDayType, DayType stopDayType, TariffArea area) {
+    std::uint32_t stopHour = stop.hour < start.hour ? stop.hour + 24u : stop.hour;
+    std::uint32_t stopSeconds = secondsOf(stopHour, stop.minute, stop.second);
+    std::uint32_t curHour = start.hour;
+    std::uint32_t curSeconds = secondsOf(start.hour, start.minute, start.second);
+    std::int64_t numerator = 0;
+    std::uint32_t dayOffset = 0;
+    DayType dayType = startDayType;
+
+    for (int i = 1;; ++i) {
+        if (i > bandCount) {
+            i = 1;
+            dayOffset = 24;
+        }
+        if (i == 1 && numerator > 0)
+            dayType = stopDayType;
+        const TimeBand timeBand = band(i);
+        std::uint32_t end = timeBand.endHour() + dayOffset;
+        if (end <= curHour)
+            continue;
+        if (end > stopHour) {
+            numerator +=
+                portionNumerator(std::int64_t{stopSeconds} - curSeconds, timeBand, dayType, area);
+            break;
+        }
+        numerator += portionNumerator(end * 3600 - curSeconds, timeBand, dayType, area);
+        curHour = end;
+        curSeconds = end * 3600;
+    }
+
+    CallCostResult result;
+    result.fractionalUnits = UnitFraction{numerator, unitDenominator};
+    result.chargedUnits = chargedUnitsFor(result.fractionalUnits);
+    result.amount = amountFor(result.chargedUnits);
+    return result;
+}
+
+std::int64_t unitsNumeratorWithinDay(std::uint32_t fromSecond, std::uint32_t toSecond,
+                                     DayType dayType, TariffArea area) {
+    std::int64_t numerator = 0;
+    std::uint32_t bandStart = 0;
+    for (int i = 1; i <= bandCount && fromSecond < toSecond; ++i) {
+        const TimeBand timeBand = band(i);
+        std::uint32_t bandEnd = timeBand.endHour() * 3600u;
+        std::uint32_t from = fromSecond > bandStart ? fromSecond : bandStart;
+        std::uint32_t to = toSecond < bandEnd ? toSecond : bandEnd;
+        if (from < to)
+            numerator += portionNumerator(to - from, timeBand, dayType, area);
+        bandStart = bandEnd;
+    }
+    return numerator;
+}
+
+std::int32_t chargedUnitsFor(const UnitFraction& units) {
+    std::int64_t whole = units.integerPart();
+    std::int64_t remainder = units.numerator - whole * units.denominator;
+    std::int64_t numerator = units.numerator;
+    // The fractional part is below one half: one unit more.
+    if (2 * remainder < units.denominator)
+        numerator += units.denominator;
+    return static_cast<std::int32_t>(roundHalfAwayFromZero(numerator, units.denominator));
+}
+
+double amountFor(std::int32_t chargedUnits) {
+    return static_cast<double>(std::int64_t{chargedUnits} * UnitPrice.pfennigPerUnit) /
+           UnitPrice.pfennigPerMark;
+}

@@ -1,0 +1,109 @@
+#include "meter/texts/texts.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+template <std::size_t N> std::string describe(const std::array<TextPiece, N>& pieces) {
+    std::string out;
+    for (const TextPiece& p : pieces)
+        out += std::to_string(p.dx) + ":" + std::string(p.text.view()) + "/" +
+               std::to_string(p.count) + " ";
+    return out;
+}
+
+TEST(FormatDateText, PiecesCarryTheirOffsetsAndFixedCounts) {
+    auto pieces = formatDateText(CalendarReading{1997, 1, 6, 1});
+    EXPECT_EQ(describe(pieces), "0:Mo/2 20:, /2 26:06/2 42:./1 46:01/2 62:./1 66:1997/4 ");
+    EXPECT_EQ(joinedText(pieces), "Mo, 06.01.1997");
+}
+
+TEST(FormatDateText, WeekdaysAndPadding) {
+    struct Case {
+        CalendarReading date;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {{1997, 1, 5, 0}, "So, 05.01.1997"},
+        {{1997, 1, 11, 6}, "Sa, 11.01.1997"},
+        {{1997, 12, 31, 3}, "Mi, 31.12.1997"},
+        {{1997, 10, 9, 4}, "Do, 09.10.1997"},
+        {{2024, 2, 27, 2}, "Di, 27.02.2024"},
+        {{1997, 3, 14, 5}, "Fr, 14.03.1997"},
+        // A day of week the calendar should never give is shown as unknown.
+        {{1997, 1, 7, 7}, "??, 07.01.1997"},
+        {{1997, 1, 7, 65535}, "??, 07.01.1997"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(joinedText(formatDateText(c.date)), c.joined) << c.joined;
+}
+
+TEST(FormatDateText, EveryPieceHoldsAtLeastItsCountEvenForOddReadings) {
+    // The window always draws `count` characters; these must lie inside the piece.
+    for (CalendarReading date :
+         {CalendarReading{0, 0, 0, 9}, CalendarReading{65535, 65535, 100, 0}})
+        for (const TextPiece& p : formatDateText(date))
+            EXPECT_LE(static_cast<std::size_t>(p.count), p.text.capacity);
+    EXPECT_EQ(joinedText(formatDateText(CalendarReading{65535, 100, 100, 0})), "So, 100.100.6553");
+}
+
+TEST(FormatTimeText, PiecesPaddingAndNoHundredths) {
+    auto pieces = formatTimeText(ClockReading{9, 5, 7, 42});
+    EXPECT_EQ(describe(pieces), "0:09/2 16::/1 20:05/2 36::/1 40:07/2 ");
+    EXPECT_EQ(joinedText(formatTimeText(ClockReading{23, 59, 59, 99})), "23:59:59");
+    EXPECT_EQ(joinedText(formatTimeText(ClockReading{0, 0, 0, 0})), "00:00:00");
+    EXPECT_EQ(joinedText(formatTimeText(ClockReading{10, 0, 30, 0})), "10:00:30");
+}
+
+TEST(FormatAmountText, TwoDecimalsWithAPointAndDmInFront) {
+    struct Case {
+        double amount;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "DM 0.00"},
+        {0.12, "DM 0.12"},
+        {11 * 12 / 100.0, "DM 1.32"},
+        {151 * 12 / 100.0, "DM 18.12"},
+        {1045 * 12 / 100.0, "DM 125.40"},
+        {10 * 12 / 100.0, "DM 1.20"},
+        {0.6, "DM 0.60"},
+        {-1.44, "DM -1.44"},
+        {-0.12, "DM -0.12"},
+        {83334 * 12 / 100.0, "DM 10000.08"},
+        // Halves round away from zero.
+        {0.125, "DM 0.13"},
+        {-0.125, "DM -0.13"},
+        // A sum built up in steps carries a tiny error, never half a Pfennig.
+        {0.1 + 0.2, "DM 0.30"},
+        // Cut to 20 characters.
+        {1e15, "DM 1000000000000000."},
+    };
+    for (const Case& c : cases) {
+        ShortText text = formatAmountText(c.amount);
+        EXPECT_EQ(text, c.text) << c.amount;
+        EXPECT_EQ(text.size(), std::string_view(c.text).size());
+    }
+}
+
+TEST(Captions, RunningCaptionIsCutTo20AndIdleCaptionIsTheProductName) {
+    EXPECT_EQ(runningCaption(1.32), "Plaudrix  DM 1.32");
+    EXPECT_EQ(runningCaption(1.32).size(), 17u);
+    EXPECT_EQ(runningCaption(999.96), "Plaudrix  DM 999.96");
+    EXPECT_EQ(runningCaption(9999.96), "Plaudrix  DM 9999.96");
+    // From ten thousand DM on the caption loses its last characters.
+    EXPECT_EQ(runningCaption(83334 * 12 / 100.0), "Plaudrix  DM 10000.0");
+    EXPECT_EQ(idleCaption(), "Plaudrix 1997");
+    EXPECT_EQ(idleCaption().size(), 13u);
+}
+
+TEST(FixedText, CutsAtCapacityAndKeepsBlanksBehindTheText) {
+    FixedText<4> text("ab");
+    text.append("cdef");
+    EXPECT_EQ(text, "abcd");
+    FixedText<4> shortText("7");
+    EXPECT_EQ(std::string_view(shortText.data(), 4), "7   ");
+}
+
+} // namespace
