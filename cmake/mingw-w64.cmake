@@ -1,4 +1,5 @@
-# Cross build for 64-bit Windows with Debian's MinGW-w64 (posix threads variant).
+# Cross build for 64-bit Windows with Debian's MinGW-w64 (posix threads variant:
+# the win32 one has no std::mutex, and takes over the plain names if installed).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -12,4 +13,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Programs of this tree run under Wine in the tree's own prefix
+# (scripts/wine-rig.sh sets it up before the tests).
+get_filename_component(_plaudrix_scripts "${CMAKE_CURRENT_LIST_DIR}/../scripts" ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${_plaudrix_scripts}/wine-run.sh;--tree;${CMAKE_BINARY_DIR}")

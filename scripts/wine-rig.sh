@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The Wine test rig of one build tree: a display, the tree's own prefix and a
+# wineserver started detached, so that programs run under Wine one after the
+# other without waiting on Wine's start-up or on its background services.
+#
+#   scripts/wine-rig.sh up   BUILD_TREE            set up (again); leaves it running
+#   scripts/wine-rig.sh down BUILD_TREE            end the wineserver and our Xvfb
+#   scripts/wine-rig.sh exec BUILD_TREE CMD ...    up, run CMD with the rig's
+#                                                  environment, down; CMD's exit code
+#
+# Where there is no DISPLAY an Xvfb of our own is started (ended again by its
+# process id). The prefix is BUILD_TREE/wineprefix: created and prepared once
+# (fonts, no crash dialog, one virtual desktop), brought up to date every time.
+set -euo pipefail
+
+scripts_dir=$(cd "$(dirname "$0")" && pwd)
+action=${1:-}
+tree=${2:-}
+if [ -z "$action" ] || [ -z "$tree" ]; then
+    sed -n '2,13s/^# \{0,1\}//p' "$0" >&2
+    exit 2
+fi
+shift 2
+mkdir -p "$tree"
+caller_display=${DISPLAY:-}
+PLAUDRIX_WINE_TREE=$tree
+# shellcheck source=wine-env.sh
+source "$scripts_dir/wine-env.sh"
+: "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
+export HOME
+
+# Bump when the prepared state of a prefix changes, so old prefixes are redone.
+rig_version=1
+marker="$WINEPREFIX/.plaudrix-rig"
+
+state_value() {
+    [ -f "$PLAUDRIX_WINE_STATE" ] && sed -n "s/^$1=//p" "$PLAUDRIX_WINE_STATE" || true
+}
+
+# The Xvfb this rig started for the tree, if it is still running.
+our_xvfb_pid() {
+    local pid
+    pid=$(state_value XVFB_PID)
+    [ -n "$pid" ] && [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q '^Xvfb ' &&
+        echo "$pid"
+    return 0
+}
+
+start_xvfb() {
+    local fd_file="$PLAUDRIX_WINE_TREE/xvfb.display" pid i
+    rm -f "$fd_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" </dev/null >/dev/null \
+        2>"$PLAUDRIX_WINE_TREE/xvfb.log" &
+    pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$fd_file" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$fd_file" ]; then
+        echo "wine-rig: Xvfb did not start, see $PLAUDRIX_WINE_TREE/xvfb.log" >&2
+        kill "$pid" 2>/dev/null || true
+        exit 1
+    fi
+    DISPLAY=":$(tr -d '[:space:]' <"$fd_file")"
+    xvfb_pid=$pid
+}
+
+choose_display() {
+    xvfb_pid=
+    if [ -n "$caller_display" ]; then
+        DISPLAY=$caller_display
+        return
+    fi
+    xvfb_pid=$(our_xvfb_pid)
+    if [ -n "$xvfb_pid" ]; then
+        DISPLAY=$(state_value DISPLAY)
+        xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && return
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
+    start_xvfb
+}
+
+# A wineserver left over from an earlier run may hold processes bound to a
+# display that is gone: end it before starting the tree's own.
+restart_wineserver() {
+    wineserver -k >/dev/null 2>&1 || true
+    timeout 20 wineserver -w >/dev/null 2>&1 || true
+    local rc=0
+    wineserver -p </dev/null >/dev/null 2>&1 || rc=$?
+    [ $rc -eq 0 ] || [ $rc -eq 2 ] || {
+        echo "wine-rig: wineserver did not start (exit code $rc)" >&2
+        exit 1
+    }
+}
+
+link_fonts() {
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
+    mkdir -p "$fonts"
+    for font in /usr/share/wine/fonts/*; do
+        ln -sf "$font" "$fonts/"
+    done
+}
+
+write_registry() {
+    cat >"$WINEPREFIX/drive_c/plaudrix-rig.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="1024x768"
+REG
+    wine regedit /S 'C:\plaudrix-rig.reg' </dev/null >/dev/null 2>&1
+    rm -f "$WINEPREFIX/drive_c/plaudrix-rig.reg"
+}
+
+prepare_prefix() {
+    if [ "$(cat "$marker" 2>/dev/null)" != "$rig_version" ]; then
+        echo "wine-rig: preparing the Wine prefix $WINEPREFIX"
+        rm -f "$marker"
+        wine wineboot -i </dev/null >"$PLAUDRIX_WINE_TREE/wineboot.log" 2>&1 || {
+            echo "wine-rig: wineboot -i failed, see $PLAUDRIX_WINE_TREE/wineboot.log" >&2
+            exit 1
+        }
+        write_registry
+        echo "$rig_version" >"$marker"
+    fi
+    wine wineboot </dev/null >/dev/null 2>&1
+    link_fonts
+}
+
+# The virtual desktop, started here so that no test starts it (see
+# cmake/wine_rig_keepalive.cpp); built with the cross compiler when missing.
+start_desktop() {
+    local source="$scripts_dir/../cmake/wine_rig_keepalive.cpp"
+    local program="$PLAUDRIX_WINE_TREE/wine-rig-keepalive.exe"
+    local ready="$PLAUDRIX_WINE_TREE/wine-desktop.ready" i
+    if [ ! "$program" -nt "$source" ]; then
+        x86_64-w64-mingw32-g++-posix -O2 -static -mwindows -o "$program" "$source"
+    fi
+    rm -f "$ready"
+    (cd / && exec setsid wine "$program" "Z:$ready" </dev/null >/dev/null 2>&1 &)
+    for ((i = 0; i < 200; i++)); do
+        [ -e "$ready" ] && return
+        sleep 0.05
+    done
+    echo "wine-rig: the Wine desktop did not come up" >&2
+    exit 1
+}
+
+rig_up() {
+    choose_display
+    export DISPLAY
+    printf 'DISPLAY=%s\nXVFB_PID=%s\n' "$DISPLAY" "$xvfb_pid" >"$PLAUDRIX_WINE_STATE"
+    mkdir -p "$WINEPREFIX"
+    restart_wineserver
+    prepare_prefix
+    start_desktop
+}
+
+rig_down() {
+    local pid
+    wineserver -k >/dev/null 2>&1 || true
+    timeout 20 wineserver -w >/dev/null 2>&1 || true
+    pid=$(our_xvfb_pid)
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    rm -f "$PLAUDRIX_WINE_STATE"
+}
+
+case "$action" in
+up) rig_up ;;
+down) rig_down ;;
+exec)
+    [ $# -gt 0 ] || {
+        echo "wine-rig: exec needs a command" >&2
+        exit 2
+    }
+    trap rig_down EXIT
+    trap 'exit 130' INT TERM
+    rig_up
+    rc=0
+    "$@" || rc=$?
+    exit $rc
+    ;;
+*)
+    echo "wine-rig: unknown action '$action' (up, down or exec)" >&2
+    exit 2
+    ;;
+esac

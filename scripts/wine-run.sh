@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine in a build tree's own prefix and exits
+# with the program's exit code. The win64 tree's tests run through it (it is
+# the tree's CMAKE_CROSSCOMPILING_EMULATOR); by hand:
+#
+#   scripts/wine-run.sh --tree build/win64 path/to/program.exe [args ...]
+#
+# The prefix must have been set up with scripts/wine-rig.sh up (or run the
+# command inside scripts/wine-rig.sh exec).
+set -uo pipefail
+
+if [ "${1:-}" = "--tree" ]; then
+    PLAUDRIX_WINE_TREE=$2
+    shift 2
+fi
+if [ -z "${PLAUDRIX_WINE_TREE:-}" ] || [ $# -eq 0 ]; then
+    echo "usage: $0 --tree BUILD_TREE PROGRAM.exe [ARGS ...]" >&2
+    exit 2
+fi
+# shellcheck source=wine-env.sh
+source "$(dirname "$0")/wine-env.sh"
+
+if [ ! -f "$WINEPREFIX/.plaudrix-rig" ]; then
+    echo "wine-run: prefix $WINEPREFIX is not set up; run scripts/wine-rig.sh up $PLAUDRIX_WINE_TREE" >&2
+    exit 2
+fi
+
+wine "$@" </dev/null
+rc=$?
+# ctest's pass pattern alone would ignore the exit code: this line makes a
+# program that printed its verdict and then failed or crashed still fail.
+[ $rc -eq 0 ] || echo "wine-run: $(basename "$1") exited with code $rc" >&2
+exit $rc
