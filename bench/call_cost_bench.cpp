@@ -1,0 +1,79 @@
+#include "bench/naive_call_cost.h"
+#include "meter/session/call_session.h"
+#include "meter/tariff/call_cost.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Call {
+    ClockReading start, stop;
+    DayType startDay, stopDay;
+    TariffArea area;
+};
+
+// 0: a short call, 1: over several bands, 2: over midnight.
+constexpr Call calls[] = {
+    {{10, 0, 0, 0}, {10, 5, 0, 0}, DayType::Workday, DayType::Workday, TariffArea::City},
+    {{7, 13, 54, 0}, {19, 30, 40, 0}, DayType::Workday, DayType::Workday, TariffArea::Region200},
+    {{20, 30, 0, 0}, {6, 15, 0, 0}, DayType::Workday, DayType::Weekend, TariffArea::Fern},
+};
+
+void exactCallCost(benchmark::State& state) {
+    Call call = calls[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(call);
+        CallCostResult r =
+            computeCallCost(call.start, call.stop, call.startDay, call.stopDay, call.area);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(exactCallCost)->ArgName("call")->DenseRange(0, 2);
+
+void naiveFloatingPointCallCost(benchmark::State& state) {
+    Call call = calls[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(call);
+        double amount =
+            naiveCallCost(call.start, call.stop, call.startDay, call.stopDay, call.area);
+        benchmark::DoNotOptimize(amount);
+    }
+}
+BENCHMARK(naiveFloatingPointCallCost)->ArgName("call")->DenseRange(0, 2);
+
+struct FixedClock : ClockSource {
+    ClockReading clock{14, 30, 0, 0};
+    CalendarReading date{1997, 1, 6, 1};
+    ClockReading readClock() override { return clock; }
+    CalendarReading readCalendar() override { return date; }
+};
+
+struct IdleView : CallSessionView {
+    void setStartEnabled(bool) override {}
+    void setStopEnabled(bool) override {}
+    void setBoxChecked(ChoiceBox, bool) override {}
+    void showStartReading(const ClockReading&, const CalendarReading&) override {}
+    void showStopReading(const ClockReading&, const CalendarReading&) override {}
+    void showAmount(double amount) override { benchmark::DoNotOptimize(amount); }
+    void showIdleCaption() override {}
+    void startMeterTimer() override {}
+    void stopMeterTimer() override {}
+};
+
+void sessionTick(benchmark::State& state) {
+    FixedClock clock;
+    clock.clock = ClockReading{8, 0, 0, 0};
+    IdleView view;
+    CallSession session(clock, view);
+    session.setUp();
+    session.start();
+    clock.clock = ClockReading{14, 30, 0, 0};
+    for (auto _ : state)
+        session.tick();
+    benchmark::DoNotOptimize(session.amount());
+}
+BENCHMARK(sessionTick);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "meter/tariff/call_cost.h"
+#include "meter/tariff/readings.h"
+#include "meter/tariff/tariff_types.h"
+
+#include <cstdint>
+
+// The start and stop readings of a call with the day types of its first and last day.
+struct CallReadings {
+    ClockReading startClock;
+    CalendarReading startDate;
+    ClockReading stopClock;
+    CalendarReading stopDate;
+    DayType startDayType;
+    DayType stopDayType;
+    TariffArea area;
+};
+
+// The longest stretch, in days, that the dates may add to the clock; a date further
+// off is taken as a calendar that was set wrong, and the clock alone prices the call.
+inline constexpr std::int64_t maxPricedDays = 10000;
+
+// Prices a running call. Where the dates show more midnights than the clock can tell
+// (a call of a day or longer), the call is walked band by band and day by day: the
+// start day with its own day type, every whole day between with the day type of its
+// weekday, the stop day with its own. Otherwise the clock readings alone price it;
+// a stop clock before the start on the same date (a clock set back) costs the one
+// unit that every call costs, never a negative amount.
+CallCostResult priceCall(const CallReadings& call);

@@ -1,0 +1,169 @@
+#include "meter/session/call_session.h"
+
+#include "meter/session/call_pricing.h"
+
+DayType dayTypeForWeekday(std::uint16_t dayOfWeek) {
+    return dayOfWeek == 0 || dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
+}
+
+namespace {
+
+constexpr ChoiceBox areaBoxes[] = {ChoiceBox::AreaCity, ChoiceBox::AreaRegion50,
+                                   ChoiceBox::AreaRegion200, ChoiceBox::AreaFern};
+
+ChoiceBox boxOfArea(TariffArea area) {
+    return areaBoxes[static_cast<int>(area) - 1];
+}
+
+ChoiceBox partnerOf(ChoiceBox box) {
+    switch (box) {
+    case ChoiceBox::StartWeekend:
+        return ChoiceBox::StartWorkday;
+    case ChoiceBox::StartWorkday:
+        return ChoiceBox::StartWeekend;
+    case ChoiceBox::StopWeekend:
+        return ChoiceBox::StopWorkday;
+    case ChoiceBox::StopWorkday:
+        return ChoiceBox::StopWeekend;
+    default:
+        return box;
+    }
+}
+
+} // namespace
+
+CallSession::CallSession(ClockSource& clock, CallSessionView& view) : clock_(clock), view_(view) {}
+
+int CallSession::boxIndex(ChoiceBox box) {
+    switch (box) {
+    case ChoiceBox::StartWeekend:
+        return 0;
+    case ChoiceBox::StartWorkday:
+        return 1;
+    case ChoiceBox::StopWeekend:
+        return 2;
+    case ChoiceBox::StopWorkday:
+        return 3;
+    case ChoiceBox::AreaCity:
+        return 4;
+    case ChoiceBox::AreaRegion50:
+        return 5;
+    case ChoiceBox::AreaRegion200:
+        return 6;
+    case ChoiceBox::AreaFern:
+        return 7;
+    }
+    return 0;
+}
+
+void CallSession::setUp() {
+    view_.setStopEnabled(false);
+    setBox(ChoiceBox::AreaCity, true);
+    area_ = TariffArea::City;
+}
+
+void CallSession::start() {
+    if (running_)
+        return;
+    autoDayType_ = true;
+    view_.setStartEnabled(false);
+    view_.setStopEnabled(true);
+    running_ = true;
+    hasStopReading_ = false;
+    readStartReading();
+    startDayType_ = dayTypeForWeekday(startDate_.dayOfWeek);
+    setPairFromCalendar(ChoiceBox::StartWeekend, ChoiceBox::StartWorkday, startDate_.dayOfWeek);
+    view_.showStartReading(startClock_, startDate_);
+    view_.startMeterTimer();
+}
+
+void CallSession::tick() {
+    if (!running_)
+        return;
+    readStopReading();
+    hasStopReading_ = true;
+    if (autoDayType_)
+        setPairFromCalendar(ChoiceBox::StopWeekend, ChoiceBox::StopWorkday, stopDate_.dayOfWeek);
+    view_.showStopReading(stopClock_, stopDate_);
+    deriveDayTypes();
+    recompute();
+}
+
+void CallSession::stop() {
+    if (!running_)
+        return;
+    view_.setStopEnabled(false);
+    view_.setStartEnabled(true);
+    running_ = false;
+    view_.stopMeterTimer();
+    readStopReading();
+    if (autoDayType_)
+        setPairFromCalendar(ChoiceBox::StopWeekend, ChoiceBox::StopWorkday, stopDate_.dayOfWeek);
+    view_.showStopReading(stopClock_, stopDate_);
+    deriveDayTypes();
+    view_.showIdleCaption();
+}
+
+void CallSession::chooseStartDay(ChoiceBox box, bool checkedNow) {
+    chooseDay(box, partnerOf(box), checkedNow);
+}
+
+void CallSession::chooseStopDay(ChoiceBox box, bool checkedNow) {
+    chooseDay(box, partnerOf(box), checkedNow);
+}
+
+void CallSession::chooseArea(TariffArea area, bool checkedNow) {
+    ChoiceBox clicked = boxOfArea(area);
+    boxChecked_[boxIndex(clicked)] = checkedNow;
+    area_ = area;
+    for (ChoiceBox box : areaBoxes)
+        if (box != clicked)
+            setBox(box, false);
+    recompute();
+}
+
+void CallSession::chooseDay(ChoiceBox box, ChoiceBox partner, bool checkedNow) {
+    boxChecked_[boxIndex(box)] = checkedNow;
+    setBox(partner, !checkedNow);
+    autoDayType_ = false;
+    deriveDayTypes();
+    recompute();
+}
+
+void CallSession::readStartReading() {
+    startClock_ = clock_.readClock();
+    startDate_ = clock_.readCalendar();
+}
+
+void CallSession::readStopReading() {
+    stopClock_ = clock_.readClock();
+    stopDate_ = clock_.readCalendar();
+}
+
+void CallSession::setBox(ChoiceBox box, bool checked) {
+    view_.setBoxChecked(box, checked);
+    boxChecked_[boxIndex(box)] = checked;
+}
+
+void CallSession::setPairFromCalendar(ChoiceBox weekendBox, ChoiceBox workdayBox,
+                                      std::uint16_t dayOfWeek) {
+    bool weekend = dayTypeForWeekday(dayOfWeek) == DayType::Weekend;
+    setBox(weekendBox, weekend);
+    setBox(workdayBox, !weekend);
+}
+
+void CallSession::deriveDayTypes() {
+    startDayType_ = boxChecked(ChoiceBox::StartWeekend) ? DayType::Weekend : DayType::Workday;
+    stopDayType_ = boxChecked(ChoiceBox::StopWeekend) ? DayType::Weekend : DayType::Workday;
+}
+
+// Prices the running call once it has a stop reading of its own; a choice made
+// between Start and the first tick is priced by that tick.
+void CallSession::recompute() {
+    if (!running_ || !hasStopReading_)
+        return;
+    CallCostResult result = priceCall(CallReadings{startClock_, startDate_, stopClock_, stopDate_,
+                                                   startDayType_, stopDayType_, area_});
+    amount_ = result.amount;
+    view_.showAmount(amount_);
+}

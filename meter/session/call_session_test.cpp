@@ -1,0 +1,311 @@
+#include "meter/session/call_session.h"
+#include "meter/session/session_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Requests = std::vector<std::string>;
+using B = ChoiceBox;
+
+// Days of January 1997: Monday the 6th to Monday the 13th.
+constexpr CalendarReading monday{1997, 1, 6, 1};
+constexpr CalendarReading tuesday{1997, 1, 7, 2};
+constexpr CalendarReading friday{1997, 1, 10, 5};
+constexpr CalendarReading saturday{1997, 1, 11, 6};
+constexpr CalendarReading sunday{1997, 1, 12, 0};
+constexpr CalendarReading nextMonday{1997, 1, 13, 1};
+
+class CallSessionTest : public testing::Test {
+protected:
+    ScriptedClock clock;
+    RecordingView view;
+    CallSession session{clock, view};
+
+    void SetUp() override {
+        session.setUp();
+        view.take();
+    }
+    Requests startAt(ClockReading c, CalendarReading d) {
+        clock.set(c, d);
+        session.start();
+        return view.take();
+    }
+    Requests tickAt(ClockReading c, CalendarReading d) {
+        clock.set(c, d);
+        session.tick();
+        return view.take();
+    }
+    Requests stopAt(ClockReading c, CalendarReading d) {
+        clock.set(c, d);
+        session.stop();
+        return view.take();
+    }
+};
+
+TEST(CallSessionSetUp, DisablesStopChecksCityAndTakesNoReading) {
+    ScriptedClock clock;
+    RecordingView view;
+    CallSession session(clock, view);
+    session.setUp();
+    EXPECT_EQ(view.requests, (Requests{"stop 0", "box 410 1"}));
+    EXPECT_TRUE(clock.reads.empty());
+    EXPECT_FALSE(session.running());
+    EXPECT_FALSE(session.autoDayType());
+    EXPECT_EQ(session.area(), TariffArea::City);
+    EXPECT_EQ(session.amount(), 0);
+    EXPECT_EQ(static_cast<int>(session.startDayType()), 0);
+    EXPECT_EQ(static_cast<int>(session.stopDayType()), 0);
+    EXPECT_EQ(session.startClock(), ClockReading{});
+    EXPECT_EQ(session.stopDate(), CalendarReading{});
+    for (B box : {B::StartWeekend, B::StartWorkday, B::StopWeekend, B::StopWorkday, B::AreaRegion50,
+                  B::AreaRegion200, B::AreaFern})
+        EXPECT_FALSE(session.boxChecked(box)) << static_cast<int>(box);
+    EXPECT_TRUE(session.boxChecked(B::AreaCity));
+}
+
+TEST_F(CallSessionTest, StartTakesTheStartReadingAndDayTypeButPricesNothing) {
+    struct Case {
+        CalendarReading date;
+        const char* weekendBox;
+        const char* workdayBox;
+        DayType dayType;
+    };
+    const Case cases[] = {
+        {monday, "box 210 0", "box 220 1", DayType::Workday},
+        {friday, "box 210 0", "box 220 1", DayType::Workday},
+        {saturday, "box 210 1", "box 220 0", DayType::Weekend},
+        {sunday, "box 210 1", "box 220 0", DayType::Weekend},
+        // A day of week the calendar should never give counts as a workday.
+        {{1997, 1, 7, 9}, "box 210 0", "box 220 1", DayType::Workday},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.dayOfWeek);
+        clock.reads.clear();
+        Requests requests = startAt({10, 0, 0, 0}, c.date);
+        std::string reading = "startReading " + RecordingView::reading({10, 0, 0, 0}, c.date);
+        EXPECT_EQ(requests, (Requests{"start 0", "stop 1", c.weekendBox, c.workdayBox, reading,
+                                      "startTimer"}));
+        EXPECT_EQ(clock.reads, (Requests{"clock", "calendar"}));
+        EXPECT_TRUE(session.running());
+        EXPECT_TRUE(session.autoDayType());
+        EXPECT_EQ(session.startDayType(), c.dayType);
+        EXPECT_EQ(session.amount(), 0);
+        stopAt({10, 0, 0, 0}, c.date);
+    }
+}
+
+TEST_F(CallSessionTest, TickShowsTheStopReadingAndTheAmountStopDoesNotPriceAgain) {
+    startAt({10, 0, 0, 0}, monday);
+    Requests tick = tickAt({10, 5, 0, 50}, monday);
+    EXPECT_EQ(tick,
+              (Requests{"box 310 0", "box 320 1", "stopReading 1997-1-6/1 10:5:0", "amount 48"}));
+    EXPECT_DOUBLE_EQ(session.amount(), 0.48);
+    EXPECT_EQ(session.stopDayType(), DayType::Workday);
+
+    clock.reads.clear();
+    Requests stop = stopAt({10, 7, 30, 0}, monday);
+    EXPECT_EQ(stop, (Requests{"stop 0", "start 1", "stopTimer", "box 310 0", "box 320 1",
+                              "stopReading 1997-1-6/1 10:7:30", "idleCaption"}));
+    EXPECT_EQ(clock.reads, (Requests{"clock", "calendar"}));
+    EXPECT_FALSE(session.running());
+    EXPECT_DOUBLE_EQ(session.amount(), 0.48);
+    EXPECT_EQ(session.stopClock(), (ClockReading{10, 7, 30, 0}));
+
+    // The next Start shows its own reading; amount and stop reading stay until its first tick.
+    startAt({11, 0, 0, 0}, monday);
+    EXPECT_DOUBLE_EQ(session.amount(), 0.48);
+    EXPECT_EQ(session.stopClock(), (ClockReading{10, 7, 30, 0}));
+}
+
+TEST_F(CallSessionTest, CallsThatCannotComeFromTheWindowAreIgnored) {
+    session.tick();
+    session.stop();
+    EXPECT_TRUE(view.take().empty());
+    startAt({10, 0, 0, 0}, monday);
+    session.start();
+    EXPECT_TRUE(view.take().empty());
+}
+
+TEST_F(CallSessionTest, MidnightFromFridayIntoSaturdaySetsOnlyTheStopPair) {
+    startAt({23, 50, 0, 0}, friday);
+    EXPECT_EQ(
+        tickAt({23, 59, 59, 80}, friday),
+        (Requests{"box 310 0", "box 320 1", "stopReading 1997-1-10/5 23:59:59", "amount 36"}));
+    // 600 s at 240 s before midnight, 600 s at 240 s after it: 5 units exactly, 6 charged.
+    EXPECT_EQ(tickAt({0, 10, 0, 0}, saturday),
+              (Requests{"box 310 1", "box 320 0", "stopReading 1997-1-11/6 0:10:0", "amount 72"}));
+    EXPECT_EQ(session.stopDayType(), DayType::Weekend);
+    EXPECT_EQ(session.startDayType(), DayType::Workday);
+    EXPECT_TRUE(session.boxChecked(B::StartWorkday));
+    EXPECT_FALSE(session.boxChecked(B::StartWeekend));
+}
+
+TEST_F(CallSessionTest, DayTypeChoicesSwitchThePairAndSetTheDayTypesWhileIdle) {
+    struct Click {
+        bool start;
+        B box;
+        bool checkedNow;
+        const char* partnerRequest;
+        int startDayType, stopDayType;
+    };
+    // One sequence from the state after setUp, each click on top of the last.
+    const Click clicks[] = {
+        {false, B::StopWorkday, true, "box 310 0", 2, 2},
+        {true, B::StartWeekend, true, "box 220 0", 3, 2},
+        {true, B::StartWeekend, false, "box 220 1", 2, 2},
+        {true, B::StartWorkday, false, "box 210 1", 3, 2},
+        {true, B::StartWorkday, true, "box 210 0", 2, 2},
+        {false, B::StopWeekend, true, "box 320 0", 2, 3},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(static_cast<int>(c.box));
+        if (c.start)
+            session.chooseStartDay(c.box, c.checkedNow);
+        else
+            session.chooseStopDay(c.box, c.checkedNow);
+        EXPECT_EQ(view.take(), (Requests{c.partnerRequest}));
+        EXPECT_EQ(static_cast<int>(session.startDayType()), c.startDayType);
+        EXPECT_EQ(static_cast<int>(session.stopDayType()), c.stopDayType);
+        EXPECT_FALSE(session.autoDayType());
+        EXPECT_EQ(session.amount(), 0);
+    }
+}
+
+TEST_F(CallSessionTest, AnIdleDayTypeChoiceDoesNotReachTheNextCall) {
+    session.chooseStartDay(B::StartWeekend, true);
+    session.chooseStopDay(B::StopWeekend, true);
+    view.take();
+    startAt({10, 0, 0, 0}, monday);
+    EXPECT_TRUE(session.autoDayType());
+    EXPECT_EQ(session.startDayType(), DayType::Workday);
+    tickAt({10, 5, 0, 0}, monday);
+    EXPECT_EQ(session.stopDayType(), DayType::Workday);
+    EXPECT_DOUBLE_EQ(session.amount(), 0.48);
+}
+
+TEST_F(CallSessionTest, ARunningDayTypeChoiceRepricesAndStopsFollowingTheCalendar) {
+    startAt({10, 0, 0, 0}, monday);
+    tickAt({10, 9, 0, 0}, monday); // 540 s at 90 s: 6 units, 7 charged
+    session.chooseStartDay(B::StartWeekend, true);
+    // Weekend 9..12 is time tariff 3, 150 s: 3.6 units, 4 charged.
+    EXPECT_EQ(view.take(), (Requests{"box 220 0", "amount 48"}));
+    EXPECT_FALSE(session.autoDayType());
+
+    // From now on no tick and no Stop touches a pair, past midnight too.
+    EXPECT_EQ(tickAt({0, 30, 0, 0}, tuesday).front(), "stopReading 1997-1-7/2 0:30:0");
+    EXPECT_EQ(session.stopDayType(), DayType::Workday);
+    clock.set({0, 31, 0, 0}, saturday);
+    session.tick();
+    EXPECT_EQ(view.take().front(), "stopReading 1997-1-11/6 0:31:0");
+    EXPECT_EQ(session.stopDayType(), DayType::Workday);
+    Requests stop = stopAt({0, 32, 0, 0}, saturday);
+    EXPECT_EQ(stop, (Requests{"stop 0", "start 1", "stopTimer", "stopReading 1997-1-11/6 0:32:0",
+                              "idleCaption"}));
+    // The next Start follows the calendar again.
+    startAt({10, 0, 0, 0}, saturday);
+    EXPECT_TRUE(session.autoDayType());
+    EXPECT_EQ(tickAt({10, 1, 0, 0}, saturday).front(), "box 310 1");
+}
+
+TEST_F(CallSessionTest, AreaChoicesUncheckTheOtherBoxesAndRepriceOnlyWhileRunning) {
+    session.chooseArea(TariffArea::Region200, true);
+    EXPECT_EQ(view.take(), (Requests{"box 410 0", "box 420 0", "box 440 0"}));
+    EXPECT_EQ(session.area(), TariffArea::Region200);
+    EXPECT_TRUE(session.boxChecked(B::AreaRegion200));
+    EXPECT_FALSE(session.autoDayType());
+
+    startAt({10, 0, 0, 0}, monday);
+    EXPECT_EQ(tickAt({10, 1, 0, 0}, monday).back(), "amount 72"); // 60 s at 12 s: 5, 6 charged
+    session.chooseArea(TariffArea::City, true);
+    EXPECT_EQ(view.take(), (Requests{"box 420 0", "box 430 0", "box 440 0", "amount 12"}));
+    EXPECT_TRUE(session.autoDayType());
+
+    // A click on the checked box leaves no box checked; area and price stay.
+    session.chooseArea(TariffArea::City, false);
+    EXPECT_EQ(view.take(), (Requests{"box 420 0", "box 430 0", "box 440 0", "amount 12"}));
+    EXPECT_EQ(session.area(), TariffArea::City);
+    for (B box : {B::AreaCity, B::AreaRegion50, B::AreaRegion200, B::AreaFern})
+        EXPECT_FALSE(session.boxChecked(box));
+    session.chooseArea(TariffArea::City, true);
+    EXPECT_TRUE(session.boxChecked(B::AreaCity));
+}
+
+TEST_F(CallSessionTest, AChoiceBeforeTheFirstTickIsPricedByThatTick) {
+    // First call of the run: no stop reading and no stop day type exist yet.
+    startAt({10, 0, 0, 0}, monday);
+    session.chooseArea(TariffArea::Fern, true);
+    EXPECT_EQ(view.take(), (Requests{"box 410 0", "box 420 0", "box 430 0"}));
+    EXPECT_EQ(session.amount(), 0);
+    EXPECT_EQ(tickAt({10, 0, 23, 0}, monday).back(), "amount 36"); // 23 s at 11.5 s: 2, 3 charged
+    stopAt({10, 0, 30, 0}, monday);
+
+    // A later call: the previous call's stop reading is not used either.
+    startAt({18, 0, 0, 0}, monday);
+    session.chooseStartDay(B::StartWeekend, true);
+    session.chooseArea(TariffArea::City, true);
+    EXPECT_EQ(view.take(), (Requests{"box 220 0", "box 420 0", "box 430 0", "box 440 0"}));
+    EXPECT_DOUBLE_EQ(session.amount(), 0.36);
+    EXPECT_EQ(tickAt({18, 2, 30, 0}, monday).back(), "amount 24"); // 150 s at 150 s: 1, 2 charged
+}
+
+TEST_F(CallSessionTest, LongCallsArePricedForTheirWholeLengthDayByDay) {
+    struct Case {
+        ClockReading startClock;
+        CalendarReading startDate;
+        ClockReading stopClock;
+        CalendarReading stopDate;
+        const char* amount;
+    };
+    // City, workday: 10..24 is 437 units, 0..10 is 171, a whole workday 648, a whole
+    // Saturday or Sunday 504.
+    const Case cases[] = {
+        // 24.5 hours: 437 + 231 = 668 units, 669 charged.
+        {{10, 0, 0, 0}, monday, {10, 30, 0, 0}, tuesday, "amount 8028"},
+        // 23 h 40 min, same hour, stop earlier: 417 + 171 + 4200/90 = 634.67, 635 charged.
+        {{10, 30, 0, 0}, monday, {10, 10, 0, 0}, tuesday, "amount 7620"},
+        // Friday noon to Monday noon, over a weekend: 357 + 504 + 504 + 291 = 1656.
+        {{12, 0, 0, 0}, friday, {12, 0, 0, 0}, nextMonday, "amount 19884"},
+        // Monday 10:00 to Thursday 9:00: 437 + 648 + 648 + 171 = 1904 units.
+        {{10, 0, 0, 0}, monday, {9, 0, 0, 0}, {1997, 1, 9, 4}, "amount 22860"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        startAt(c.startClock, c.startDate);
+        EXPECT_EQ(tickAt(c.stopClock, c.stopDate).back(), c.amount);
+        stopAt(c.stopClock, c.stopDate);
+    }
+}
+
+TEST_F(CallSessionTest, TheAmountNeverFallsWhileALongCallRuns) {
+    startAt({21, 17, 3, 0}, friday);
+    double previous = 0;
+    std::int64_t second = 21 * 3600 + 17 * 60 + 3;
+    std::int64_t day = 10;
+    for (int n = 0; n < 400; ++n) {
+        second += 877; // a little under a quarter of an hour
+        day += second / 86400;
+        second %= 86400;
+        auto hour = static_cast<std::uint16_t>(second / 3600);
+        auto minute = static_cast<std::uint16_t>(second / 60 % 60);
+        auto sec = static_cast<std::uint16_t>(second % 60);
+        auto dayOfWeek = static_cast<std::uint16_t>((day - 5) % 7);
+        tickAt({hour, minute, sec, 0}, {1997, 1, static_cast<std::uint16_t>(day), dayOfWeek});
+        ASSERT_GE(session.amount(), previous) << n;
+        previous = session.amount();
+    }
+}
+
+TEST_F(CallSessionTest, AClockSetBackOnTheSameDateCostsOneUnitNeverANegativeAmount) {
+    startAt({2, 50, 0, 0}, monday);
+    EXPECT_EQ(tickAt({2, 10, 0, 0}, monday).back(), "amount 12");
+}
+
+TEST(DayTypeForWeekday, SaturdayAndSundayAreWeekendEverythingElseWorkday) {
+    for (std::uint16_t d : {0, 6})
+        EXPECT_EQ(dayTypeForWeekday(d), DayType::Weekend) << d;
+    for (std::uint16_t d : {1, 2, 3, 4, 5, 7, 100, 65535})
+        EXPECT_EQ(dayTypeForWeekday(d), DayType::Workday) << d;
+}
+
+} // namespace

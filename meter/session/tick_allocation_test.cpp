@@ -1,0 +1,123 @@
+// Replaces the global allocator of this test program to count allocations.
+#include "meter/session/call_session.h"
+#include "meter/texts/texts.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+
+namespace {
+long allocations = 0;
+
+void* countedAllocation(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return countedAllocation(size);
+}
+void* operator new[](std::size_t size) {
+    return countedAllocation(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// A clock that moves on by a quarter of an hour at every read pair, over days.
+struct AdvancingClock : ClockSource {
+    long second = 10 * 3600;
+    ClockReading readClock() override {
+        second += 900;
+        long s = second % 86400;
+        return ClockReading{static_cast<std::uint16_t>(s / 3600),
+                            static_cast<std::uint16_t>(s / 60 % 60),
+                            static_cast<std::uint16_t>(s % 60), 0};
+    }
+    CalendarReading readCalendar() override {
+        long day = second / 86400;
+        return CalendarReading{1997, 1, static_cast<std::uint16_t>(6 + day),
+                               static_cast<std::uint16_t>((1 + day) % 7)};
+    }
+};
+
+// A view that formats every text the window would draw, as the window does.
+struct FormattingView : CallSessionView {
+    std::size_t characters = 0;
+    void setStartEnabled(bool) override {}
+    void setStopEnabled(bool) override {}
+    void setBoxChecked(ChoiceBox, bool) override {}
+    void showStartReading(const ClockReading& c, const CalendarReading& d) override {
+        showReading(c, d);
+    }
+    void showStopReading(const ClockReading& c, const CalendarReading& d) override {
+        showReading(c, d);
+    }
+    void showAmount(double amount) override {
+        characters += formatAmountText(amount).size() + runningCaption(amount).size();
+    }
+    void showIdleCaption() override { characters += idleCaption().size(); }
+    void startMeterTimer() override {}
+    void stopMeterTimer() override {}
+
+    void showReading(const ClockReading& c, const CalendarReading& d) {
+        for (const TextPiece& p : formatDateText(d))
+            characters += p.text.size();
+        for (const TextPiece& p : formatTimeText(c))
+            characters += p.text.size();
+    }
+};
+
+TEST(TickAllocation, ARunningCallAllocatesNothingPerTickNorPerChoice) {
+    AdvancingClock clock;
+    FormattingView view;
+    CallSession session(clock, view);
+    session.setUp();
+    session.start();
+    session.tick();
+    long before = allocations;
+    for (int n = 0; n < 500; ++n) // over five days
+        session.tick();
+    session.chooseArea(TariffArea::Fern, true);
+    session.chooseStopDay(ChoiceBox::StopWeekend, true);
+    session.tick();
+    session.stop();
+    long during = allocations - before;
+    EXPECT_EQ(during, 0);
+    EXPECT_GT(view.characters, 0u);
+    EXPECT_GT(session.amount(), 500.0); // the long-call path was taken
+    // The counter does count: a real allocation shows up.
+    auto* probe = new int(7);
+    EXPECT_EQ(allocations - before, 1);
+    delete probe;
+}
+
+} // namespace
