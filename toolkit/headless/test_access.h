@@ -71,6 +71,9 @@ const std::vector<TextRecord>& textRecords(const Window& window);
 void clearTextRecords(const Window& window);
 // The platform asks for a repaint: the paint hook runs on a recording surface.
 void repaint(Window& window);
+// Whether the platform would send a repaint: the window was shown or invalidated, or an owned
+// window in front of it disappeared. Application::run's loop carries these out when idle.
+bool repaintRequested(const Window& window);
 
 // --- controls ---
 // The user clicks the control: an auto check box flips, then the notification goes out.
@@ -104,8 +107,9 @@ const std::vector<MessageBoxRecord>& messageBoxes();
 void onMessageBox(std::function<void(const MessageBoxRecord&)> whileShown);
 
 // --- message loop ---
-// An event that Application::run's loop handles; run() returns once the main window is
-// destroyed, and throws std::logic_error when no events are left while it still exists.
+// An event that Application::run's loop handles. The loop handles posted events first, then
+// requested repaints; it returns once the main window is destroyed and throws
+// std::logic_error when nothing is left to do while the main window still exists.
 void post(std::function<void()> event);
 
 } // namespace toolkit::headless

@@ -1,0 +1,84 @@
+#include "toolkit/headless/native.h"
+
+#include <stdexcept>
+
+namespace toolkit {
+
+namespace {
+
+// The first existing window that waits for a repaint, or nullptr.
+Window* windowAwaitingRepaint() {
+    for (Window* window : headless::existingWindows()) {
+        if (headless::nativeOf(*window).repaintRequested)
+            return window;
+    }
+    return nullptr;
+}
+
+bool mainWindowExists(Application& application) {
+    Window* main = application.mainWindow();
+    return main && main->exists();
+}
+
+} // namespace
+
+Application::Application() : native_(std::make_unique<NativeApplication>()) {
+    setCurrentApplication(this);
+}
+
+Application::~Application() {
+    mainWindow_.reset();
+    if (currentApplication() == this)
+        setCurrentApplication(nullptr);
+}
+
+ShowMode Application::startShowMode() const {
+    return headless::configuredStartShowMode();
+}
+
+bool Application::loadAccelerators(const char* name) {
+    const auto* entries = headless::definedAccelerators(name);
+    if (!entries)
+        return false;
+    native_->accelerators = *entries;
+    native_->acceleratorsLoaded = true;
+    return true;
+}
+
+int runMessageLoop(Application& application) {
+    std::function<void()> event;
+    while (mainWindowExists(application)) {
+        if (headless::takePostedEvent(event)) {
+            event();
+        } else if (Window* window = windowAwaitingRepaint()) {
+            headless::repaint(*window);
+        } else {
+            throw std::logic_error("headless message loop: nothing left to do, main window open");
+        }
+    }
+    return 0;
+}
+
+namespace headless {
+
+bool pressKey(Window& active, int virtualKey) {
+    Application* application = currentApplication();
+    if (!application || !active.exists())
+        return false;
+    NativeApplication& native = *WindowAccess::native(*application);
+    Window* main = application->mainWindow();
+    if (!native.acceleratorsLoaded || !main || !main->exists())
+        return false;
+    for (const auto& [key, command] : native.accelerators) {
+        if (key == virtualKey) {
+            DispatchScope scope(*main, false);
+            WindowAccess::onCommand(*main, command);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace headless
+
+} // namespace toolkit

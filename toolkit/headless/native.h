@@ -1,0 +1,57 @@
+#pragma once
+
+// The headless backend's state of windows and of the application.
+
+#include "toolkit/common/window_access.h"
+#include "toolkit/headless/test_access.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace toolkit {
+
+struct HeadlessTimer {
+    unsigned periodMs = 0;
+    unsigned long long dueAt = 0;
+};
+
+struct NativeWindow {
+    DispatchState dispatch;
+    bool exists = false;
+    bool visible = false;
+    bool enabled = true;
+    bool repaintRequested = false; // the platform would send a repaint when idle
+    std::string caption;
+    WindowClass windowClass;
+    std::vector<ShowMode> showRequests;
+    std::vector<headless::TextRecord> texts;
+    std::map<int, HeadlessTimer> timers;
+    std::vector<headless::TimerRequest> timerRequests;
+};
+
+struct NativeApplication {
+    bool acceleratorsLoaded = false;
+    std::vector<std::pair<int, int>> accelerators; // virtual key -> command
+};
+
+namespace headless {
+
+NativeWindow& nativeOf(const Window& window);
+// Every window that exists, in order of creation.
+std::vector<Window*>& existingWindows();
+// Simulated time in milliseconds.
+unsigned long long& now();
+bool timersRefused();
+ShowMode configuredStartShowMode();
+// Accelerator tables defined by the test, by resource name.
+const std::vector<std::pair<int, int>>* definedAccelerators(const std::string& name);
+// True (once) if the test arranged for this title's creation to fail.
+bool takeCreationFailure(const std::string& title);
+// Takes the next posted event; false if none is left.
+bool takePostedEvent(std::function<void()>& event);
+
+} // namespace headless
+
+} // namespace toolkit

@@ -1,0 +1,167 @@
+#include "toolkit/headless/native.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+class RecordingSurface : public Surface {
+public:
+    RecordingSurface(NativeWindow& native, bool inRepaint)
+        : native_(native), inRepaint_(inRepaint) {}
+
+    void textOut(int x, int y, const char* text, int count) override {
+        native_.texts.push_back(
+            {x, y, std::string(text, static_cast<std::size_t>(count)), count, inRepaint_});
+    }
+
+private:
+    NativeWindow& native_;
+    bool inRepaint_;
+};
+
+} // namespace
+
+namespace headless {
+
+NativeWindow& nativeOf(const Window& window) {
+    return *WindowAccess::native(window);
+}
+
+void repaint(Window& window) {
+    NativeWindow& native = nativeOf(window);
+    if (!native.exists)
+        return;
+    native.repaintRequested = false;
+    RecordingSurface surface(native, true);
+    DispatchScope scope(window, true);
+    WindowAccess::paintHook(window, surface);
+}
+
+} // namespace headless
+
+Window::Window(Window* parent, std::string title)
+    : parent_(parent), title_(std::move(title)), native_(std::make_unique<NativeWindow>()) {
+    attributes_.style = parent ? ownedWindowStyle : overlappedWindowStyle;
+    registerWithParent(*this);
+}
+
+Window::~Window() {
+    tearDown(*this);
+}
+
+DispatchState& dispatchState(Window& window) {
+    return WindowAccess::native(window)->dispatch;
+}
+
+bool createNative(Window& window) {
+    NativeWindow& native = *WindowAccess::native(window);
+    if (native.exists)
+        return true;
+    if (headless::takeCreationFailure(WindowAccess::title(window)))
+        return false;
+    if (!dynamic_cast<Control*>(&window)) {
+        native.windowClass = WindowClass{};
+        WindowAccess::windowClassHook(window, native.windowClass);
+    }
+    native.exists = true;
+    native.visible = hasStyle(window.attributes().style, Style::Visible);
+    native.repaintRequested = native.visible;
+    native.caption = WindowAccess::title(window);
+    headless::existingWindows().push_back(&window);
+    {
+        DispatchScope scope(window, false);
+        native.dispatch.childCreationFailed = false;
+        WindowAccess::setUpHook(window);
+    }
+    if (native.dispatch.childCreationFailed) {
+        destroyNative(window);
+        return false;
+    }
+    return true;
+}
+
+void destroyNative(Window& window) {
+    NativeWindow& native = *WindowAccess::native(window);
+    if (!native.exists)
+        return;
+    native.exists = false;
+    native.visible = false;
+    native.timers.clear();
+    auto& existing = headless::existingWindows();
+    existing.erase(std::remove(existing.begin(), existing.end(), &window), existing.end());
+    for (Window* child : std::vector<Window*>(WindowAccess::children(window)))
+        destroyNative(*child);
+    // What an owned window covered of its owner is painted again.
+    Window* owner = WindowAccess::parent(window);
+    if (owner && !dynamic_cast<Control*>(&window) && owner->exists())
+        WindowAccess::native(*owner)->repaintRequested = true;
+}
+
+bool Window::exists() const {
+    return native_->exists;
+}
+
+void Window::setCaption(const std::string& caption) {
+    if (native_->exists)
+        native_->caption = caption;
+    else
+        title_ = caption;
+}
+
+std::string Window::caption() const {
+    return native_->exists ? native_->caption : title_;
+}
+
+void Window::setEnabled(bool enabled) {
+    if (native_->exists)
+        native_->enabled = enabled;
+}
+
+bool Window::enabled() const {
+    return native_->exists && native_->enabled;
+}
+
+bool Window::setTimer(int id, unsigned periodMs) {
+    native_->timerRequests.push_back({headless::TimerRequest::Kind::Set, id, periodMs});
+    if (!native_->exists || headless::timersRefused())
+        return false;
+    native_->timers[id] = HeadlessTimer{periodMs, headless::now() + std::max(periodMs, 10u)};
+    return true;
+}
+
+void Window::killTimer(int id) {
+    native_->timerRequests.push_back({headless::TimerRequest::Kind::Kill, id, 0});
+    native_->timers.erase(id);
+}
+
+void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
+    if (!native_->exists)
+        return;
+    RecordingSurface surface(*native_, false);
+    draw(context, surface);
+}
+
+void Window::invalidate() {
+    if (native_->exists)
+        native_->repaintRequested = true;
+}
+
+void Window::show(ShowMode mode) {
+    if (!native_->exists)
+        return;
+    native_->showRequests.push_back(mode);
+    native_->visible = mode != ShowMode::Hidden;
+    native_->repaintRequested = native_->visible;
+}
+
+bool CheckBox::checked() const {
+    return checked_;
+}
+
+void CheckBox::setChecked(bool checked) {
+    checked_ = checked;
+}
+
+} // namespace toolkit

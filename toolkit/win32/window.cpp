@@ -1,0 +1,269 @@
+#include "toolkit/win32/dc_surface.h"
+#include "toolkit/win32/native.h"
+#include "toolkit/win32/text.h"
+
+#include <vector>
+
+namespace toolkit {
+
+namespace {
+
+using win32::handleOf;
+using win32::toUtf16;
+
+struct FlagMapping {
+    Style style;
+    DWORD windowsStyle;
+};
+
+constexpr FlagMapping styleFlags[] = {
+    {Style::Visible, WS_VISIBLE},
+    {Style::Child, WS_CHILD},
+    {Style::Caption, WS_CAPTION},
+    {Style::Border, WS_BORDER},
+    {Style::SystemMenu, WS_SYSMENU},
+    {Style::SizingBorder, WS_THICKFRAME},
+    {Style::MinimizeBox, WS_MINIMIZEBOX},
+    {Style::MaximizeBox, WS_MAXIMIZEBOX},
+    {Style::Group, WS_GROUP},
+    {Style::TabStop, WS_TABSTOP},
+};
+
+DWORD windowsStyle(Style style) {
+    DWORD result = 0;
+    for (const FlagMapping& flag : styleFlags) {
+        if (hasStyle(style, flag.style))
+            result |= flag.windowsStyle;
+    }
+    return result;
+}
+
+struct ControlClass {
+    const wchar_t* className;
+    DWORD kindStyle;
+};
+
+ControlClass controlClass(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::PushButton:
+        return {L"Button", BS_PUSHBUTTON};
+    case ControlKind::DefaultPushButton:
+        return {L"Button", BS_DEFPUSHBUTTON};
+    case ControlKind::GroupBox:
+        return {L"Button", BS_GROUPBOX};
+    case ControlKind::CheckBox:
+        return {L"Button", BS_AUTOCHECKBOX};
+    case ControlKind::StaticText:
+        return {L"Static", SS_LEFT};
+    case ControlKind::Edit:
+        return {L"Edit", ES_LEFT | ES_AUTOHSCROLL};
+    }
+    return {L"Static", 0};
+}
+
+int position(int value, bool topLevel) {
+    if (value != useDefault)
+        return value;
+    return topLevel ? CW_USEDEFAULT : 0;
+}
+
+// What CreateWindowExW needs for this window; the class hook runs here.
+struct Creation {
+    const wchar_t* className = nullptr;
+    DWORD style = 0;
+    HMENU menu = nullptr;
+};
+
+bool prepareCreation(Window& window, Creation& creation) {
+    const WindowAttributes& attributes = window.attributes();
+    creation.style = windowsStyle(attributes.style);
+    if (auto* control = dynamic_cast<Control*>(&window)) {
+        ControlClass cls = controlClass(control->kind());
+        creation.className = cls.className;
+        creation.style |= cls.kindStyle;
+        creation.menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id()));
+        return true;
+    }
+    WindowClass windowClass;
+    WindowAccess::windowClassHook(window, windowClass);
+    creation.className = win32::registeredClassName(windowClass);
+    if (!creation.className)
+        return false;
+    if (!attributes.menu.empty()) {
+        creation.menu = LoadMenuW(win32::programInstance(), toUtf16(attributes.menu).c_str());
+        if (!creation.menu)
+            return false;
+    }
+    return true;
+}
+
+void setUpControl(Control& control) {
+    HWND handle = handleOf(control);
+    if (control.kind() == ControlKind::Edit)
+        SendMessageW(handle, EM_LIMITTEXT, static_cast<Edit&>(control).textLimit(), 0);
+    if (control.kind() == ControlKind::CheckBox) {
+        bool checked = WindowAccess::checkedField(static_cast<CheckBox&>(control));
+        SendMessageW(handle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+// Runs the set-up hook; false if a child could not be created.
+bool runSetUp(Window& window) {
+    DispatchState& state = dispatchState(window);
+    state.childCreationFailed = false;
+    {
+        DispatchScope scope(window, false);
+        WindowAccess::setUpHook(window);
+    }
+    return !state.childCreationFailed;
+}
+
+} // namespace
+
+namespace win32 {
+
+HWND handleOf(const Window& window) {
+    return WindowAccess::native(window)->handle;
+}
+
+void forgetControlHandles(Window& window) {
+    for (Window* child : WindowAccess::children(window)) {
+        if (dynamic_cast<Control*>(child))
+            WindowAccess::native(*child)->handle = nullptr;
+    }
+}
+
+} // namespace win32
+
+Window::Window(Window* parent, std::string title)
+    : parent_(parent), title_(std::move(title)), native_(std::make_unique<NativeWindow>()) {
+    attributes_.style = parent ? ownedWindowStyle : overlappedWindowStyle;
+    registerWithParent(*this);
+}
+
+Window::~Window() {
+    tearDown(*this);
+}
+
+DispatchState& dispatchState(Window& window) {
+    return WindowAccess::native(window)->dispatch;
+}
+
+bool createNative(Window& window) {
+    if (window.exists())
+        return true;
+    Window* parent = WindowAccess::parent(window);
+    HWND parentHandle = parent ? handleOf(*parent) : nullptr;
+    if (parent && !parentHandle)
+        return false;
+    Creation creation;
+    if (!prepareCreation(window, creation))
+        return false;
+    auto* control = dynamic_cast<Control*>(&window);
+    const WindowAttributes& a = window.attributes();
+    HWND handle =
+        CreateWindowExW(0, creation.className, toUtf16(WindowAccess::title(window)).c_str(),
+                        creation.style, position(a.x, !control), position(a.y, !control),
+                        position(a.width, !control), position(a.height, !control), parentHandle,
+                        creation.menu, win32::programInstance(), &window);
+    if (!handle) {
+        if (!control && creation.menu)
+            DestroyMenu(creation.menu);
+        return false;
+    }
+    if (control) {
+        WindowAccess::native(window)->handle = handle;
+        setUpControl(*control);
+    }
+    if (!runSetUp(window)) {
+        destroyNative(window);
+        return false;
+    }
+    return true;
+}
+
+void destroyNative(Window& window) {
+    HWND handle = handleOf(window);
+    if (!handle)
+        return;
+    DestroyWindow(handle);
+    WindowAccess::native(window)->handle = nullptr;
+    win32::forgetControlHandles(window);
+}
+
+bool Window::exists() const {
+    return native_->handle != nullptr;
+}
+
+void Window::setCaption(const std::string& caption) {
+    if (native_->handle)
+        SetWindowTextW(native_->handle, toUtf16(caption).c_str());
+    else
+        title_ = caption;
+}
+
+std::string Window::caption() const {
+    if (!native_->handle)
+        return title_;
+    int length = GetWindowTextLengthW(native_->handle);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    int copied = GetWindowTextW(native_->handle, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied));
+    return win32::fromUtf16(text);
+}
+
+void Window::setEnabled(bool enabled) {
+    if (native_->handle)
+        EnableWindow(native_->handle, enabled ? TRUE : FALSE);
+}
+
+bool Window::enabled() const {
+    return native_->handle && IsWindowEnabled(native_->handle);
+}
+
+bool Window::setTimer(int id, unsigned periodMs) {
+    if (!native_->handle)
+        return false;
+    return SetTimer(native_->handle, static_cast<UINT_PTR>(id), periodMs, nullptr) != 0;
+}
+
+void Window::killTimer(int id) {
+    if (native_->handle)
+        KillTimer(native_->handle, static_cast<UINT_PTR>(id));
+}
+
+void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
+    if (!native_->handle)
+        return;
+    win32::ClientDc client(native_->handle);
+    if (!client.dc())
+        return;
+    win32::DcSurface surface(client.dc());
+    draw(context, surface);
+}
+
+void Window::invalidate() {
+    if (native_->handle)
+        InvalidateRect(native_->handle, nullptr, TRUE);
+}
+
+void Window::show(ShowMode mode) {
+    static constexpr int commands[] = {SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED,
+                                       SW_SHOWNOACTIVATE, SW_HIDE};
+    if (native_->handle)
+        ShowWindow(native_->handle, commands[static_cast<int>(mode)]);
+}
+
+bool CheckBox::checked() const {
+    if (HWND handle = win32::handleOf(*this))
+        return SendMessageW(handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return checked_;
+}
+
+void CheckBox::setChecked(bool checked) {
+    checked_ = checked;
+    if (HWND handle = win32::handleOf(*this))
+        SendMessageW(handle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+} // namespace toolkit

@@ -1,0 +1,54 @@
+#include "toolkit/win32/native.h"
+#include "toolkit/win32/text.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace toolkit::win32 {
+
+namespace {
+
+using ClassKey = std::tuple<Background, std::string, Cursor>;
+
+HICON classIcon(const std::string& name) {
+    if (!name.empty()) {
+        if (HICON icon = LoadIconW(programInstance(), toUtf16(name).c_str()))
+            return icon;
+    }
+    return LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+}
+
+HBRUSH classBackground(Background background) {
+    if (background == Background::White)
+        return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+}
+
+} // namespace
+
+HINSTANCE programInstance() {
+    return GetModuleHandleW(nullptr);
+}
+
+const wchar_t* registeredClassName(const WindowClass& windowClass) {
+    static std::map<ClassKey, std::wstring> registered;
+    ClassKey key{windowClass.background, windowClass.icon, windowClass.cursor};
+    if (auto it = registered.find(key); it != registered.end())
+        return it->second.c_str();
+    std::wstring name = L"PlaudrixToolkitWindow" + std::to_wstring(registered.size() + 1);
+    WNDCLASSEXW description{};
+    description.cbSize = sizeof description;
+    description.style = CS_HREDRAW | CS_VREDRAW;
+    description.lpfnWndProc = windowProcedure;
+    description.hInstance = programInstance();
+    description.hIcon = classIcon(windowClass.icon);
+    description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    description.hbrBackground = classBackground(windowClass.background);
+    description.lpszClassName = name.c_str();
+    if (!RegisterClassExW(&description))
+        return nullptr;
+    return registered.emplace(key, std::move(name)).first->second.c_str();
+}
+
+} // namespace toolkit::win32
