@@ -1,0 +1,31 @@
+#include "install/ui/install_backdrop_window.h"
+
+#include "install/ui/install_dialog_window.h"
+#include "install/ui/install_texts.h"
+
+#include <memory>
+
+namespace plaudrix::install {
+
+InstallBackdropWindow::InstallBackdropWindow(FileServices& files)
+    : Window(nullptr, installerTitle), files(files) {
+    attributes().x = 0;
+    attributes().y = 0;
+    attributes().width = 4000;
+    attributes().height = 2000;
+}
+
+void InstallBackdropWindow::setUpHook() {
+    Window::setUpHook();
+    installFinished = false;
+    dialog_ = toolkit::makeAppear(std::make_unique<InstallDialogWindow>(this, files));
+    showWithoutActivating();
+}
+
+void InstallBackdropWindow::paintHook(toolkit::Surface&) {
+    if (installFinished) {
+        destroy();
+    }
+}
+
+} // namespace plaudrix::install

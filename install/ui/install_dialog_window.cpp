@@ -1,0 +1,84 @@
+#include "install/ui/install_dialog_window.h"
+
+#include "install/procedure/install_files.h"
+#include "install/procedure/runtime_error_text.h"
+#include "install/ui/install_texts.h"
+
+#include <string>
+
+namespace plaudrix::install {
+
+bool installFinished = false;
+
+namespace {
+
+void drawLine(toolkit::Surface& surface, int x, int y, const std::string& line) {
+    surface.textOut(x, y, line.data(), static_cast<int>(line.size()));
+}
+
+} // namespace
+
+InstallDialogWindow::InstallDialogWindow(toolkit::Window* backdrop, FileServices& files)
+    : Window(backdrop, installerTitle), files(files),
+      targetEdit(this, targetEditId, initialTargetText, 5, 70, 250, 20, targetTextLimit),
+      okButton(this, okButtonId, okButtonText, 95, 110, 100, 25),
+      cancelButton(this, cancelButtonId, cancelButtonText, 225, 110, 100, 25) {
+    attributes().x = 200;
+    attributes().y = 100;
+    attributes().width = 415;
+    attributes().height = 180;
+    disableAutoCreate();
+}
+
+void InstallDialogWindow::setUpHook() {
+    Window::setUpHook();
+}
+
+void InstallDialogWindow::paintHook(toolkit::Surface& surface) {
+    drawLine(surface, 5, 10, announcementLine);
+    drawLine(surface, 5, 50, questionLine);
+}
+
+void InstallDialogWindow::onControl(int controlId, toolkit::Notification notification) {
+    if (notification != toolkit::Notification::Clicked) {
+        return;
+    }
+    switch (controlId) {
+    case okButtonId:
+        install();
+        break;
+    case cancelButtonId:
+        abandon();
+        break;
+    default:
+        break;
+    }
+}
+
+void InstallDialogWindow::install() {
+    const std::string targetText = targetEdit.text();
+    const std::string sourceDirectory = currentSourceDirectory(files);
+    const InstallResult result = installFiles(files, targetText, sourceDirectory);
+    if (!result.ok) {
+        toolkit::stopMessageBox(runtimeErrorText(result.errorNumber, result.step));
+        toolkit::exitProgram(result.errorNumber);
+    }
+    toolkit::messageBox(*this, installedText, installedCaption);
+    finish();
+}
+
+void InstallDialogWindow::abandon() {
+    toolkit::messageBox(*this, abandonedText, abandonedCaption);
+    finish();
+}
+
+void InstallDialogWindow::finish() {
+    installFinished = true;
+    toolkit::Window* backdrop = parent();
+    close();
+    // The backdrop ends on its next repaint; ask for one rather than rely on the platform
+    // repainting what the closed window uncovers.
+    backdrop->invalidate();
+}
+
+} // namespace plaudrix::install

@@ -1,0 +1,179 @@
+// The installer's windows on the headless backend, with the files held in memory.
+#include "install/ui/install_backdrop_window.h"
+#include "install/ui/install_dialog_window.h"
+#include "install/ui/install_texts.h"
+#include "install/ui/installer_app.h"
+#include "install/ui/memory_file_services.h"
+#include "toolkit/headless/test_access.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace plaudrix::install {
+namespace {
+
+namespace headless = toolkit::headless;
+using toolkit::ControlKind;
+using toolkit::ShowMode;
+
+class InstallerWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::reset();
+        files.directories = {"A:", "c:"};
+        files.files = {{"A:\\Plaudrix.ex_", std::string(5000, 'p')},
+                       {"A:\\QZhelp.hl_", std::string(3000, 'h')},
+                       {"A:\\file_id.diz", "Plaudrix 1997"}};
+    }
+
+    // Runs the installer; `whileAsking` runs once the dialog window is up.
+    int run(std::function<void(InstallBackdropWindow&, InstallDialogWindow&)> whileAsking) {
+        InstallerApp app(files);
+        headless::post([&] {
+            auto& backdrop = static_cast<InstallBackdropWindow&>(*app.mainWindow());
+            ASSERT_NE(backdrop.dialog(), nullptr);
+            whileAsking(backdrop, *backdrop.dialog());
+        });
+        return app.run();
+    }
+
+    testing::MemoryFileServices files;
+};
+
+TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
+    run([](InstallBackdropWindow& backdrop, InstallDialogWindow& dialog) {
+        EXPECT_EQ(backdrop.caption(), "Plaudrix 1997  -  Install");
+        EXPECT_EQ(backdrop.parent(), nullptr);
+        const toolkit::WindowAttributes& full = backdrop.attributes();
+        EXPECT_EQ(full.style, toolkit::overlappedWindowStyle);
+        EXPECT_EQ((std::vector<int>{full.x, full.y, full.width, full.height}),
+                  (std::vector<int>{0, 0, 4000, 2000}));
+        EXPECT_TRUE(full.menu.empty());
+        EXPECT_EQ(headless::showRequests(backdrop).front(), ShowMode::NoActivate);
+
+        EXPECT_EQ(dialog.caption(), "Plaudrix 1997  -  Install");
+        EXPECT_EQ(dialog.parent(), &backdrop);
+        EXPECT_TRUE(headless::visible(dialog));
+        EXPECT_FALSE(dialog.autoCreate());
+        const toolkit::WindowAttributes& small = dialog.attributes();
+        EXPECT_EQ(small.style, toolkit::ownedWindowStyle);
+        EXPECT_EQ((std::vector<int>{small.x, small.y, small.width, small.height}),
+                  (std::vector<int>{200, 100, 415, 180}));
+
+        EXPECT_EQ(dialog.edit().text(), "c:\\plaudrix");
+        EXPECT_EQ(dialog.edit().textLimit(), 149);
+        struct Expected {
+            toolkit::Control& control;
+            int id;
+            const char* caption;
+            std::vector<int> frame;
+        };
+        const Expected controls[] = {
+            {dialog.edit(), 100, "c:\\plaudrix", {5, 70, 250, 20}},
+            {dialog.ok(), 110, "OK", {95, 110, 100, 25}},
+            {dialog.cancel(), 120, "Abbruch", {225, 110, 100, 25}},
+        };
+        for (const Expected& c : controls) {
+            const toolkit::WindowAttributes& a = c.control.attributes();
+            EXPECT_EQ(c.control.id(), c.id);
+            EXPECT_EQ(c.control.caption(), c.caption);
+            EXPECT_EQ((std::vector<int>{a.x, a.y, a.width, a.height}), c.frame) << c.id;
+            EXPECT_TRUE(headless::exists(c.control)) << c.id;
+        }
+        EXPECT_EQ(dialog.ok().kind(), ControlKind::PushButton) << "not the default button";
+        EXPECT_EQ(dialog.cancel().kind(), ControlKind::PushButton) << "not the default button";
+
+        headless::clearTextRecords(dialog);
+        headless::repaint(dialog);
+        const std::vector<headless::TextRecord> lines = {
+            {5, 10, "Plaudrix 1997 f\xFCr Windows 95 wird auf Ihrem PC installiert. ", 60, true},
+            {5, 50, "In welchem Verzeichnis soll Plaudrix 1997 installiert werden?", 61, true},
+        };
+        EXPECT_EQ(headless::textRecords(dialog), lines);
+        headless::click(dialog.cancel());
+    });
+}
+
+TEST_F(InstallerWindowsTest, OkInstallsReportsItAndEndsWithZero) {
+    const InstallDialogWindow* shownOver = nullptr;
+    headless::onMessageBox([&](const headless::MessageBoxRecord&) {
+        EXPECT_FALSE(installFinished) << "set only once the message is confirmed";
+    });
+    const int exitCode = run([&](InstallBackdropWindow&, InstallDialogWindow& dialog) {
+        shownOver = &dialog;
+        headless::click(dialog.ok());
+    });
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(installFinished);
+    const std::vector<headless::MessageBoxRecord> boxes = {
+        {shownOver, "Plaudrix 1997 f\xFCr Windows 95 wurde installiert.", "OK"}};
+    EXPECT_EQ(headless::messageBoxes(), boxes);
+    EXPECT_EQ(files.files.at("c:\\plaudrix\\Plaudrix.exe"), std::string(5000, 'p'));
+    EXPECT_EQ(files.files.at("c:\\plaudrix\\QZhelp.hlp"), std::string(3000, 'h'));
+    EXPECT_EQ(files.files.at("c:\\plaudrix\\file_id.diz"), "Plaudrix 1997");
+}
+
+TEST_F(InstallerWindowsTest, OkTakesTheEditedTargetOfUpTo149Characters) {
+    files.directories.insert("c:\\x");
+    const std::string longTarget = "c:\\x\\" + std::string(144, 'z');
+    run([&](InstallBackdropWindow&, InstallDialogWindow& dialog) {
+        dialog.edit().setText("");
+        headless::typeText(dialog.edit(), longTarget + "refused");
+        EXPECT_EQ(dialog.edit().text(), longTarget);
+        headless::click(dialog.ok());
+    });
+    EXPECT_EQ(files.files.count(longTarget + "\\file_id.diz"), 1u);
+}
+
+TEST_F(InstallerWindowsTest, AbbruchWarnsCopiesNothingAndEndsWithZero) {
+    const auto filesBefore = files.files;
+    const auto directoriesBefore = files.directories;
+    const InstallDialogWindow* shownOver = nullptr;
+    const int exitCode = run([&](InstallBackdropWindow&, InstallDialogWindow& dialog) {
+        shownOver = &dialog;
+        headless::click(dialog.cancel());
+    });
+
+    EXPECT_EQ(exitCode, 0);
+    const std::vector<headless::MessageBoxRecord> boxes = {
+        {shownOver, "Plaudrix 1997 f\xFCr Windows 95 wurde nicht korrekt installiert.",
+         "ACHTUNG:"}};
+    EXPECT_EQ(headless::messageBoxes(), boxes);
+    EXPECT_EQ(files.files, filesBefore);
+    EXPECT_EQ(files.directories, directoriesBefore);
+}
+
+TEST_F(InstallerWindowsTest, AFailedCopyShowsOnlyTheRuntimeErrorAndEndsWithItsNumber) {
+    files.files.erase("A:\\QZhelp.hl_");
+    int exitCode = -1;
+    try {
+        run([](InstallBackdropWindow&, InstallDialogWindow& dialog) {
+            headless::click(dialog.ok());
+        });
+    } catch (const headless::ProgramExit& exit) {
+        exitCode = exit.exitCode;
+    }
+
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_FALSE(installFinished);
+    const std::vector<headless::MessageBoxRecord> boxes = {
+        {nullptr, "Runtime error 002 at 0001:0010.", "",
+         headless::MessageBoxKind::SystemModalStop}};
+    EXPECT_EQ(headless::messageBoxes(), boxes);
+    EXPECT_EQ(files.files.count("c:\\plaudrix\\Plaudrix.exe"), 1u);
+    EXPECT_EQ(files.files.count("c:\\plaudrix\\file_id.diz"), 0u);
+}
+
+TEST_F(InstallerWindowsTest, ClosingTheBackdropEndsAtOnceWithoutCopying) {
+    const auto filesBefore = files.files;
+    const int exitCode = run([](InstallBackdropWindow& backdrop, InstallDialogWindow&) {
+        headless::closeFromSystemMenu(backdrop);
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(headless::messageBoxes().empty());
+    EXPECT_EQ(files.files, filesBefore);
+}
+
+} // namespace
+} // namespace plaudrix::install

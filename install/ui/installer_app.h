@@ -1,0 +1,23 @@
+#pragma once
+
+#include "install/procedure/file_services.h"
+#include "toolkit/toolkit.h"
+
+#include <memory>
+
+namespace plaudrix::install {
+
+// The installer program: its main window is the backdrop.
+class InstallerApp : public toolkit::Application {
+public:
+    explicit InstallerApp(FileServices& files) : files(files) {}
+
+protected:
+    // Runs at start: constructs the backdrop as the main window.
+    std::unique_ptr<toolkit::Window> mainWindowHook() override;
+
+private:
+    FileServices& files;
+};
+
+} // namespace plaudrix::install
