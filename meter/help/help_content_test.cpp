@@ -1,0 +1,197 @@
+// Checks the built help file qzhelp.hlp: its encoding, its topics, and that its tariff tables
+// are the meter's own.
+#include "meter/tariff/tariff.h"
+#include "toolkit/help/help_file.h"
+#include "toolkit/help/help_layout.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using toolkit::help::HelpParseResult;
+using toolkit::help::HelpTopic;
+using toolkit::help::ParagraphKind;
+
+std::string builtHelpFile() {
+    std::ifstream in(PLAUDRIX_HELP_FILE_PATH, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+const HelpParseResult& parsedHelpFile() {
+    static const HelpParseResult parsed = toolkit::help::parseHelpFile(builtHelpFile());
+    return parsed;
+}
+
+const HelpTopic& topic(const char* title) {
+    static const HelpTopic none;
+    const auto* found = toolkit::help::findTopic(parsedHelpFile().file, title);
+    EXPECT_NE(found, nullptr) << title;
+    return found != nullptr ? *found : none;
+}
+
+std::string collapsed(const std::string& text) {
+    std::istringstream words(text);
+    std::string word;
+    std::string result;
+    while (words >> word) {
+        result += (result.empty() ? "" : " ") + word;
+    }
+    return result;
+}
+
+std::string allText(const HelpTopic& t) {
+    std::string text;
+    for (const auto& paragraph : t.paragraphs) {
+        text += collapsed(paragraph.text) + "\n";
+    }
+    return text;
+}
+
+std::vector<std::string> tableRows(const HelpTopic& t) {
+    std::vector<std::string> rows;
+    for (const auto& paragraph : t.paragraphs) {
+        if (paragraph.kind == ParagraphKind::Verbatim) {
+            rows.push_back(collapsed(paragraph.text));
+        }
+    }
+    return rows;
+}
+
+// A unit length as the help writes it: German decimal comma, no needless decimals.
+std::string germanSeconds(double seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    std::string result = text;
+    for (auto& c : result) {
+        c = c == '.' ? ',' : c;
+    }
+    return result;
+}
+
+TEST(HelpContentTest, IsWindows1252WithCrLf) {
+    const auto bytes = builtHelpFile();
+    ASSERT_FALSE(bytes.empty()) << "not built: " << PLAUDRIX_HELP_FILE_PATH;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at byte " << i;
+        }
+    }
+    EXPECT_NE(bytes.find("= \xDC"
+                         "berblick\r\n"),
+              std::string::npos);
+    EXPECT_EQ(bytes.find('\xC3'), std::string::npos) << "UTF-8 left in the file";
+}
+
+TEST(HelpContentTest, HasEveryTopicInOrder) {
+    const auto& parsed = parsedHelpFile();
+    ASSERT_TRUE(parsed.ok()) << "problem " << static_cast<int>(parsed.problem) << " at line "
+                             << parsed.line;
+    EXPECT_EQ(parsed.file.windowTitle, "Plaudrix 1997 - Hilfe");
+    const std::vector<std::string> expected = {
+        "\xDC"
+        "berblick",
+        "Ein Gespr\xE4"
+        "ch messen",
+        "Tagesarten und Feiertage",
+        "Die vier Tarifbereiche",
+        "Die Tariftabellen",
+        "Gespr\xE4"
+        "chsliste",
+        "Men\xFC und Tasten",
+        "Installation",
+    };
+    std::vector<std::string> titles;
+    for (const auto& t : parsed.file.topics) {
+        titles.push_back(t.title);
+        EXPECT_FALSE(t.paragraphs.empty()) << t.title;
+    }
+    EXPECT_EQ(titles, expected);
+}
+
+TEST(HelpContentTest, TableRowsFitTheViewerUnwrapped) {
+    for (const auto& t : parsedHelpFile().file.topics) {
+        for (const auto& paragraph : t.paragraphs) {
+            if (paragraph.kind == ParagraphKind::Verbatim) {
+                EXPECT_LE(paragraph.text.size(), toolkit::help::viewerColumns) << paragraph.text;
+            }
+        }
+        EXPECT_LE(toolkit::help::layoutTopic(t, toolkit::help::viewerColumns).size(),
+                  2 * toolkit::help::viewerLinesPerPage)
+            << t.title;
+    }
+}
+
+TEST(HelpContentTest, TariffTablesAreTheMetersOwn) {
+    const auto& tables = topic("Die Tariftabellen");
+    const auto rows = tableRows(tables);
+    auto hasRow = [&rows](const std::string& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    };
+    int startHour = 0;
+    for (int i = 1; i <= bandCount; ++i) {
+        const auto b = band(i);
+        const std::string row = std::to_string(startHour) + " bis " + std::to_string(b.endHour()) +
+                                " Uhr Stufe " + std::to_string(timeTariff(b, DayType::Workday)) +
+                                " Stufe " + std::to_string(timeTariff(b, DayType::Weekend));
+        EXPECT_TRUE(hasRow(row)) << row;
+        startHour = b.endHour();
+    }
+    for (int t = 1; t <= timeTariffCount; ++t) {
+        std::string row = "Stufe " + std::to_string(t) + ":";
+        for (int a = 1; a <= areaCount; ++a) {
+            row += (a == 1 ? " " : " / ") + germanSeconds(unitLength(t, TariffArea(a)));
+        }
+        EXPECT_TRUE(hasRow(row)) << row;
+    }
+    EXPECT_EQ(rows.size(), 1u + bandCount + timeTariffCount) << "a row too many or too few";
+    EXPECT_NE(allText(tables).find(std::to_string(UnitPrice.pfennigPerUnit) + " Pfennig"),
+              std::string::npos);
+}
+
+struct Phrase {
+    const char* topic;
+    const char* text;
+};
+
+TEST(HelpContentTest, TopicsNameWhatTheMeterShows) {
+    const Phrase phrases[] = {
+        {"Ein Gespr\xE4"
+         "ch messen",
+         "\"Startdatum :\""},
+        {"Ein Gespr\xE4"
+         "ch messen",
+         "\"Plaudrix DM 0.12\""},
+        {"Ein Gespr\xE4"
+         "ch messen",
+         "\"Plaudrix 1997\""},
+        {"Tagesarten und Feiertage", "\"Samstag/Sonntag/Feiertag\""},
+        {"Tagesarten und Feiertage", "bis Sie das n\xE4"
+                                     "chste Mal Start dr\xFC"
+                                     "cken"},
+        {"Die vier Tarifbereiche", "Region 200"},
+        {"Men\xFC und Tasten", "\"\xD6"
+                               "ffnen...\" (F2)"},
+        {"Men\xFC und Tasten", "\"Speichern\" (F3)"},
+        {"Men\xFC und Tasten", "\"Beenden\""},
+        {"Men\xFC und Tasten", "\"Hilfe...\" (F1)"},
+        {"Men\xFC und Tasten", "\"Info \xFC"
+                               "ber...\""},
+        {"Installation", "INSTALL.EXE"},
+        {"Installation", "c:\\plaudrix"},
+        {"Installation", "QZhelp.hl_ wird zu QZhelp.hlp"},
+        {"Installation", "Plaudrix.ex_ wird zu Plaudrix.exe"},
+        {"Installation", "file_id.diz bleibt file_id.diz"},
+    };
+    for (const auto& phrase : phrases) {
+        EXPECT_NE(allText(topic(phrase.topic)).find(phrase.text), std::string::npos)
+            << phrase.topic << ": " << phrase.text;
+    }
+}
+
+} // namespace

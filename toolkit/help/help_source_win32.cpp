@@ -1,0 +1,57 @@
+// The Win32 backend's help file access: UTF-16 paths, so that any directory name works.
+#include "toolkit/help/help_source.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <windows.h>
+
+namespace toolkit::help {
+namespace {
+
+std::wstring widen(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(MultiByteToWideChar(1252, 0, text.data(), size, nullptr, 0), L'\0');
+    MultiByteToWideChar(1252, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+std::wstring programDirectory() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), path.size());
+        if (length == 0) {
+            return {};
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const auto slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring{} : path.substr(0, slash);
+}
+
+LoadedHelpFile loadPath(const std::wstring& path) {
+    std::FILE* file = _wfopen(path.c_str(), L"rb");
+    if (file == nullptr) {
+        return openFailure(errno);
+    }
+    auto loaded = readBounded(file);
+    std::fclose(file);
+    return loaded;
+}
+
+} // namespace
+
+LoadedHelpFile loadHelpFile(std::string_view fileName) {
+    const auto name = widen(fileName);
+    const auto directory = programDirectory();
+    return searchHelpFile(fileName, directory.empty() ? directory : directory + L"\\" + name, name,
+                          loadPath);
+}
+
+} // namespace toolkit::help

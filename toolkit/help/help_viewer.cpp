@@ -1,0 +1,208 @@
+#include "toolkit/help/help_viewer.h"
+
+#include "toolkit/help/help_layout.h"
+#include "toolkit/surface.h"
+
+#include <algorithm>
+#include <string>
+
+namespace toolkit::help {
+namespace {
+
+constexpr std::size_t topicsPerColumn = 12;
+constexpr int buttonHeight = 25;
+constexpr int buttonRowY = 430;
+constexpr int topicButtonStep = 30;
+constexpr const char* indexHeading = "Bitte w\xE4hlen Sie ein Thema:";
+
+// The viewer windows that are open, so that a new help call can replace them.
+std::vector<Window*>& openViewers() {
+    static std::vector<Window*> viewers;
+    return viewers;
+}
+
+void forgetViewer(Window* viewer) {
+    auto& viewers = openViewers();
+    viewers.erase(std::remove(viewers.begin(), viewers.end(), viewer), viewers.end());
+}
+
+// A button caption shows an "&" only when it is doubled.
+std::string buttonCaption(const std::string& text) {
+    std::string caption;
+    for (char c : text) {
+        caption += c;
+        if (c == '&') {
+            caption += '&';
+        }
+    }
+    return caption;
+}
+
+void placeViewer(Window& viewer) {
+    auto& attributes = viewer.attributes();
+    attributes.style = ownedWindowStyle | Style::SystemMenu;
+    attributes.x = viewerX;
+    attributes.y = viewerY;
+    attributes.width = viewerWidth;
+    attributes.height = viewerHeight;
+    viewer.disableAutoCreate();
+    openViewers().push_back(&viewer);
+}
+
+void drawText(Surface& surface, int x, int y, const std::string& text) {
+    surface.textOut(x, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+// Each run of a line at the column where it starts.
+void drawLine(Surface& surface, int y, std::string_view line) {
+    for (const auto& run : splitIntoRuns(line)) {
+        surface.textOut(textLeft + static_cast<int>(run.column) * columnWidth, y, run.text.data(),
+                        static_cast<int>(run.text.size()));
+    }
+}
+
+std::unique_ptr<PushButton> topicButton(Window* index, const HelpTopic& topic, std::size_t n) {
+    const int column = static_cast<int>(n / topicsPerColumn);
+    const int row = static_cast<int>(n % topicsPerColumn);
+    return std::make_unique<PushButton>(index, topicButtonId + static_cast<int>(n),
+                                        buttonCaption(topic.title), textLeft + column * 285,
+                                        textTop + row * topicButtonStep, 270, buttonHeight);
+}
+
+} // namespace
+
+std::string viewerTitle(const HelpFile& file) {
+    return file.windowTitle.empty() ? std::string("Hilfe") : file.windowTitle;
+}
+
+void closeViewersOf(const Window& owner) {
+    const auto viewers = openViewers();
+    for (Window* viewer : viewers) {
+        if (viewer->parent() == &owner) {
+            viewer->close();
+        }
+    }
+}
+
+HelpIndexWindow::HelpIndexWindow(Window* owner, std::shared_ptr<const HelpFile> file)
+    : Window(owner, viewerTitle(*file)), file_(std::move(file)),
+      closeButton_(this, closeButtonId,
+                   "Schlie\xDF"
+                   "en",
+                   470, buttonRowY, 100, buttonHeight) {
+    placeViewer(*this);
+    for (std::size_t n = 0; n < file_->topics.size(); ++n) {
+        topicButtons_.push_back(topicButton(this, file_->topics[n], n));
+    }
+}
+
+HelpIndexWindow::~HelpIndexWindow() {
+    forgetViewer(this);
+}
+
+void HelpIndexWindow::paintHook(Surface& surface) {
+    drawText(surface, textLeft, 12, indexHeading);
+}
+
+void HelpIndexWindow::onControl(int controlId, Notification notification) {
+    if (notification != Notification::Clicked) {
+        return;
+    }
+    if (controlId == closeButtonId) {
+        close();
+        return;
+    }
+    const auto topic = static_cast<std::size_t>(controlId - topicButtonId);
+    if (controlId >= topicButtonId && topic < file_->topics.size()) {
+        if (makeAppear(std::make_unique<HelpTopicWindow>(parent(), file_, topic)) != nullptr) {
+            close();
+        }
+    }
+}
+
+HelpTopicWindow::HelpTopicWindow(Window* owner, std::shared_ptr<const HelpFile> file,
+                                 std::size_t topic)
+    : Window(owner, viewerTitle(*file)), file_(std::move(file)), topic_(topic),
+      lines_(layoutTopic(file_->topics.at(topic), viewerColumns)),
+      contentsButton_(this, contentsButtonId, "Inhalt", textLeft, buttonRowY, 100, buttonHeight),
+      closeButton_(this, closeButtonId,
+                   "Schlie\xDF"
+                   "en",
+                   470, buttonRowY, 100, buttonHeight) {
+    placeViewer(*this);
+    if (pageCount() > 1) {
+        previousButton_ = std::make_unique<PushButton>(this, previousPageButtonId,
+                                                       "<< Zur\xFC"
+                                                       "ck",
+                                                       130, buttonRowY, 100, buttonHeight);
+        nextButton_ = std::make_unique<PushButton>(this, nextPageButtonId, "Weiter >>", 245,
+                                                   buttonRowY, 100, buttonHeight);
+    }
+}
+
+HelpTopicWindow::~HelpTopicWindow() {
+    forgetViewer(this);
+}
+
+std::size_t HelpTopicWindow::pageCount() const {
+    return help::pageCount(lines_.size(), viewerLinesPerPage);
+}
+
+void HelpTopicWindow::setUpHook() {
+    Window::setUpHook();
+    updatePageButtons();
+}
+
+void HelpTopicWindow::paintHook(Surface& surface) {
+    drawText(surface, textLeft, 12, file_->topics[topic_].title);
+    const auto range = pageRange(lines_.size(), viewerLinesPerPage, page_);
+    for (std::size_t row = 0; row < range.count; ++row) {
+        drawLine(surface, textTop + static_cast<int>(row) * lineHeight, lines_[range.first + row]);
+    }
+    if (pageCount() > 1) {
+        drawText(surface, 360, buttonRowY + 4,
+                 "Seite " + std::to_string(page_ + 1) + " von " + std::to_string(pageCount()));
+    }
+}
+
+void HelpTopicWindow::onControl(int controlId, Notification notification) {
+    if (notification != Notification::Clicked) {
+        return;
+    }
+    switch (controlId) {
+    case contentsButtonId:
+        if (makeAppear(std::make_unique<HelpIndexWindow>(parent(), file_)) != nullptr) {
+            close();
+        }
+        break;
+    case previousPageButtonId:
+        turnTo(page_ - 1);
+        break;
+    case nextPageButtonId:
+        turnTo(page_ + 1);
+        break;
+    case closeButtonId:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void HelpTopicWindow::turnTo(std::size_t page) {
+    if (page >= pageCount()) {
+        return;
+    }
+    page_ = page;
+    updatePageButtons();
+    invalidate();
+}
+
+void HelpTopicWindow::updatePageButtons() {
+    if (previousButton_ != nullptr) {
+        previousButton_->setEnabled(page_ > 0);
+        nextButton_->setEnabled(page_ + 1 < pageCount());
+    }
+}
+
+} // namespace toolkit::help

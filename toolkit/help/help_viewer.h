@@ -1,0 +1,90 @@
+// The help viewer: an index window with one button per topic, and a topic window that shows
+// one topic's text page by page. Both are top-level windows owned by the window that asked for
+// help, so they stay in front of it and go with it; choosing a topic or going back to the
+// index replaces one by the other in the same place.
+#pragma once
+
+#include "toolkit/controls.h"
+#include "toolkit/help/help_file.h"
+#include "toolkit/help/help_layout.h"
+#include "toolkit/window.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace toolkit::help {
+
+// Identifiers of the viewer's buttons; topic n (from 0) has topicButtonId + n.
+inline constexpr int topicButtonId = 100;
+inline constexpr int contentsButtonId = 900;
+inline constexpr int previousPageButtonId = 901;
+inline constexpr int nextPageButtonId = 902;
+inline constexpr int closeButtonId = 903;
+
+// The viewer's geometry: screen position and outer size, where the text goes (its lines and
+// columns are in help_layout.h).
+inline constexpr int viewerX = 80;
+inline constexpr int viewerY = 40;
+inline constexpr int viewerWidth = 600;
+inline constexpr int viewerHeight = 500;
+inline constexpr int textLeft = 15;
+inline constexpr int textTop = 40;
+inline constexpr int lineHeight = 17;
+inline constexpr int columnWidth = 8; // pixels per character column of a table row
+
+// The window title of the viewer for this file ("Hilfe" when the file names none).
+std::string viewerTitle(const HelpFile& file);
+
+class HelpIndexWindow : public Window {
+public:
+    HelpIndexWindow(Window* owner, std::shared_ptr<const HelpFile> file);
+    ~HelpIndexWindow() override;
+
+protected:
+    // Runs on every repaint: the heading above the topic buttons.
+    void paintHook(Surface& surface) override;
+    // Runs when one of the buttons was clicked.
+    void onControl(int controlId, Notification notification) override;
+
+private:
+    std::shared_ptr<const HelpFile> file_;
+    std::vector<std::unique_ptr<PushButton>> topicButtons_;
+    PushButton closeButton_;
+};
+
+class HelpTopicWindow : public Window {
+public:
+    HelpTopicWindow(Window* owner, std::shared_ptr<const HelpFile> file, std::size_t topic);
+    ~HelpTopicWindow() override;
+
+    std::size_t page() const { return page_; }
+    std::size_t pageCount() const;
+
+protected:
+    // Runs once the window and its buttons exist: enables the page buttons that apply.
+    void setUpHook() override;
+    // Runs on every repaint: the topic's title and the lines of the current page.
+    void paintHook(Surface& surface) override;
+    // Runs when one of the buttons was clicked.
+    void onControl(int controlId, Notification notification) override;
+
+private:
+    void turnTo(std::size_t page);
+    void updatePageButtons();
+
+    std::shared_ptr<const HelpFile> file_;
+    std::size_t topic_;
+    std::vector<std::string> lines_;
+    std::size_t page_ = 0;
+    PushButton contentsButton_;
+    std::unique_ptr<PushButton> previousButton_; // only for a topic of more than one page
+    std::unique_ptr<PushButton> nextButton_;
+    PushButton closeButton_;
+};
+
+// Closes every viewer window owned by `owner`.
+void closeViewersOf(const Window& owner);
+
+} // namespace toolkit::help
