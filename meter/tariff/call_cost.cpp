@@ -65,7 +65,9 @@ CallCostResult computeCallCost(const ClockReading& start, const ClockReading& st
     std::uint32_t dayOffset = 0;
     DayType dayType = startDayType;
 
-    for (int i = 1;; ++i) {
+    // At most the bands of the start day and of the following day; a reading with an
+    // hour beyond 23 cannot make the walk run on.
+    for (int i = 1, visited = 0; visited < 2 * bandCount; ++i, ++visited) {
         if (i > bandCount) {
             i = 1;
             dayOffset = 24;

@@ -77,6 +77,12 @@ TEST(ComputeCallCost, EdgesOfTheWalk) {
     }
 }
 
+TEST(ComputeCallCost, AnHourBeyondTheDayCannotMakeTheWalkRunOn) {
+    CallCostResult r = computeCallCost(at(60, 0, 0), at(61, 0, 0), W, W, TariffArea::City);
+    EXPECT_EQ(r.fractionalUnits, (UnitFraction{0, 1}));
+    EXPECT_EQ(r.chargedUnits, 1);
+}
+
 // An independent reference: the tariff written out hour by hour, summed over a
 // 48-hour line with the product of the area's doubled unit lengths as denominator.
 namespace reference {
