@@ -1,0 +1,248 @@
+#include "meter/ui/call_meter_window.h"
+
+#include "meter/ui/information_window.h"
+#include "meter/ui/meter_drawing.h"
+#include "meter/ui/meter_resources.h"
+#include "meter/ui/meter_window_class.h"
+
+#include <cassert>
+#include <utility>
+
+using toolkit::Style;
+
+namespace {
+
+constexpr unsigned meterTimerPeriodMs = 200;
+
+} // namespace
+
+CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
+                                 std::unique_ptr<ClockSource> clock)
+    : Window(parent, std::move(title)),
+      startButton(this, ID_START_BUTTON, "Start", 300, 15, 100, 25),
+      stopButton(this, ID_STOP_BUTTON, "Stop", 300, 60, 100, 25),
+      startDayGroup(this, ID_START_DAY_GROUP, "Starttag:", 20, 115, 100, 130),
+      startWeekend(this, ID_START_WEEKEND, "Samstag/", 25, 140, 90, 20),
+      startSundayLabel(this, ID_START_SUNDAY_LABEL, "Sonntag/", 40, 160, 60, 20),
+      startHolidayLabel(this, ID_START_HOLIDAY_LABEL, "Feiertag", 40, 180, 60, 20),
+      startWorkday(this, ID_START_WORKDAY, "Werktag", 25, 210, 90, 20),
+      stopDayGroup(this, ID_STOP_DAY_GROUP, "Stoptag:", 160, 115, 100, 130),
+      stopWeekend(this, ID_STOP_WEEKEND, "Samstag/", 165, 140, 90, 20),
+      stopSundayLabel(this, ID_STOP_SUNDAY_LABEL, "Sonntag/", 180, 160, 60, 20),
+      stopHolidayLabel(this, ID_STOP_HOLIDAY_LABEL, "Feiertag", 180, 180, 60, 20),
+      stopWorkday(this, ID_STOP_WORKDAY, "Werktag", 165, 210, 90, 20),
+      areaGroup(this, ID_AREA_GROUP, "Tarifbereich:", 300, 115, 100, 130),
+      areaCity(this, ID_AREA_CITY, "City", 305, 140, 90, 20),
+      areaRegion50(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
+      areaRegion200(this, ID_AREA_REGION200, "Region 200", 305, 190, 90, 20),
+      areaFern(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), clockSource(std::move(clock)),
+      callSession(*clockSource, *this) {
+    assert(clockSource);
+    toolkit::WindowAttributes& window = attributes();
+    window.style = Style::Caption | Style::SystemMenu | Style::MinimizeBox;
+    window.x = 100;
+    window.y = 100;
+    window.width = 600;
+    window.height = 300;
+    window.menu = "menu_1";
+}
+
+CallMeterWindow::~CallMeterWindow() {
+    killTimer(ID_METER_TIMER);
+}
+
+void CallMeterWindow::windowClassHook(toolkit::WindowClass& windowClass) {
+    Window::windowClassHook(windowClass);
+    setMeterWindowClass(windowClass);
+}
+
+void CallMeterWindow::setUpHook() {
+    Window::setUpHook();
+    callSession.setUp();
+}
+
+void CallMeterWindow::paintHook(toolkit::Surface& surface) {
+    drawLabels(surface);
+    if (shownStartReading) {
+        drawTimeText(surface, startTimeBase, shownStartReading->clock);
+        drawDateText(surface, startDateBase, shownStartReading->date);
+    }
+    if (shownStopReading) {
+        drawTimeText(surface, stopTimeBase, shownStopReading->clock);
+        drawDateText(surface, stopDateBase, shownStopReading->date);
+    }
+    drawAmountText(surface, callSession.amount());
+    shownAmountText = formatAmountText(callSession.amount());
+}
+
+void CallMeterWindow::onCommand(int commandId) {
+    switch (commandId) {
+    case CM_FILE_OPEN:
+        openCallList();
+        break;
+    case CM_FILE_SAVE:
+        saveCallList();
+        break;
+    case CM_FILE_EXIT:
+        close();
+        break;
+    case CM_HELP_INDEX:
+        showHelpIndex();
+        break;
+    case CM_HELP_ABOUT:
+        showInformation();
+        break;
+    default:
+        Window::onCommand(commandId);
+    }
+}
+
+void CallMeterWindow::onControl(int controlId, toolkit::Notification notification) {
+    if (notification != toolkit::Notification::Clicked) {
+        Window::onControl(controlId, notification);
+        return;
+    }
+    switch (controlId) {
+    case ID_START_BUTTON:
+        callSession.start();
+        break;
+    case ID_STOP_BUTTON:
+        callSession.stop();
+        break;
+    case ID_START_WEEKEND:
+    case ID_START_WORKDAY:
+    case ID_STOP_WEEKEND:
+    case ID_STOP_WORKDAY:
+    case ID_AREA_CITY:
+    case ID_AREA_REGION50:
+    case ID_AREA_REGION200:
+    case ID_AREA_FERN:
+        clickBox(static_cast<ChoiceBox>(controlId));
+        break;
+    default:
+        Window::onControl(controlId, notification);
+    }
+}
+
+void CallMeterWindow::onTimer(int) {
+    callSession.tick();
+}
+
+// The box has flipped already; the session hears of the state it shows now.
+void CallMeterWindow::clickBox(ChoiceBox box) {
+    const bool checkedNow = boxFor(box).checked();
+    switch (box) {
+    case ChoiceBox::StartWeekend:
+    case ChoiceBox::StartWorkday:
+        callSession.chooseStartDay(box, checkedNow);
+        break;
+    case ChoiceBox::StopWeekend:
+    case ChoiceBox::StopWorkday:
+        callSession.chooseStopDay(box, checkedNow);
+        break;
+    case ChoiceBox::AreaCity:
+        callSession.chooseArea(TariffArea::City, checkedNow);
+        break;
+    case ChoiceBox::AreaRegion50:
+        callSession.chooseArea(TariffArea::Region50, checkedNow);
+        break;
+    case ChoiceBox::AreaRegion200:
+        callSession.chooseArea(TariffArea::Region200, checkedNow);
+        break;
+    case ChoiceBox::AreaFern:
+        callSession.chooseArea(TariffArea::Fern, checkedNow);
+        break;
+    }
+}
+
+toolkit::CheckBox& CallMeterWindow::boxFor(ChoiceBox box) {
+    switch (box) {
+    case ChoiceBox::StartWeekend:
+        return startWeekend;
+    case ChoiceBox::StartWorkday:
+        return startWorkday;
+    case ChoiceBox::StopWeekend:
+        return stopWeekend;
+    case ChoiceBox::StopWorkday:
+        return stopWorkday;
+    case ChoiceBox::AreaCity:
+        return areaCity;
+    case ChoiceBox::AreaRegion50:
+        return areaRegion50;
+    case ChoiceBox::AreaRegion200:
+        return areaRegion200;
+    case ChoiceBox::AreaFern:
+        break;
+    }
+    return areaFern;
+}
+
+void CallMeterWindow::setStartEnabled(bool enabled) {
+    startButton.setEnabled(enabled);
+}
+
+void CallMeterWindow::setStopEnabled(bool enabled) {
+    stopButton.setEnabled(enabled);
+}
+
+void CallMeterWindow::setBoxChecked(ChoiceBox box, bool checked) {
+    boxFor(box).setChecked(checked);
+}
+
+void CallMeterWindow::showStartReading(const ClockReading& clock, const CalendarReading& date) {
+    showReading(shownStartReading, startDateBase.x, clock, date);
+}
+
+void CallMeterWindow::showStopReading(const ClockReading& clock, const CalendarReading& date) {
+    showReading(shownStopReading, stopDateBase.x, clock, date);
+}
+
+// Draws the reading at once and keeps it for the repaint. A new weekday may be narrower than
+// the one on display; then the whole window is repainted so that nothing of the old one stays.
+void CallMeterWindow::showReading(std::optional<ShownReading>& kept, int x,
+                                  const ClockReading& clock, const CalendarReading& date) {
+    const bool weekdayChanged = kept && kept->date.dayOfWeek != date.dayOfWeek;
+    kept = ShownReading{clock, date};
+    drawNow([&](toolkit::Surface& surface) {
+        drawDateText(surface, {x, startDateBase.y}, date);
+        drawTimeText(surface, {x, startTimeBase.y}, clock);
+    });
+    if (weekdayChanged)
+        invalidate();
+}
+
+// A shorter amount text than the one on display (a new call after a dearer one) would leave
+// the old text's end standing; then the whole window is repainted.
+void CallMeterWindow::showAmount(double amount) {
+    const ShortText text = formatAmountText(amount);
+    const bool shorter = text.size() < shownAmountText.size();
+    shownAmountText = text;
+    drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, amount); });
+    if (shorter)
+        invalidate();
+    setCaption(std::string(runningCaption(amount).view()));
+}
+
+void CallMeterWindow::showIdleCaption() {
+    setCaption(std::string(idleCaption().view()));
+}
+
+// A timer that cannot be started leaves the call without an amount: the user is told.
+void CallMeterWindow::startMeterTimer() {
+    if (!setTimer(ID_METER_TIMER, meterTimerPeriodMs))
+        toolkit::messageBox(*this,
+                            "Der Zeitgeber konnte nicht gestartet werden: Der Betrag wird "
+                            "nicht angezeigt. Bitte Stop dr\xFC"
+                            "cken und das Gespr\xE4"
+                            "ch erneut starten.",
+                            std::string(idleCaption().view()));
+}
+
+void CallMeterWindow::stopMeterTimer() {
+    killTimer(ID_METER_TIMER);
+}
+
+void CallMeterWindow::showInformation() {
+    toolkit::makeAppear(
+        std::make_unique<InformationWindow>(this, std::string(idleCaption().view())));
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "meter/session/call_session.h"
+#include "meter/texts/texts.h"
+#include "toolkit/toolkit.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// A reading as the window last showed it, kept for the repaint.
+struct ShownReading {
+    ClockReading clock;
+    CalendarReading date;
+};
+
+// The meter's main window: Start and Stop, the day-type and area boxes, the drawn start,
+// stop and amount texts. It owns the one call session and carries out its requests.
+class CallMeterWindow : public toolkit::Window, private CallSessionView {
+public:
+    CallMeterWindow(toolkit::Window* parent, std::string title, std::unique_ptr<ClockSource> clock);
+    ~CallMeterWindow() override;
+
+    const CallSession& session() const { return callSession; }
+    const std::optional<ShownReading>& startReadingShown() const { return shownStartReading; }
+    const std::optional<ShownReading>& stopReadingShown() const { return shownStopReading; }
+
+protected:
+    // Runs before the window class is registered: white background, the meter's icon.
+    void windowClassHook(toolkit::WindowClass& windowClass) override;
+    // Runs once the window and its controls exist: the session sets the controls up.
+    void setUpHook() override;
+    // Runs on every repaint: everything drawn again from the kept state.
+    void paintHook(toolkit::Surface& surface) override;
+    // Runs for the menu bar's commands and their keys.
+    void onCommand(int commandId) override;
+    // Runs for the clicks on Start, Stop and the eight boxes.
+    void onControl(int controlId, toolkit::Notification notification) override;
+    // Runs for each tick of MeterTimer.
+    void onTimer(int timerId) override;
+
+private:
+    void setStartEnabled(bool enabled) override;
+    void setStopEnabled(bool enabled) override;
+    void setBoxChecked(ChoiceBox box, bool checked) override;
+    void showStartReading(const ClockReading& clock, const CalendarReading& date) override;
+    void showStopReading(const ClockReading& clock, const CalendarReading& date) override;
+    void showAmount(double amount) override;
+    void showIdleCaption() override;
+    void startMeterTimer() override;
+    void stopMeterTimer() override;
+
+    toolkit::CheckBox& boxFor(ChoiceBox box);
+    void clickBox(ChoiceBox box);
+    void showReading(std::optional<ShownReading>& kept, int x, const ClockReading& clock,
+                     const CalendarReading& date);
+    void showHelpIndex();
+    void showInformation();
+    // The call list's commands (F2 and F3).
+    void openCallList();
+    void saveCallList();
+
+    toolkit::PushButton startButton;
+    toolkit::PushButton stopButton;
+    toolkit::GroupBox startDayGroup;
+    toolkit::CheckBox startWeekend;
+    toolkit::StaticText startSundayLabel;
+    toolkit::StaticText startHolidayLabel;
+    toolkit::CheckBox startWorkday;
+    toolkit::GroupBox stopDayGroup;
+    toolkit::CheckBox stopWeekend;
+    toolkit::StaticText stopSundayLabel;
+    toolkit::StaticText stopHolidayLabel;
+    toolkit::CheckBox stopWorkday;
+    toolkit::GroupBox areaGroup;
+    toolkit::CheckBox areaCity;
+    toolkit::CheckBox areaRegion50;
+    toolkit::CheckBox areaRegion200;
+    toolkit::CheckBox areaFern;
+    std::optional<ShownReading> shownStartReading;
+    std::optional<ShownReading> shownStopReading;
+    ShortText shownAmountText; // the amount text last drawn, to clear a longer one
+    std::unique_ptr<ClockSource> clockSource;
+    CallSession callSession;
+};

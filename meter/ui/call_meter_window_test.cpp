@@ -1,0 +1,375 @@
+#include "meter/ui/information_window.h"
+#include "meter/ui/meter_resources.h"
+#include "meter/ui/meter_test_support.h"
+#include "toolkit/common/window_access.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace headless = toolkit::headless;
+using headless::TextRecord;
+using headless::TimerRequest;
+using toolkit::ControlKind;
+
+namespace {
+
+// Monday, 6 January 1997, 09:05:07.42.
+constexpr CalendarReading monday{1997, 1, 6, 1};
+constexpr CalendarReading saturday{1997, 1, 11, 6};
+
+TestTime at(CalendarReading date, std::uint16_t h, std::uint16_t m, std::uint16_t s) {
+    return {{h, m, s, 42}, date};
+}
+
+std::string recordsText(const std::vector<TextRecord>& records) {
+    std::string text;
+    for (const TextRecord& r : records)
+        text += "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " \"" + r.text + "\" " +
+                std::to_string(r.count) + (r.inRepaint ? " paint" : " live") + ")\n";
+    return text;
+}
+
+#define EXPECT_RECORDS(actual, expected)                                                           \
+    EXPECT_EQ(actual, expected) << "actual:\n"                                                     \
+                                << recordsText(actual) << "expected:\n"                            \
+                                << recordsText(expected)
+
+struct ControlRow {
+    int id;
+    ControlKind kind;
+    const char* caption;
+    int x, y, width, height;
+};
+
+constexpr ControlRow controlTable[] = {
+    {101, ControlKind::PushButton, "Start", 300, 15, 100, 25},
+    {102, ControlKind::PushButton, "Stop", 300, 60, 100, 25},
+    {200, ControlKind::GroupBox, "Starttag:", 20, 115, 100, 130},
+    {210, ControlKind::CheckBox, "Samstag/", 25, 140, 90, 20},
+    {211, ControlKind::StaticText, "Sonntag/", 40, 160, 60, 20},
+    {212, ControlKind::StaticText, "Feiertag", 40, 180, 60, 20},
+    {220, ControlKind::CheckBox, "Werktag", 25, 210, 90, 20},
+    {300, ControlKind::GroupBox, "Stoptag:", 160, 115, 100, 130},
+    {310, ControlKind::CheckBox, "Samstag/", 165, 140, 90, 20},
+    {311, ControlKind::StaticText, "Sonntag/", 180, 160, 60, 20},
+    {312, ControlKind::StaticText, "Feiertag", 180, 180, 60, 20},
+    {320, ControlKind::CheckBox, "Werktag", 165, 210, 90, 20},
+    {400, ControlKind::GroupBox, "Tarifbereich:", 300, 115, 100, 130},
+    {410, ControlKind::CheckBox, "City", 305, 140, 90, 20},
+    {420, ControlKind::CheckBox, "Region 50", 305, 165, 90, 20},
+    {430, ControlKind::CheckBox, "Region 200", 305, 190, 90, 20},
+    {440, ControlKind::CheckBox, "Fern", 305, 215, 90, 20},
+};
+
+TEST(CallMeterWindow, HasItsAttributesAndTheSeventeenControlsInOrder) {
+    runMeter(at(monday, 9, 5, 7), [](MeterScene& meter) {
+        const toolkit::WindowAttributes& a = meter.window.attributes();
+        using toolkit::Style;
+        EXPECT_EQ(a.style, Style::Caption | Style::SystemMenu | Style::MinimizeBox);
+        EXPECT_FALSE(toolkit::hasStyle(a.style, Style::MaximizeBox));
+        EXPECT_FALSE(toolkit::hasStyle(a.style, Style::SizingBorder));
+        EXPECT_EQ(std::tie(a.x, a.y, a.width, a.height), std::make_tuple(100, 100, 600, 300));
+        EXPECT_EQ(a.menu, "menu_1");
+        EXPECT_EQ(meter.window.caption(), "Plaudrix 1997");
+        EXPECT_EQ(meter.window.parent(), nullptr);
+        const toolkit::WindowClass& c = headless::windowClass(meter.window);
+        EXPECT_EQ(c.background, toolkit::Background::White);
+        EXPECT_EQ(c.icon, "icon_2");
+        EXPECT_EQ(c.cursor, toolkit::Cursor::Arrow);
+
+        const auto& children = toolkit::WindowAccess::children(meter.window);
+        ASSERT_EQ(children.size(), std::size(controlTable));
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const ControlRow& row = controlTable[i];
+            SCOPED_TRACE("control " + std::to_string(row.id));
+            auto* control = dynamic_cast<toolkit::Control*>(children[i]);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->id(), row.id) << "created in the order of the table";
+            EXPECT_EQ(control->kind(), row.kind);
+            EXPECT_EQ(control->caption(), row.caption);
+            const auto& ca = control->attributes();
+            EXPECT_EQ(std::tie(ca.x, ca.y, ca.width, ca.height),
+                      std::tie(row.x, row.y, row.width, row.height));
+            EXPECT_TRUE(headless::exists(*control));
+        }
+    });
+}
+
+TEST(CallMeterWindow, StartsIdleWithLabelsAndNoAmountButDmZero) {
+    runMeter(at(monday, 9, 5, 7), [](MeterScene& meter) {
+        EXPECT_TRUE(meter.control(ID_START_BUTTON).enabled());
+        EXPECT_FALSE(meter.control(ID_STOP_BUTTON).enabled());
+        EXPECT_EQ(meter.checkedBoxes(), std::vector<int>{ID_AREA_CITY});
+        EXPECT_TRUE(headless::timerRequests(meter.window).empty());
+
+        headless::clearTextRecords(meter.window);
+        headless::repaint(meter.window);
+        EXPECT_RECORDS(drawnTexts(meter.window),
+                       joined({labelRecords(), {amountRecord("DM 0.00", true)}}));
+    });
+}
+
+TEST(CallMeterWindow, DrawsTheStartReadingAtOnceAndPricesNothingYet) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        headless::clearTextRecords(meter.window);
+        meter.click(ID_START_BUTTON);
+
+        const auto records = drawnTexts(meter.window);
+        EXPECT_RECORDS(records, joined({dateRecords(20, 30, monday, false),
+                                        timeRecords(20, 75, now.clock, false)}));
+        // Where the pieces land, written out: the day, the year and the minutes.
+        ASSERT_EQ(records.size(), 12u);
+        EXPECT_EQ(records[2], (TextRecord{46, 30, "06", 2, false}));
+        EXPECT_EQ(records[6], (TextRecord{86, 30, "1997", 4, false}));
+        EXPECT_EQ(records[9], (TextRecord{40, 75, "05", 2, false}));
+
+        EXPECT_FALSE(meter.control(ID_START_BUTTON).enabled());
+        EXPECT_TRUE(meter.control(ID_STOP_BUTTON).enabled());
+        EXPECT_EQ(meter.window.caption(), "Plaudrix 1997");
+        EXPECT_EQ(headless::timerRequests(meter.window),
+                  (std::vector<TimerRequest>{{TimerRequest::Kind::Set, 1, 200}}));
+        EXPECT_EQ(meter.checkedBoxes(), (std::vector<int>{ID_START_WORKDAY, ID_AREA_CITY}));
+    });
+}
+
+TEST(CallMeterWindow, EachTickDrawsTheStopReadingAndTheAmount) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        headless::clearTextRecords(meter.window);
+        now.clock = {9, 5, 9, 3};
+        ASSERT_TRUE(headless::fireTimer(meter.window, 1));
+
+        const auto records = drawnTexts(meter.window);
+        EXPECT_RECORDS(records, joined({dateRecords(160, 30, monday, false),
+                                        timeRecords(160, 75, now.clock, false),
+                                        {amountRecord("DM 0.12", false)}}));
+        ASSERT_EQ(records.size(), 13u);
+        EXPECT_EQ(records[2], (TextRecord{186, 30, "06", 2, false}));
+        EXPECT_EQ(records[11], (TextRecord{200, 75, "09", 2, false}));
+        EXPECT_EQ(meter.window.caption(), "Plaudrix  DM 0.12");
+        EXPECT_EQ(meter.checkedBoxes(),
+                  (std::vector<int>{ID_START_WORKDAY, ID_STOP_WORKDAY, ID_AREA_CITY}));
+    });
+}
+
+TEST(CallMeterWindow, RepaintsTheLastTextsDuringAndAfterACall) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        const ClockReading started = now.clock;
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 5, 9, 0};
+        headless::fireTimer(meter.window, 1);
+
+        headless::clearTextRecords(meter.window);
+        headless::repaint(meter.window);
+        const auto duringCall = joined({labelRecords(),
+                                        timeRecords(20, 75, started, true),
+                                        dateRecords(20, 30, monday, true),
+                                        timeRecords(160, 75, now.clock, true),
+                                        dateRecords(160, 30, monday, true),
+                                        {amountRecord("DM 0.12", true)}});
+        EXPECT_RECORDS(drawnTexts(meter.window), duringCall);
+
+        // Stop reads the clock once more but does not price again.
+        now.clock = {9, 5, 10, 0};
+        meter.click(ID_STOP_BUTTON);
+        EXPECT_EQ(meter.window.caption(), "Plaudrix 1997");
+        EXPECT_EQ(headless::timerRequests(meter.window).back(),
+                  (TimerRequest{TimerRequest::Kind::Kill, 1, 0}));
+        headless::clearTextRecords(meter.window);
+        headless::repaint(meter.window);
+        EXPECT_RECORDS(drawnTexts(meter.window), joined({labelRecords(),
+                                                         timeRecords(20, 75, started, true),
+                                                         dateRecords(20, 30, monday, true),
+                                                         timeRecords(160, 75, now.clock, true),
+                                                         dateRecords(160, 30, monday, true),
+                                                         {amountRecord("DM 0.12", true)}}));
+    });
+}
+
+TEST(CallMeterWindow, RepaintBetweenStartAndFirstTickShowsTheNewStartWithThePreviousCall) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 7, 0, 0};
+        headless::fireTimer(meter.window, 1);
+        meter.click(ID_STOP_BUTTON);
+        const TestTime firstStop = now;
+        const std::string firstAmount(formatAmountText(meter.window.session().amount()).view());
+        ASSERT_NE(firstAmount, "DM 0.00");
+
+        now = at(saturday, 14, 0, 0);
+        meter.click(ID_START_BUTTON);
+        headless::clearTextRecords(meter.window);
+        headless::repaint(meter.window);
+        EXPECT_RECORDS(drawnTexts(meter.window),
+                       joined({labelRecords(),
+                               timeRecords(20, 75, now.clock, true),
+                               dateRecords(20, 30, saturday, true),
+                               timeRecords(160, 75, firstStop.clock, true),
+                               dateRecords(160, 30, monday, true),
+                               {amountRecord(firstAmount, true)}}));
+        EXPECT_EQ(meter.checkedBoxes(),
+                  (std::vector<int>{ID_START_WEEKEND, ID_STOP_WORKDAY, ID_AREA_CITY}));
+    });
+}
+
+// A box click reaches the session with the state the box shows after its flip.
+struct BoxClickCase {
+    const char* what;
+    std::vector<int> clicks;
+    std::vector<int> checkedAfter;
+    DayType startDayType, stopDayType;
+    TariffArea area;
+};
+
+class BoxClicks : public ::testing::TestWithParam<BoxClickCase> {};
+
+TEST_P(BoxClicks, ReachTheSessionWithTheStateAfterTheFlip) {
+    const BoxClickCase& c = GetParam();
+    runMeter(at(monday, 9, 5, 7), [&](MeterScene& meter) {
+        for (int id : c.clicks)
+            meter.click(id);
+        EXPECT_EQ(meter.checkedBoxes(), c.checkedAfter);
+        const CallSession& s = meter.window.session();
+        EXPECT_EQ(s.startDayType(), c.startDayType);
+        EXPECT_EQ(s.stopDayType(), c.stopDayType);
+        EXPECT_EQ(s.area(), c.area);
+        for (int id : {210, 220, 310, 320, 410, 420, 430, 440})
+            EXPECT_EQ(s.boxChecked(static_cast<ChoiceBox>(id)), meter.box(id).checked())
+                << "box " << id;
+        EXPECT_EQ(meter.window.caption(), "Plaudrix 1997") << "idle: nothing priced";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CallMeterWindow, BoxClicks,
+    ::testing::Values(
+        BoxClickCase{"start weekend from nothing",
+                     {210},
+                     {210, 410},
+                     DayType::Weekend,
+                     DayType::Workday,
+                     TariffArea::City},
+        BoxClickCase{"start weekend twice",
+                     {210, 210},
+                     {220, 410},
+                     DayType::Workday,
+                     DayType::Workday,
+                     TariffArea::City},
+        BoxClickCase{"stop workday from nothing",
+                     {320},
+                     {320, 410},
+                     DayType::Workday,
+                     DayType::Workday,
+                     TariffArea::City},
+        BoxClickCase{"stop weekend then workday",
+                     {310, 320},
+                     {320, 410},
+                     DayType::Workday,
+                     DayType::Workday,
+                     TariffArea::City},
+        BoxClickCase{"area Fern", {440}, {440}, DayType{}, DayType{}, TariffArea::Fern},
+        BoxClickCase{"area Fern, then Region 50",
+                     {440, 420},
+                     {420},
+                     DayType{},
+                     DayType{},
+                     TariffArea::Region50},
+        BoxClickCase{
+            "City clicked while checked", {410}, {}, DayType{}, DayType{}, TariffArea::City},
+        BoxClickCase{"Region 200 clicked twice",
+                     {430, 430},
+                     {},
+                     DayType{},
+                     DayType{},
+                     TariffArea::Region200}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+        return name;
+    });
+
+TEST(CallMeterWindow, AnAreaClickDuringACallPricesAtOnce) {
+    TestTime now = at(monday, 9, 0, 0);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 10, 0, 0};
+        headless::fireTimer(meter.window, 1);
+        const double cityAmount = meter.window.session().amount();
+        headless::clearTextRecords(meter.window);
+
+        meter.click(ID_AREA_FERN);
+        const double fernAmount = meter.window.session().amount();
+        EXPECT_GT(fernAmount, cityAmount);
+        const std::string text(formatAmountText(fernAmount).view());
+        EXPECT_RECORDS(drawnTexts(meter.window),
+                       (std::vector<TextRecord>{amountRecord(text, false)}));
+        EXPECT_EQ(meter.window.caption(), std::string(runningCaption(fernAmount).view()));
+        EXPECT_EQ(meter.checkedBoxes(),
+                  (std::vector<int>{ID_START_WORKDAY, ID_STOP_WORKDAY, ID_AREA_FERN}));
+    });
+}
+
+TEST(CallMeterWindow, SettingCheckMarksRunsNoHandler) {
+    TestTime now = at(saturday, 9, 0, 0);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON); // sets the start pair from the calendar
+        EXPECT_TRUE(meter.window.session().autoDayType()) << "no day-type click came back";
+        EXPECT_EQ(meter.checkedBoxes(), (std::vector<int>{ID_START_WEEKEND, ID_AREA_CITY}));
+    });
+}
+
+TEST(CallMeterWindow, TheFileCommandsAndTheirKeysChangeNothing) {
+    TestTime now = at(monday, 9, 0, 0);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 3, 0, 0};
+        headless::fireTimer(meter.window, 1);
+        headless::clearTextRecords(meter.window);
+        const std::string caption = meter.window.caption();
+        const auto timers = headless::timerRequests(meter.window);
+
+        headless::chooseMenuCommand(meter.window, CM_FILE_OPEN);
+        headless::chooseMenuCommand(meter.window, CM_FILE_SAVE);
+        EXPECT_TRUE(headless::pressKey(meter.window, headless::keyF2));
+        EXPECT_TRUE(headless::pressKey(meter.window, headless::keyF3));
+
+        EXPECT_TRUE(drawnTexts(meter.window).empty());
+        EXPECT_EQ(meter.window.caption(), caption);
+        EXPECT_EQ(headless::timerRequests(meter.window), timers);
+        EXPECT_TRUE(meter.window.session().running());
+        EXPECT_TRUE(headless::messageBoxes().empty());
+    });
+}
+
+TEST(CallMeterWindow, EndingDuringACallEndsTheProgramWithoutAQuestion) {
+    TestTime now = at(monday, 9, 0, 0);
+    bool ended = false;
+    int code = runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        headless::fireTimer(meter.window, 1);
+        headless::chooseMenuCommand(meter.window, CM_FILE_EXIT);
+        // The window and its object are gone now; only the application can be asked.
+        ended = meter.app.mainWindow() == nullptr || !headless::exists(*meter.app.mainWindow());
+        EXPECT_TRUE(headless::messageBoxes().empty()) << "nothing is asked";
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(code, 0);
+}
+
+TEST(CallMeterWindow, ATimerThatCannotStartIsReported) {
+    runMeter(at(monday, 9, 0, 0), [&](MeterScene& meter) {
+        headless::refuseTimers(true);
+        meter.click(ID_START_BUTTON);
+        ASSERT_EQ(headless::messageBoxes().size(), 1u);
+        EXPECT_EQ(headless::messageBoxes()[0].owner, &meter.window);
+        EXPECT_NE(headless::messageBoxes()[0].text.find("Zeitgeber"), std::string::npos);
+        headless::refuseTimers(false);
+    });
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+// Identifiers of the call meter, shared by meter.rc and the window code.
+// Plain #defines, so that windres can read them too.
+#pragma once
+
+// Commands of the menu bar and the keys.
+#define CM_FILE_OPEN 101
+#define CM_FILE_SAVE 102
+#define CM_FILE_EXIT 103
+#define CM_HELP_INDEX 201
+#define CM_HELP_ABOUT 202
+
+// Controls of the main window.
+#define ID_START_BUTTON 101
+#define ID_STOP_BUTTON 102
+#define ID_START_DAY_GROUP 200
+#define ID_START_WEEKEND 210
+#define ID_START_SUNDAY_LABEL 211
+#define ID_START_HOLIDAY_LABEL 212
+#define ID_START_WORKDAY 220
+#define ID_STOP_DAY_GROUP 300
+#define ID_STOP_WEEKEND 310
+#define ID_STOP_SUNDAY_LABEL 311
+#define ID_STOP_HOLIDAY_LABEL 312
+#define ID_STOP_WORKDAY 320
+#define ID_AREA_GROUP 400
+#define ID_AREA_CITY 410
+#define ID_AREA_REGION50 420
+#define ID_AREA_REGION200 430
+#define ID_AREA_FERN 440
+
+// Controls of the information window.
+#define ID_INFO_CLOSE_BUTTON 800
+
+// Timers of the main window.
+#define ID_METER_TIMER 1

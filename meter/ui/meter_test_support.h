@@ -1,0 +1,58 @@
+// Runs the call meter on the headless backend for the tests, with a clock the test sets.
+#pragma once
+
+#include "meter/session/call_session.h"
+#include "meter/ui/call_meter_app.h"
+#include "meter/ui/call_meter_window.h"
+#include "toolkit/headless/test_access.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The time the test's clock shows; the meter reads it whenever it reads the clock.
+struct TestTime {
+    ClockReading clock;
+    CalendarReading date;
+};
+
+class TestClock : public ClockSource {
+public:
+    explicit TestClock(const TestTime& now) : now(now) {}
+    ClockReading readClock() override { return now.clock; }
+    CalendarReading readCalendar() override { return now.date; }
+
+private:
+    const TestTime& now;
+};
+
+// The meter as a running program: the body runs as the first event of its message loop.
+struct MeterScene {
+    CallMeterApp& app;
+    CallMeterWindow& window;
+
+    toolkit::Control& control(int id) const;
+    toolkit::CheckBox& box(int id) const;
+    // The user clicks the control with this identifier.
+    void click(int id) const;
+    // Every box that is checked, by identifier.
+    std::vector<int> checkedBoxes() const;
+};
+
+// Runs the meter until the body has run and the main window is gone; returns run()'s code.
+int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body);
+
+// The texts drawn on the window since the records were last cleared.
+std::vector<toolkit::headless::TextRecord> drawnTexts(const toolkit::Window& window);
+
+// Expected records: the pieces of a date or time text at a base point.
+std::vector<toolkit::headless::TextRecord> dateRecords(int x, int y, const CalendarReading& date,
+                                                       bool inRepaint);
+std::vector<toolkit::headless::TextRecord> timeRecords(int x, int y, const ClockReading& clock,
+                                                       bool inRepaint);
+std::vector<toolkit::headless::TextRecord> labelRecords();
+toolkit::headless::TextRecord amountRecord(const std::string& text, bool inRepaint);
+
+// Records joined one after the other.
+std::vector<toolkit::headless::TextRecord>
+joined(std::initializer_list<std::vector<toolkit::headless::TextRecord>> parts);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "toolkit/style.h"
+
+// The class attributes that the main window and the information window share: a white
+// background and the meter's icon.
+inline void setMeterWindowClass(toolkit::WindowClass& windowClass) {
+    windowClass.background = toolkit::Background::White;
+    windowClass.icon = "icon_2";
+}
