@@ -61,7 +61,7 @@ void drawLine(Surface& surface, int y, std::string_view line) {
     }
 }
 
-std::unique_ptr<PushButton> topicButton(Window* index, const HelpTopic& topic, std::size_t n) {
+std::unique_ptr<PushButton> makeTopicButton(Window* index, const HelpTopic& topic, std::size_t n) {
     const int column = static_cast<int>(n / topicsPerColumn);
     const int row = static_cast<int>(n % topicsPerColumn);
     return std::make_unique<PushButton>(index, topicButtonId + static_cast<int>(n),
@@ -75,12 +75,23 @@ std::string viewerTitle(const HelpFile& file) {
     return file.windowTitle.empty() ? std::string("Hilfe") : file.windowTitle;
 }
 
-void closeViewersOf(const Window& owner) {
-    const auto viewers = openViewers();
-    for (Window* viewer : viewers) {
-        if (viewer->parent() == &owner) {
-            viewer->close();
+std::vector<Window*> viewersOf(const Window& owner) {
+    std::vector<Window*> viewers;
+    for (Window* viewer : openViewers()) {
+        if (viewer->parent() == &owner && viewer->exists()) {
+            viewers.push_back(viewer);
         }
+    }
+    return viewers;
+}
+
+std::size_t liveViewerCount() {
+    return openViewers().size();
+}
+
+void closeViewersOf(const Window& owner) {
+    for (Window* viewer : viewersOf(owner)) {
+        viewer->close();
     }
 }
 
@@ -92,7 +103,7 @@ HelpIndexWindow::HelpIndexWindow(Window* owner, std::shared_ptr<const HelpFile> 
                    470, buttonRowY, 100, buttonHeight) {
     placeViewer(*this);
     for (std::size_t n = 0; n < file_->topics.size(); ++n) {
-        topicButtons_.push_back(topicButton(this, file_->topics[n], n));
+        topicButtons_.push_back(makeTopicButton(this, file_->topics[n], n));
     }
 }
 

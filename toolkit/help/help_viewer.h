@@ -42,6 +42,10 @@ public:
     HelpIndexWindow(Window* owner, std::shared_ptr<const HelpFile> file);
     ~HelpIndexWindow() override;
 
+    std::size_t topicCount() const { return topicButtons_.size(); }
+    PushButton& topicButton(std::size_t topic) { return *topicButtons_.at(topic); }
+    PushButton& closeButton() { return closeButton_; }
+
 protected:
     // Runs on every repaint: the heading above the topic buttons.
     void paintHook(Surface& surface) override;
@@ -59,8 +63,13 @@ public:
     HelpTopicWindow(Window* owner, std::shared_ptr<const HelpFile> file, std::size_t topic);
     ~HelpTopicWindow() override;
 
+    std::size_t topic() const { return topic_; }
     std::size_t page() const { return page_; }
     std::size_t pageCount() const;
+    PushButton& contentsButton() { return contentsButton_; }
+    PushButton* previousPageButton() { return previousButton_.get(); }
+    PushButton* nextPageButton() { return nextButton_.get(); }
+    PushButton& closeButton() { return closeButton_; }
 
 protected:
     // Runs once the window and its buttons exist: enables the page buttons that apply.
@@ -84,6 +93,10 @@ private:
     PushButton closeButton_;
 };
 
+// The viewer windows owned by `owner` that exist now, oldest first.
+std::vector<Window*> viewersOf(const Window& owner);
+// The number of viewer window objects alive, whatever their owner.
+std::size_t liveViewerCount();
 // Closes every viewer window owned by `owner`.
 void closeViewersOf(const Window& owner);
 
