@@ -20,8 +20,14 @@ fi
 # shellcheck source=wine-env.sh
 source "$(dirname "$0")/wine-env.sh"
 
-if [ ! -f "$WINEPREFIX/.plaudrix-rig" ]; then
-    echo "wine-run: prefix $WINEPREFIX is not set up; run scripts/wine-rig.sh up $PLAUDRIX_WINE_TREE" >&2
+# Without the rig Wine would start its own wineserver and desktop, which keep
+# the caller's output streams open (ctest then waits on them) and have no display.
+xvfb_pid=$(sed -n 's/^XVFB_PID=//p' "$PLAUDRIX_WINE_STATE" 2>/dev/null)
+if [ ! -f "$WINEPREFIX/.plaudrix-rig" ] || [ ! -f "$PLAUDRIX_WINE_STATE" ] ||
+    { [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; }; then
+    echo "wine-run: the Wine rig of $PLAUDRIX_WINE_TREE is not up; run" \
+        "scripts/wine-rig.sh up $PLAUDRIX_WINE_TREE, or the command inside" \
+        "scripts/wine-rig.sh exec $PLAUDRIX_WINE_TREE ..." >&2
     exit 2
 fi
 
