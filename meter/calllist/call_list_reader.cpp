@@ -1,0 +1,255 @@
+#include "meter/calllist/call_list_reader.h"
+
+#include "meter/calllist/call_list_format.h"
+#include "meter/calllist/cp1252_literal.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+struct LineProblem {
+    std::string reason;
+};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A run of minDigits..maxDigits decimal digits and nothing else.
+std::optional<std::uint32_t> parseDigits(std::string_view text, std::size_t minDigits,
+                                         std::size_t maxDigits) {
+    if (text.size() < minDigits || text.size() > maxDigits)
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (char c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
+}
+
+// Splits at every separator; always at least one part.
+template <std::size_t N>
+std::size_t splitInto(std::string_view text, char separator,
+                      std::array<std::string_view, N>& parts) {
+    std::size_t count = 0;
+    while (true) {
+        std::size_t end = text.find(separator);
+        if (count < N)
+            parts[count] = text.substr(0, end);
+        ++count;
+        if (end == std::string_view::npos)
+            return count;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::optional<CalendarReading> parseDate(std::string_view text) {
+    std::array<std::string_view, 3> parts;
+    if (splitInto(text, '.', parts) != 3)
+        return std::nullopt;
+    auto day = parseDigits(parts[0], 1, 2);
+    auto month = parseDigits(parts[1], 1, 2);
+    auto year = parseDigits(parts[2], 4, 4);
+    if (!day || !month || !year)
+        return std::nullopt;
+    auto y = static_cast<std::uint16_t>(*year);
+    auto m = static_cast<std::uint16_t>(*month);
+    auto d = static_cast<std::uint16_t>(*day);
+    if (!isValidDate(y, m, d))
+        return std::nullopt;
+    return CalendarReading{y, m, d, dayOfWeekOf(y, m, d)};
+}
+
+std::optional<ClockReading> parseClock(std::string_view text) {
+    std::array<std::string_view, 3> parts;
+    if (splitInto(text, ':', parts) != 3)
+        return std::nullopt;
+    auto hour = parseDigits(parts[0], 1, 2);
+    auto minute = parseDigits(parts[1], 2, 2);
+    auto second = parseDigits(parts[2], 2, 2);
+    if (!hour || !minute || !second)
+        return std::nullopt;
+    ClockReading clock{static_cast<std::uint16_t>(*hour), static_cast<std::uint16_t>(*minute),
+                       static_cast<std::uint16_t>(*second), 0};
+    if (!isValidClock(clock))
+        return std::nullopt;
+    return clock;
+}
+
+std::optional<DayType> parseDayType(std::string_view text) {
+    for (DayType type : {DayType::Workday, DayType::Weekend})
+        if (text == dayTypeName(type))
+            return type;
+    return std::nullopt;
+}
+
+std::optional<TariffArea> parseArea(std::string_view text) {
+    for (TariffArea area :
+         {TariffArea::City, TariffArea::Region50, TariffArea::Region200, TariffArea::Fern})
+        if (text == areaName(area))
+            return area;
+    return std::nullopt;
+}
+
+// A whole number of charge units, up to six digits.
+std::optional<std::int32_t> parseUnits(std::string_view text) {
+    auto units = parseDigits(text, 1, 6);
+    if (!units)
+        return std::nullopt;
+    return static_cast<std::int32_t>(*units);
+}
+
+// DM with a decimal comma and at most two decimals: "1,32", "2,4", "3".
+std::optional<std::int64_t> parseAmount(std::string_view text) {
+    std::size_t comma = text.find(',');
+    auto whole = parseDigits(text.substr(0, comma), 1, 6);
+    if (!whole)
+        return std::nullopt;
+    std::int64_t pfennig = std::int64_t{*whole} * 100;
+    if (comma == std::string_view::npos)
+        return pfennig;
+    std::string_view decimals = text.substr(comma + 1);
+    auto cents = parseDigits(decimals, 1, 2);
+    if (!cents)
+        return std::nullopt;
+    return pfennig + (decimals.size() == 1 ? *cents * 10 : *cents);
+}
+
+std::string mismatchReason(const CallRecord& record) {
+    std::string units = formatListNumber(static_cast<std::uint64_t>(record.chargedUnits));
+    return joinText({"Der Betrag ", formatListAmount(record.amountPfennig), " DM passt nicht zu ",
+                     units, " Einheiten (", units, " × 0,12 DM = "_cp1252,
+                     formatListAmount(record.chargedUnits * pfennigPerUnit), " DM)."});
+}
+
+// Why a field does not hold what its column needs, by column.
+constexpr std::array<std::string_view, callListFieldCount> fieldProblems = {
+    "Das Startdatum ist kein gültiges Datum (TT.MM.JJJJ, z. B. 06.01.1997)."_cp1252,
+    "Die Startzeit ist keine gültige Uhrzeit (HH:MM:SS, z. B. 09:05:07)."_cp1252,
+    "Das Stopdatum ist kein gültiges Datum (TT.MM.JJJJ, z. B. 06.01.1997)."_cp1252,
+    "Die Stopzeit ist keine gültige Uhrzeit (HH:MM:SS, z. B. 09:05:07)."_cp1252,
+    "Der Starttag muß „Werktag“ oder „Samstag/Sonntag/Feiertag“ sein."_cp1252,
+    "Der Stoptag muß „Werktag“ oder „Samstag/Sonntag/Feiertag“ sein."_cp1252,
+    "Der Tarifbereich muß „City“, „Region 50“, „Region 200“ oder „Fern“ sein."_cp1252,
+    "Die Einheiten müssen eine ganze Zahl von 0 bis 999999 sein."_cp1252,
+    "Der Betrag muß in DM mit Dezimalkomma stehen (z. B. 1,32)."_cp1252,
+};
+
+template <typename T> bool assign(std::optional<T> value, T& field) {
+    if (value)
+        field = *value;
+    return value.has_value();
+}
+
+// Reads the field of one column into the record; false if it does not fit the column.
+bool parseField(std::size_t column, std::string_view text, CallRecord& record) {
+    switch (column) {
+    case 0:
+        return assign(parseDate(text), record.startDate);
+    case 1:
+        return assign(parseClock(text), record.startClock);
+    case 2:
+        return assign(parseDate(text), record.stopDate);
+    case 3:
+        return assign(parseClock(text), record.stopClock);
+    case 4:
+        return assign(parseDayType(text), record.startDayType);
+    case 5:
+        return assign(parseDayType(text), record.stopDayType);
+    case 6:
+        return assign(parseArea(text), record.area);
+    case 7:
+        return assign(parseUnits(text), record.chargedUnits);
+    default:
+        return assign(parseAmount(text), record.amountPfennig);
+    }
+}
+
+std::optional<LineProblem>
+parseFields(const std::array<std::string_view, callListFieldCount>& fields, CallRecord& record) {
+    for (std::size_t column = 0; column < fields.size(); ++column)
+        if (!parseField(column, fields[column], record))
+            return LineProblem{std::string(fieldProblems[column])};
+    if (record.amountPfennig != record.chargedUnits * pfennigPerUnit)
+        return LineProblem{mismatchReason(record)};
+    return std::nullopt;
+}
+
+bool hasControlCharacter(std::string_view line) {
+    for (char c : line) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+std::optional<LineProblem> parseRow(std::string_view line, CallRecord& record) {
+    if (line.size() > maxCallListLineLength)
+        return LineProblem{joinText({"Die Zeile ist länger als "_cp1252,
+                                     formatListNumber(maxCallListLineLength), " Zeichen."})};
+    if (hasControlCharacter(line))
+        return LineProblem{std::string(
+            "Die Zeile enthält Steuerzeichen; die Datei ist wohl keine Textdatei."_cp1252)};
+    std::array<std::string_view, callListFieldCount> fields;
+    std::size_t count = splitInto(line, ';', fields);
+    if (count != callListFieldCount)
+        return LineProblem{"Die Zeile hat " + formatListNumber(count) +
+                           " statt 9 durch Semikolon getrennte Felder."};
+    return parseFields(fields, record);
+}
+
+// The next line without its line end (LF or CRLF); moves past it.
+std::string_view takeLine(std::string_view& rest) {
+    std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+CallListReading faultOf(CallListFault fault, std::size_t line, std::string reason) {
+    CallListReading reading;
+    reading.fault = fault;
+    reading.badLine = line;
+    reading.reason = std::move(reason);
+    return reading;
+}
+
+} // namespace
+
+CallListReading readCallList(std::string_view bytes) {
+    if (bytes.size() > maxCallListBytes)
+        return faultOf(CallListFault::TooLarge, 0, std::string(callListTooLargeReason));
+    if (bytes.starts_with(utf8ByteOrderMark))
+        bytes.remove_prefix(utf8ByteOrderMark.size());
+    if (bytes.empty())
+        return faultOf(CallListFault::NotACallList, 1, "Die Datei ist leer.");
+    if (takeLine(bytes) != callListHeader)
+        return faultOf(
+            CallListFault::NotACallList, 1,
+            std::string("Die erste Zeile ist nicht die Kopfzeile einer Gesprächsliste."_cp1252));
+    CallListReading reading;
+    for (std::size_t lineNumber = 2; !bytes.empty(); ++lineNumber) {
+        std::string_view line = takeLine(bytes);
+        if (line.empty())
+            continue;
+        CallRecord record;
+        if (auto problem = parseRow(line, record))
+            return faultOf(CallListFault::BadLine, lineNumber, std::move(problem->reason));
+        reading.records.push_back(record);
+    }
+    return reading;
+}
+
+std::string describeFault(const CallListReading& reading) {
+    if (reading.fault == CallListFault::BadLine)
+        return "Zeile " + formatListNumber(reading.badLine) + ": " + reading.reason;
+    return reading.reason;
+}

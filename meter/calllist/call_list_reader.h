@@ -1,0 +1,39 @@
+#pragma once
+
+#include "meter/calllist/call_record.h"
+#include "meter/calllist/cp1252_literal.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class CallListFault {
+    None,
+    NotACallList, // empty, or the first line is not the header row
+    TooLarge,     // more than maxCallListBytes
+    BadLine,      // a row that is not a call
+};
+
+// The calls of a call list, or why the bytes are not one.
+struct CallListReading {
+    std::vector<CallRecord> records; // empty unless fault is None
+    CallListFault fault = CallListFault::None;
+    std::size_t badLine = 0; // the first bad line, counted from 1 (the header is line 1)
+    std::string reason;      // one German sentence
+
+    bool ok() const { return fault == CallListFault::None; }
+};
+
+// Why a file larger than maxCallListBytes is not read.
+inline constexpr std::string_view callListTooLargeReason =
+    "Die Datei ist größer als 4 MB; so groß wird keine Gesprächsliste."_cp1252;
+
+// Reads a whole call list file. Accepted beside the exact format: a UTF-8 byte
+// order mark before the header, LF alone as line end, a last line without line end,
+// empty lines, one-digit days, months and hours, and amounts with fewer than two
+// decimals (as spreadsheet programs write them back).
+CallListReading readCallList(std::string_view bytes);
+
+// The fault as one German text, "Zeile 3: ..." for a bad line; empty when ok.
+std::string describeFault(const CallListReading& reading);

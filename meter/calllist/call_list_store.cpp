@@ -1,0 +1,115 @@
+#include "meter/calllist/call_list_store.h"
+
+#include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_reader.h"
+#include "meter/calllist/cp1252_literal.h"
+
+namespace {
+
+constexpr std::string_view notSaved = "Das Gespräch wurde nicht gespeichert. "_cp1252;
+constexpr std::string_view notAList = "Die Datei ist keine Gesprächsliste"_cp1252;
+constexpr std::string_view cannotOpen = "Die Datei läßt sich nicht öffnen. "_cp1252;
+
+AppendOutcome refused(AppendResult result, std::initializer_list<std::string_view> why) {
+    std::string message(notSaved);
+    for (std::string_view part : why)
+        message += part;
+    return {result, message};
+}
+
+AppendOutcome refusalFor(const CallListReading& reading) {
+    std::string fault = describeFault(reading);
+    if (reading.fault == CallListFault::BadLine)
+        return refused(
+            AppendResult::DamagedList,
+            {"Die Gesprächsliste ist fehlerhaft und bleibt, wie sie ist. "_cp1252, fault});
+    return refused(AppendResult::NotACallList, {notAList, " und bleibt, wie sie ist. ", fault});
+}
+
+// The bytes to append: the header row first into an empty file, a line end first
+// after a last line that has none.
+std::string appendixFor(const std::string& existing, const CallRecord& record) {
+    std::string text;
+    if (existing.empty())
+        text += formatHeaderRow();
+    else if (existing.back() != '\n')
+        text += callListLineEnd;
+    text += formatCallRow(record);
+    return text;
+}
+
+// Puts the file back as it was before the write; the flush after cutting back is
+// the best that can be done, since the flush is what failed before.
+bool restore(CallListFile& file, std::uint64_t oldSize) {
+    if (file.wasCreated())
+        return file.removeCreated();
+    if (!file.truncateTo(oldSize))
+        return false;
+    file.flush();
+    return true;
+}
+
+AppendOutcome writeAppendix(CallListFile& file, std::uint64_t oldSize, const std::string& text) {
+    FileProblem problem = FileProblem::Other;
+    if (file.writeAtEnd(text, problem) == text.size() && file.flush())
+        return {};
+    std::string what = "Beim Schreiben trat ein Fehler auf. " + fileProblemText(problem);
+    if (!restore(file, oldSize))
+        return refused(AppendResult::RestoreFailed,
+                       {what, " Die Datei ließ sich nicht wiederherstellen; ihre letzte Zeile "
+                              "ist vielleicht unvollständig."_cp1252});
+    return refused(AppendResult::WriteFailed, {what, " Die Datei ist unverändert."_cp1252});
+}
+
+AppendOutcome appendToOpenFile(CallListFile& file, const CallRecord& record) {
+    std::optional<std::uint64_t> size = file.size();
+    if (!size)
+        return refused(AppendResult::ReadFailed,
+                       {"Die Größe der Datei läßt sich nicht ermitteln."_cp1252});
+    if (*size > maxCallListBytes)
+        return refused(AppendResult::NotACallList,
+                       {notAList, " und bleibt, wie sie ist. ", callListTooLargeReason});
+    std::string existing;
+    if (FileProblem problem = file.readFromStart(*size, existing); problem != FileProblem::None)
+        return refused(AppendResult::ReadFailed,
+                       {"Die Datei läßt sich nicht lesen. "_cp1252, fileProblemText(problem)});
+    if (!existing.empty()) {
+        CallListReading reading = readCallList(existing);
+        if (!reading.ok())
+            return refusalFor(reading);
+    }
+    std::string text = appendixFor(existing, record);
+    if (*size + text.size() > maxCallListBytes)
+        return refused(
+            AppendResult::ListFull,
+            {"Die Gesprächsliste ist voll (4 MB). Bitte eine neue Liste anlegen."_cp1252});
+    return writeAppendix(file, *size, text);
+}
+
+} // namespace
+
+AppendOutcome appendCallRecord(CallListFiles& files, const CallListPath& path,
+                               const CallRecord& record) {
+    if (auto problem = recordProblem(record))
+        return refused(AppendResult::InvalidCall, {*problem});
+    FileProblem problem = FileProblem::Other;
+    std::unique_ptr<CallListFile> file = files.openForAppend(path, problem);
+    if (!file)
+        return refused(AppendResult::OpenFailed, {cannotOpen, fileProblemText(problem)});
+    return appendToOpenFile(*file, record);
+}
+
+LoadOutcome loadCallList(CallListFiles& files, const CallListPath& path) {
+    std::string bytes;
+    if (FileProblem problem = files.readAtMost(path, maxCallListBytes, bytes);
+        problem != FileProblem::None)
+        return {false, {}, joinText({cannotOpen, fileProblemText(problem)})};
+    CallListReading reading = readCallList(bytes);
+    if (reading.fault == CallListFault::BadLine)
+        return {false,
+                {},
+                joinText({"Die Gesprächsliste ist fehlerhaft. "_cp1252, describeFault(reading)})};
+    if (!reading.ok())
+        return {false, {}, joinText({notAList, ". ", describeFault(reading)})};
+    return {true, std::move(reading.records), {}};
+}

@@ -1,0 +1,210 @@
+#include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_reader.h"
+#include "meter/calllist/call_list_store.h"
+#include "meter/calllist/call_list_test_records.h"
+#include "meter/calllist/cp1252_literal.h"
+#include "meter/calllist/memory_call_list_files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const CallListPath listPath = u"C:\\Gespr\u00E4che\\Gespraeche.csv";
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class CallListStore : public ::testing::Test {
+protected:
+    AppendOutcome save(const CallRecord& record) {
+        return appendCallRecord(files, listPath, record);
+    }
+    std::string& listFile() { return files.files[listPath]; }
+
+    MemoryCallListFiles files;
+    const CallRecord call = testcalls::mondayMorning();
+    const std::string row = formatCallRow(call);
+};
+
+} // namespace
+
+TEST_F(CallListStore, ANewFileGetsTheHeaderAndTheRow) {
+    AppendOutcome outcome = save(call);
+    EXPECT_EQ(outcome.result, AppendResult::Appended);
+    EXPECT_TRUE(outcome.message.empty());
+    EXPECT_EQ(listFile(), formatHeaderRow() + row);
+}
+
+TEST_F(CallListStore, AnEmptyFileGetsTheHeaderAndTheRow) {
+    listFile() = "";
+    EXPECT_EQ(save(call).result, AppendResult::Appended);
+    EXPECT_EQ(listFile(), formatHeaderRow() + row);
+}
+
+TEST_F(CallListStore, AnExistingListIsOnlyAppendedTo) {
+    const std::string before = formatHeaderRow() + formatCallRow(testcalls::holidayLong());
+    listFile() = before;
+    ASSERT_EQ(save(call).result, AppendResult::Appended);
+    ASSERT_EQ(save(testcalls::acrossMidnight()).result, AppendResult::Appended);
+    EXPECT_EQ(listFile(), before + row + formatCallRow(testcalls::acrossMidnight()));
+    EXPECT_EQ(readCallList(listFile()).records.size(), 3u);
+}
+
+TEST_F(CallListStore, ALastLineWithoutLineEndGetsOneFirst) {
+    std::string lastRow = formatCallRow(testcalls::holidayLong());
+    lastRow.resize(lastRow.size() - 2);
+    listFile() = formatHeaderRow() + lastRow;
+    ASSERT_EQ(save(call).result, AppendResult::Appended);
+    EXPECT_EQ(listFile(), formatHeaderRow() + lastRow + "\r\n" + row);
+    EXPECT_EQ(readCallList(listFile()).records.size(), 2u);
+}
+
+TEST_F(CallListStore, RefusesAndLeavesAloneWhatIsNoReadableList) {
+    struct Case {
+        const char* what;
+        std::string file;
+        AppendResult result;
+        std::string message;
+    } cases[] = {
+        {"a letter", "Lieber Herr Meier,\r\nanbei die Rechnung.\r\n", AppendResult::NotACallList,
+         "Die Datei ist keine Gespr\xE4"
+         "chsliste und bleibt, wie sie ist."},
+        {"binary",
+         std::string("\x7F"
+                     "ELF\2\1\1\0\0\0",
+                     10),
+         AppendResult::NotACallList, "Die erste Zeile ist nicht die Kopfzeile"},
+        {"a list with a bad row", formatHeaderRow() + row + "06.01.1997;kaputt\r\n" + row,
+         AppendResult::DamagedList, "fehlerhaft und bleibt, wie sie ist. Zeile 3: "},
+        {"a list with a huge line", formatHeaderRow() + std::string(100000, '9') + "\r\n",
+         AppendResult::DamagedList, "Zeile 2: Die Zeile ist l\xE4nger als 256 Zeichen."},
+        {"a file above the size limit", std::string(maxCallListBytes + 1, 'x'),
+         AppendResult::NotACallList,
+         "gr\xF6\xDF"
+         "er als 4 MB"},
+    };
+    for (const Case& c : cases) {
+        listFile() = c.file;
+        AppendOutcome outcome = save(call);
+        EXPECT_EQ(outcome.result, c.result) << c.what;
+        EXPECT_TRUE(outcome.message.starts_with("Das Gespr\xE4"
+                                                "ch wurde nicht gespeichert."))
+            << c.what;
+        EXPECT_TRUE(contains(outcome.message, c.message)) << c.what << ": " << outcome.message;
+        EXPECT_EQ(listFile(), c.file) << c.what;
+    }
+}
+
+TEST_F(CallListStore, RefusesARowThatWouldTakeTheListPastItsLimit) {
+    std::string full = formatHeaderRow();
+    while (full.size() + row.size() <= maxCallListBytes)
+        full += row;
+    listFile() = full;
+    AppendOutcome outcome = save(call);
+    EXPECT_EQ(outcome.result, AppendResult::ListFull);
+    EXPECT_EQ(listFile(), full);
+
+    full.resize(full.size() - row.size());
+    listFile() = full;
+    EXPECT_EQ(save(call).result, AppendResult::Appended);
+}
+
+// Wherever the write stops, and also when only the flush fails, the file is as before.
+TEST_F(CallListStore, AFailedWriteLeavesTheFileAsBefore) {
+    const std::string before = formatHeaderRow() + formatCallRow(testcalls::holidayLong());
+    for (std::size_t stop : {std::size_t{0}, std::size_t{1}, row.size() / 2, row.size() - 1}) {
+        listFile() = before;
+        files.faults.writeStopsAfter = stop;
+        AppendOutcome outcome = save(call);
+        EXPECT_EQ(outcome.result, AppendResult::WriteFailed) << stop;
+        EXPECT_TRUE(contains(outcome.message, "Der Datentr\xE4ger ist voll.")) << outcome.message;
+        EXPECT_TRUE(contains(outcome.message, "Die Datei ist unver\xE4ndert.")) << outcome.message;
+        EXPECT_EQ(listFile(), before) << stop;
+    }
+    files.faults = {};
+    files.faults.flushFails = true;
+    listFile() = before;
+    EXPECT_EQ(save(call).result, AppendResult::WriteFailed);
+    EXPECT_EQ(listFile(), before);
+}
+
+TEST_F(CallListStore, AFailedWriteIntoANewFileLeavesNoFileBehind) {
+    files.faults.writeStopsAfter = 20;
+    EXPECT_EQ(save(call).result, AppendResult::WriteFailed);
+    EXPECT_EQ(files.files.count(listPath), 0u);
+}
+
+TEST_F(CallListStore, SaysSoWhenTheFileCouldNotBePutBack) {
+    listFile() = formatHeaderRow();
+    files.faults.writeStopsAfter = 10;
+    files.faults.truncateFails = true;
+    AppendOutcome outcome = save(call);
+    EXPECT_EQ(outcome.result, AppendResult::RestoreFailed);
+    EXPECT_TRUE(contains(outcome.message, "nicht wiederherstellen")) << outcome.message;
+
+    files.files.clear();
+    files.faults.removeFails = true;
+    EXPECT_EQ(save(call).result, AppendResult::RestoreFailed);
+}
+
+TEST_F(CallListStore, ReportsFilesThatCannotBeOpenedOrRead) {
+    files.faults.openFails = FileProblem::InUse;
+    AppendOutcome outcome = save(call);
+    EXPECT_EQ(outcome.result, AppendResult::OpenFailed);
+    EXPECT_EQ(outcome.message, "Das Gespr\xE4"
+                               "ch wurde nicht gespeichert. Die Datei l\xE4\xDFt sich nicht \xF6"
+                               "ffnen. Die Datei wird gerade von einem anderen Programm benutzt.");
+
+    files.faults = {};
+    listFile() = formatHeaderRow();
+    files.faults.readFails = FileProblem::Other;
+    EXPECT_EQ(save(call).result, AppendResult::ReadFailed);
+    files.faults = {};
+    files.faults.sizeFails = true;
+    EXPECT_EQ(save(call).result, AppendResult::ReadFailed);
+    EXPECT_EQ(listFile(), formatHeaderRow());
+}
+
+TEST_F(CallListStore, AnInconsistentCallIsNotWrittenAtAll) {
+    CallRecord broken = call;
+    broken.amountPfennig = 50;
+    AppendOutcome outcome = save(broken);
+    EXPECT_EQ(outcome.result, AppendResult::InvalidCall);
+    EXPECT_EQ(files.appendOpens, 0);
+    EXPECT_TRUE(files.files.empty());
+}
+
+TEST_F(CallListStore, LoadsAListAndExplainsWhyNot) {
+    listFile() = formatHeaderRow() + row + row;
+    LoadOutcome loaded = loadCallList(files, listPath);
+    EXPECT_TRUE(loaded.ok);
+    EXPECT_EQ(loaded.records.size(), 2u);
+    EXPECT_TRUE(loaded.message.empty());
+
+    struct Case {
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {formatHeaderRow() + row + "x;y\r\n",
+         "Die Gespr\xE4"
+         "chsliste ist fehlerhaft. Zeile 3: Die Zeile hat 2 statt 9 durch Semikolon getrennte "
+         "Felder."},
+        {"", "Die Datei ist keine Gespr\xE4"
+             "chsliste. Die Datei ist leer."},
+        {std::string(maxCallListBytes + 1, '\n'), "Die Datei ist keine Gespr\xE4"
+                                                  "chsliste. Die Datei ist gr\xF6\xDF"
+                                                  "er als 4 MB"},
+    };
+    for (const Case& c : cases) {
+        listFile() = c.file;
+        LoadOutcome outcome = loadCallList(files, listPath);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_TRUE(outcome.records.empty());
+        EXPECT_TRUE(outcome.message.starts_with(c.message)) << outcome.message;
+        EXPECT_EQ(listFile(), c.file);
+    }
+    EXPECT_EQ(loadCallList(files, u"C:\\fehlt.csv").message,
+              "Die Datei l\xE4\xDFt sich nicht \xF6"
+              "ffnen. Die Datei oder ihr Verzeichnis gibt es nicht.");
+}

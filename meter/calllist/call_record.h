@@ -1,0 +1,42 @@
+#pragma once
+
+#include "meter/tariff/readings.h"
+#include "meter/tariff/tariff_types.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// One timed call as the call list keeps it. The hundredths of the clock readings
+// are not kept; the day of week of a date read back is worked out from the date.
+struct CallRecord {
+    CalendarReading startDate;
+    ClockReading startClock;
+    CalendarReading stopDate;
+    ClockReading stopClock;
+    DayType startDayType = DayType::Workday;
+    DayType stopDayType = DayType::Workday;
+    TariffArea area = TariffArea::City;
+    std::int32_t chargedUnits = 0;
+    std::int64_t amountPfennig = 0; // always chargedUnits * 12
+
+    friend bool operator==(const CallRecord&, const CallRecord&) = default;
+};
+
+// The most charge units a row may hold (six digits).
+inline constexpr std::int32_t maxRecordUnits = 999999;
+
+// The price of one charge unit in Pfennig.
+inline constexpr std::int64_t pfennigPerUnit = 12;
+
+// True for a date of the Gregorian calendar with a four-digit year.
+bool isValidDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+// The day of week of a valid date, 0 = Sunday ... 6 = Saturday.
+std::uint16_t dayOfWeekOf(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+// True for 00:00:00 .. 23:59:59 (the hundredths are not looked at).
+bool isValidClock(const ClockReading& clock);
+
+// Why a record cannot stand in a call list (a German sentence), or nothing when it can.
+std::optional<std::string> recordProblem(const CallRecord& record);
