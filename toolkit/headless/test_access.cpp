@@ -172,8 +172,6 @@ void typeText(Edit& edit, const std::string& text) {
         if (static_cast<int>(current.size()) >= edit.textLimit())
             return;
         edit.setText(current + c);
-        DispatchScope scope(*parent, false);
-        notifyControl(*parent, edit.id(), Notification::Changed);
     }
 }
 

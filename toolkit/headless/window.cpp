@@ -104,10 +104,17 @@ bool Window::exists() const {
 }
 
 void Window::setCaption(const std::string& caption) {
-    if (native_->exists)
-        native_->caption = caption;
-    else
+    if (!native_->exists) {
         title_ = caption;
+        return;
+    }
+    native_->caption = caption;
+    // An edit tells its parent of every change of its text, as the platform's edit does.
+    auto* edit = dynamic_cast<Edit*>(this);
+    if (edit && parent_) {
+        DispatchScope scope(*parent_, false);
+        notifyControl(*parent_, edit->id(), Notification::Changed);
+    }
 }
 
 std::string Window::caption() const {

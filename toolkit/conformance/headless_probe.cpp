@@ -1,0 +1,61 @@
+#include "toolkit/conformance/probe.h"
+#include "toolkit/headless/test_access.h"
+
+#include <algorithm>
+
+namespace toolkit::conformance {
+
+namespace {
+
+class HeadlessProbe : public Probe {
+public:
+    void reset() override { headless::reset(); }
+    void settle() override {}
+    void letTimePass(unsigned milliseconds) override { headless::advanceTime(milliseconds); }
+
+    void click(Control& control) override { headless::click(control); }
+    void type(Edit& edit, const std::string& text) override { headless::typeText(edit, text); }
+    void pressKey(Window& active, int virtualKey) override {
+        headless::pressKey(active, virtualKey);
+    }
+    void closeFromSystemMenu(Window& window) override { headless::closeFromSystemMenu(window); }
+    void
+    confirmMessageBoxes(std::function<void(const std::string&, const std::string&)> seen) override {
+        headless::onMessageBox(
+            [seen](const headless::MessageBoxRecord& box) { seen(box.text, box.caption); });
+    }
+
+    void post(std::function<void()> event) override { headless::post(std::move(event)); }
+    void repaint(Window& window) override { headless::repaint(window); }
+    void arrangeCreationFailure(Window& window) override {
+        headless::failNextCreation(window.caption());
+    }
+    void provideAccelerators() override {
+        headless::defineAccelerators("accelerators_1",
+                                     {{headless::keyF1, 201}, {headless::keyF2, 101}});
+    }
+
+    bool onScreen(const Window& window) override { return headless::exists(window); }
+    bool shownVisible(const Window& window) override { return headless::visible(window); }
+    bool shownChecked(const CheckBox& box) override { return box.checked(); }
+    bool shownEnabled(const Window& window) override { return window.enabled(); }
+    std::string shownCaption(const Window& window) override { return window.caption(); }
+    int shownTextLimit(const Edit& edit) override { return edit.textLimit(); }
+
+    bool showsText(Window& window, int x, int y, const char* text, int count,
+                   bool inRepaint) override {
+        headless::TextRecord wanted{x, y, std::string(text, static_cast<std::size_t>(count)), count,
+                                    inRepaint};
+        const auto& records = headless::textRecords(window);
+        return std::find(records.begin(), records.end(), wanted) != records.end();
+    }
+};
+
+} // namespace
+
+Probe& probe() {
+    static HeadlessProbe instance;
+    return instance;
+}
+
+} // namespace toolkit::conformance

@@ -1,0 +1,106 @@
+#include "toolkit/conformance/fixture.h"
+
+namespace toolkit::conformance {
+namespace {
+
+using OutputTest = ToolkitConformance;
+
+class LabelledWindow : public ProbeWindow {
+public:
+    LabelledWindow() : ProbeWindow(nullptr, "Plaudrix 1997") {}
+    CheckBox fern{this, 440, "Fern", 10, 10, 90, 20};
+};
+
+TEST_F(OutputTest, CaptionsAreShownAndReadBackAsSet) {
+    const char* captions[] = {
+        "Plaudrix 1997  DM 1.32",
+        "\xC4\xD6\xDC\xE4\xF6\xFC\xDF \x80 \x84"
+        "Anf\xFChrung\x93", // umlauts, euro, quotes
+        "",
+    };
+    auto& window = open<LabelledWindow>();
+    EXPECT_EQ(probe().shownCaption(window), "Plaudrix 1997");
+    for (const char* caption : captions) {
+        for (Window* row : {static_cast<Window*>(&window), static_cast<Window*>(&window.fern)}) {
+            row->setCaption(caption);
+            EXPECT_EQ(probe().shownCaption(*row), caption);
+            EXPECT_EQ(row->caption(), caption);
+        }
+    }
+}
+
+TEST_F(OutputTest, CaptionSetBeforeCreationBecomesTheTitle) {
+    auto created = std::make_unique<LabelledWindow>();
+    created->setCaption("Plaudrix 1997  -  Install");
+    EXPECT_EQ(created->caption(), "Plaudrix 1997  -  Install");
+    auto* window = makeAppear(std::move(created));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(probe().shownCaption(*window), "Plaudrix 1997  -  Install");
+    window->close();
+}
+
+TEST_F(OutputTest, TimerTicksWithItsIdentifierUntilKilled) {
+    constexpr unsigned period = 50;
+    constexpr unsigned span = 400;
+    auto& window = open<LabelledWindow>();
+    ASSERT_TRUE(window.setTimer(7, period));
+    probe().letTimePass(span);
+    window.killTimer(7);
+    std::size_t ticks = window.heard.size();
+    EXPECT_GE(ticks, 1u);
+    EXPECT_LE(ticks, span / period + 1) << "no more ticks than periods";
+    EXPECT_TRUE(std::all_of(window.heard.begin(), window.heard.end(), [](const Heard& h) {
+        return h == Heard{"timer", 7};
+    }));
+    probe().letTimePass(3 * period);
+    EXPECT_EQ(window.heard.size(), ticks) << "no tick after killTimer";
+}
+
+TEST_F(OutputTest, TwoTimersKeepTheirIdentifiersAndKillingOneLeavesTheOther) {
+    auto& window = open<LabelledWindow>();
+    ASSERT_TRUE(window.setTimer(1, 40));
+    ASSERT_TRUE(window.setTimer(2, 40));
+    window.killTimer(1);
+    probe().letTimePass(250);
+    window.killTimer(2);
+    ASSERT_FALSE(window.heard.empty());
+    for (const Heard& h : window.heard)
+        EXPECT_EQ(h, (Heard{"timer", 2}));
+}
+
+TEST_F(OutputTest, TimerOnAWindowNotCreatedIsRefused) {
+    LabelledWindow window;
+    EXPECT_FALSE(window.setTimer(1, 200));
+    window.killTimer(1);
+}
+
+TEST_F(OutputTest, LiveTextShowsPositionTextAndCount) {
+    auto& window = open<LabelledWindow>();
+    window.drawNow([](Surface& s) {
+        s.textOut(20, 60, "Startdatum :XYZ", 12);
+        s.textOut(200, 100, "f\xFCr Windows 95", 3);
+    });
+    EXPECT_TRUE(probe().showsText(window, 20, 60, "Startdatum :", 12, false));
+    EXPECT_FALSE(probe().showsText(window, 20, 60, "Startdatum :XYZ", 15, false));
+    EXPECT_FALSE(probe().showsText(window, 20, 60, "Startdatum", 10, false));
+    EXPECT_FALSE(probe().showsText(window, 24, 60, "Startdatum :", 12, false));
+    EXPECT_TRUE(probe().showsText(window, 200, 100, "f\xFCr", 3, false));
+    EXPECT_FALSE(probe().showsText(window, 200, 100, "fur", 3, false));
+}
+
+TEST_F(OutputTest, RepaintRunsThePaintHookOnTheRepaintsSurface) {
+    auto& window = open<LabelledWindow>();
+    window.paint = [](Surface& s) {
+        s.textOut(200, 65, "DM 1.32DM", 7);
+        s.textOut(200, 45, "Betrag :", 8);
+    };
+    int paintsBefore = window.paints;
+    probe().repaint(window);
+    EXPECT_GT(window.paints, paintsBefore);
+    EXPECT_TRUE(probe().showsText(window, 200, 65, "DM 1.32", 7, true));
+    EXPECT_FALSE(probe().showsText(window, 200, 65, "DM 1.32DM", 9, true));
+    EXPECT_TRUE(probe().showsText(window, 200, 45, "Betrag :", 8, true));
+}
+
+} // namespace
+} // namespace toolkit::conformance

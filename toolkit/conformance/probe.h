@@ -1,0 +1,64 @@
+#pragma once
+
+// What the conformance suite needs of a backend beyond the toolkit's own interface: act as the
+// user and the platform would, and read what the platform really shows.
+
+#include "toolkit/toolkit.h"
+
+#include <functional>
+#include <string>
+
+namespace toolkit::conformance {
+
+inline constexpr int keyF1 = 0x70;
+inline constexpr int keyF2 = 0x71;
+inline constexpr int keyF5 = 0x74;
+
+class Probe {
+public:
+    virtual ~Probe() = default;
+    // Before each test: forgets what an earlier test arranged.
+    virtual void reset() = 0;
+    // Handles what the platform has queued, without waiting.
+    virtual void settle() = 0;
+    // Lets time pass while handling messages.
+    virtual void letTimePass(unsigned milliseconds) = 0;
+
+    // --- as the user ---
+    virtual void click(Control& control) = 0;
+    virtual void type(Edit& edit, const std::string& text) = 0;
+    // A key pressed while `active` is the active window, through the running message loop:
+    // its effect shows in events posted after it.
+    virtual void pressKey(Window& active, int virtualKey) = 0;
+    virtual void closeFromSystemMenu(Window& window) = 0;
+    // Each message box that comes up is shown to `seen` and then confirmed.
+    virtual void confirmMessageBoxes(
+        std::function<void(const std::string& text, const std::string& caption)> seen) = 0;
+
+    // --- as the platform ---
+    // An event handled by the running message loop, after what is queued already.
+    virtual void post(std::function<void()> event) = 0;
+    // The platform repaints the whole client area now.
+    virtual void repaint(Window& window) = 0;
+    // The next creation of this window fails.
+    virtual void arrangeCreationFailure(Window& window) = 0;
+    // The accelerator table "accelerators_1" (F1 -> 201, F2 -> 101) is available.
+    virtual void provideAccelerators() = 0;
+
+    // --- what the platform shows ---
+    virtual bool onScreen(const Window& window) = 0;
+    virtual bool shownVisible(const Window& window) = 0;
+    virtual bool shownChecked(const CheckBox& box) = 0;
+    virtual bool shownEnabled(const Window& window) = 0;
+    virtual std::string shownCaption(const Window& window) = 0;
+    virtual int shownTextLimit(const Edit& edit) = 0;
+    // Whether exactly `count` characters of `text` are shown at (x, y), drawn live (outside a
+    // repaint) or by the last repaint, and nothing right after them.
+    virtual bool showsText(Window& window, int x, int y, const char* text, int count,
+                           bool inRepaint) = 0;
+};
+
+// The probe of the backend this suite is linked with.
+Probe& probe();
+
+} // namespace toolkit::conformance

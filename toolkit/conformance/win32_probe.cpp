@@ -1,0 +1,238 @@
+#include "toolkit/conformance/probe.h"
+#include "toolkit/win32/handle.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace toolkit::conformance {
+
+namespace {
+
+using win32::handleOf;
+
+constexpr UINT postedEvent = WM_APP + 1;
+
+std::wstring wide1252(const char* text, int count) {
+    std::wstring wide(static_cast<std::size_t>(count), L'\0');
+    int converted = MultiByteToWideChar(1252, 0, text, count, wide.data(), count);
+    wide.resize(static_cast<std::size_t>(converted));
+    return wide;
+}
+
+std::string narrow1252(const std::wstring& wide) {
+    int size = WideCharToMultiByte(1252, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0,
+                                   nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(1252, 0, wide.c_str(), static_cast<int>(wide.size()), narrow.data(), size,
+                        nullptr, nullptr);
+    return narrow;
+}
+
+std::wstring windowText(HWND handle) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+LRESULT CALLBACK eventProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == postedEvent) {
+        std::unique_ptr<std::function<void()>> event(
+            reinterpret_cast<std::function<void()>*>(lParam));
+        (*event)();
+        return 0;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+HWND eventWindow() {
+    static HWND handle = [] {
+        WNDCLASSW description{};
+        description.lpfnWndProc = eventProcedure;
+        description.hInstance = GetModuleHandleW(nullptr);
+        description.lpszClassName = L"ToolkitConformanceEvents";
+        RegisterClassW(&description);
+        return CreateWindowExW(0, description.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                               nullptr, description.hInstance, nullptr);
+    }();
+    return handle;
+}
+
+// The pixels of a rectangle of a device context, as 32-bit values.
+std::vector<std::uint32_t> pixels(HDC source, int x, int y, int width, int height) {
+    HDC memory = CreateCompatibleDC(source);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY);
+    GdiFlush();
+    auto* first = static_cast<std::uint32_t*>(bits);
+    std::vector<std::uint32_t> result(first, first + width * height);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    for (auto& pixel : result)
+        pixel &= 0x00FFFFFF;
+    return result;
+}
+
+// How `text` looks drawn at (margin, margin) on white, with a white margin around it.
+std::vector<std::uint32_t> reference(HDC like, const std::wstring& text, int width, int height,
+                                     int margin) {
+    HDC memory = CreateCompatibleDC(like);
+    HBITMAP bitmap = CreateCompatibleBitmap(like, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    RECT all{0, 0, width, height};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    TextOutW(memory, margin, margin, text.c_str(), static_cast<int>(text.size()));
+    std::vector<std::uint32_t> result = pixels(memory, 0, 0, width, height);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return result;
+}
+
+class Win32Probe : public Probe {
+public:
+    void reset() override {
+        confirm_ = nullptr;
+        settle();
+    }
+
+    void settle() override {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    void letTimePass(unsigned milliseconds) override {
+        DWORD start = GetTickCount();
+        for (DWORD elapsed = 0; elapsed < milliseconds; elapsed = GetTickCount() - start) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
+            settle();
+        }
+    }
+
+    void click(Control& control) override { SendMessageW(handleOf(control), BM_CLICK, 0, 0); }
+
+    // Types at the end of the text, as after a click behind it.
+    void type(Edit& edit, const std::string& text) override {
+        HWND handle = handleOf(edit);
+        int length = GetWindowTextLengthW(handle);
+        SendMessageW(handle, EM_SETSEL, static_cast<WPARAM>(length), length);
+        for (wchar_t c : wide1252(text.data(), static_cast<int>(text.size())))
+            SendMessageW(handle, WM_CHAR, c, 1);
+    }
+
+    void pressKey(Window& active, int virtualKey) override {
+        HWND handle = handleOf(active);
+        SetActiveWindow(handle);
+        PostMessageW(handle, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
+        PostMessageW(handle, WM_KEYUP, static_cast<WPARAM>(virtualKey), 0xC0000001);
+    }
+
+    void closeFromSystemMenu(Window& window) override {
+        SendMessageW(handleOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+
+    void
+    confirmMessageBoxes(std::function<void(const std::string&, const std::string&)> seen) override {
+        confirm_ = std::move(seen);
+        if (!confirmTimer_)
+            confirmTimer_ = SetTimer(nullptr, 0, 50, confirmShownBoxes);
+    }
+
+    void post(std::function<void()> event) override {
+        auto* heldEvent = new std::function<void()>(std::move(event));
+        PostMessageW(eventWindow(), postedEvent, 0, reinterpret_cast<LPARAM>(heldEvent));
+    }
+
+    void repaint(Window& window) override {
+        InvalidateRect(handleOf(window), nullptr, TRUE);
+        UpdateWindow(handleOf(window));
+    }
+
+    void arrangeCreationFailure(Window& window) override {
+        window.attributes().menu = "no_such_menu";
+    }
+
+    void provideAccelerators() override {} // linked in from conformance.rc
+
+    bool onScreen(const Window& window) override {
+        HWND handle = handleOf(window);
+        return handle && IsWindow(handle);
+    }
+    bool shownVisible(const Window& window) override {
+        return IsWindowVisible(handleOf(window)) != FALSE;
+    }
+    bool shownChecked(const CheckBox& box) override {
+        return SendMessageW(handleOf(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    bool shownEnabled(const Window& window) override {
+        return IsWindowEnabled(handleOf(window)) != FALSE;
+    }
+    std::string shownCaption(const Window& window) override {
+        return narrow1252(windowText(handleOf(window)));
+    }
+    int shownTextLimit(const Edit& edit) override {
+        return static_cast<int>(SendMessageW(handleOf(edit), EM_GETLIMITTEXT, 0, 0));
+    }
+
+    // Compares the client area's pixels around (x, y) with the text drawn on white.
+    bool showsText(Window& window, int x, int y, const char* text, int count, bool) override {
+        constexpr int margin = 6;
+        std::wstring wide = wide1252(text, count);
+        HWND handle = handleOf(window);
+        HDC screen = GetDC(handle);
+        SIZE extent{};
+        GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        int width = extent.cx + 2 * margin;
+        int height = extent.cy + 2 * margin;
+        bool same = pixels(screen, x - margin, y - margin, width, height) ==
+                    reference(screen, wide, width, height, margin);
+        ReleaseDC(handle, screen);
+        return same;
+    }
+
+private:
+    static void CALLBACK confirmShownBoxes(HWND, UINT, UINT_PTR, DWORD) {
+        EnumThreadWindows(GetCurrentThreadId(), confirmIfMessageBox, 0);
+    }
+
+    static BOOL CALLBACK confirmIfMessageBox(HWND handle, LPARAM) {
+        wchar_t className[16] = {};
+        GetClassNameW(handle, className, 16);
+        if (std::wstring(className) != L"#32770" || !IsWindowVisible(handle) ||
+            GetPropW(handle, L"ConformanceConfirmed"))
+            return TRUE;
+        SetPropW(handle, L"ConformanceConfirmed", reinterpret_cast<HANDLE>(1));
+        auto& self = static_cast<Win32Probe&>(probe());
+        if (self.confirm_) {
+            std::wstring text = windowText(GetDlgItem(handle, 0xFFFF));
+            self.confirm_(narrow1252(text), narrow1252(windowText(handle)));
+        }
+        PostMessageW(handle, WM_COMMAND, IDOK, 0);
+        return TRUE;
+    }
+
+    std::function<void(const std::string&, const std::string&)> confirm_;
+    UINT_PTR confirmTimer_ = 0;
+};
+
+} // namespace
+
+Probe& probe() {
+    static Win32Probe instance;
+    return instance;
+}
+
+} // namespace toolkit::conformance
