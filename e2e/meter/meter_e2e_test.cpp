@@ -1,0 +1,321 @@
+// Works the real Plaudrix.exe under Wine as a user would: through window messages and keys.
+// Arguments: the path of Plaudrix.exe, the directory for artefacts (screenshots) and the
+// built help file.
+#include "e2e/common/win32_driver.h"
+#include "meter/ui/meter_resources.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+fs::path meterProgram;
+fs::path artefactDir;
+fs::path helpFile;
+
+const std::wstring idleTitle = L"Plaudrix 1997";
+
+std::string rectText(const RECT& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+void expectRect(const RECT& actual, int x, int y, int width, int height) {
+    EXPECT_EQ(rectText(actual), rectText(RECT{x, y, x + width, y + height}));
+}
+
+// Each test runs a copy of the program in a directory of its own, as an installation has it.
+class MeterE2E : public ::testing::Test {
+protected:
+    void SetUp() override { startMeter(true); }
+
+    void startMeter(bool withHelpFile) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory = artefactDir / "runs" /
+                    (std::string(test->name()) + "-" + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        fs::copy_file(meterProgram, directory / "Plaudrix.exe");
+        if (withHelpFile && !helpFile.empty())
+            fs::copy_file(helpFile, directory / "QZhelp.hlp");
+        meter =
+            std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
+        main = waitForWindow(meter->id(), {idleTitle, L""});
+        ASSERT_NE(main, nullptr) << "no main window";
+        meter->waitForIdle();
+    }
+
+    void TearDown() override {
+        meter.reset();
+        std::error_code ignored;
+        fs::remove_all(directory, ignored);
+    }
+
+    HWND item(int id) const { return control(main, id); }
+
+    // The windows of the process titled "Plaudrix 1997" other than the main window.
+    std::vector<HWND> informationWindows() const {
+        std::vector<HWND> found;
+        for (HWND w : topLevelWindows(meter->id(), {idleTitle, L""}))
+            if (w != main && isVisible(w))
+                found.push_back(w);
+        return found;
+    }
+
+    // A visible window of the process that is neither the main window nor an information
+    // window nor a message box: the help viewer.
+    HWND helpWindow() const {
+        for (HWND w : topLevelWindows(meter->id()))
+            if (w != main && isVisible(w) && caption(w) != idleTitle && className(w) != L"#32770")
+                return w;
+        return nullptr;
+    }
+
+    fs::path directory;
+    std::unique_ptr<Process> meter;
+    HWND main = nullptr;
+};
+
+TEST_F(MeterE2E, MainWindowHasItsTitlePlaceAndAFixedFrame) {
+    EXPECT_EQ(caption(main), idleTitle);
+    expectRect(windowRect(main), 100, 100, 600, 300);
+    const LONG s = style(main);
+    EXPECT_EQ(s & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(s & WS_SYSMENU);
+    EXPECT_TRUE(s & WS_MINIMIZEBOX);
+    EXPECT_FALSE(s & WS_MAXIMIZEBOX) << "no maximize box";
+    EXPECT_FALSE(s & WS_THICKFRAME) << "not resizable";
+    EXPECT_TRUE(GetMenu(main) != nullptr) << "has a menu bar";
+}
+
+struct ControlRow {
+    int id;
+    const wchar_t* className;
+    LONG kind; // the low style bits: button kind, or SS_LEFT
+    const wchar_t* caption;
+    int x, y, width, height;
+};
+
+const ControlRow controlTable[] = {
+    {101, L"Button", BS_PUSHBUTTON, L"Start", 300, 15, 100, 25},
+    {102, L"Button", BS_PUSHBUTTON, L"Stop", 300, 60, 100, 25},
+    {200, L"Button", BS_GROUPBOX, L"Starttag:", 20, 115, 100, 130},
+    {210, L"Button", BS_AUTOCHECKBOX, L"Samstag/", 25, 140, 90, 20},
+    {211, L"Static", SS_LEFT, L"Sonntag/", 40, 160, 60, 20},
+    {212, L"Static", SS_LEFT, L"Feiertag", 40, 180, 60, 20},
+    {220, L"Button", BS_AUTOCHECKBOX, L"Werktag", 25, 210, 90, 20},
+    {300, L"Button", BS_GROUPBOX, L"Stoptag:", 160, 115, 100, 130},
+    {310, L"Button", BS_AUTOCHECKBOX, L"Samstag/", 165, 140, 90, 20},
+    {311, L"Static", SS_LEFT, L"Sonntag/", 180, 160, 60, 20},
+    {312, L"Static", SS_LEFT, L"Feiertag", 180, 180, 60, 20},
+    {320, L"Button", BS_AUTOCHECKBOX, L"Werktag", 165, 210, 90, 20},
+    {400, L"Button", BS_GROUPBOX, L"Tarifbereich:", 300, 115, 100, 130},
+    {410, L"Button", BS_AUTOCHECKBOX, L"City", 305, 140, 90, 20},
+    {420, L"Button", BS_AUTOCHECKBOX, L"Region 50", 305, 165, 90, 20},
+    {430, L"Button", BS_AUTOCHECKBOX, L"Region 200", 305, 190, 90, 20},
+    {440, L"Button", BS_AUTOCHECKBOX, L"Fern", 305, 215, 90, 20},
+};
+
+TEST_F(MeterE2E, EachControlHasItsKindCaptionAndPlace) {
+    for (const ControlRow& row : controlTable) {
+        SCOPED_TRACE("control " + std::to_string(row.id));
+        HWND c = item(row.id);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(className(c), row.className);
+        EXPECT_EQ(style(c) & 0x0F, row.kind);
+        EXPECT_EQ(toUtf8(caption(c)), toUtf8(row.caption));
+        expectRect(rectInParent(c), row.x, row.y, row.width, row.height);
+        EXPECT_TRUE(style(c) & WS_VISIBLE);
+        EXPECT_TRUE(style(c) & WS_CHILD);
+    }
+    EXPECT_TRUE(isEnabled(item(ID_START_BUTTON)));
+    EXPECT_FALSE(isEnabled(item(ID_STOP_BUTTON)));
+    for (int id : {210, 220, 310, 320, 420, 430, 440})
+        EXPECT_FALSE(isChecked(item(id))) << "box " << id;
+    EXPECT_TRUE(isChecked(item(ID_AREA_CITY)));
+}
+
+TEST(MeterResources, MenuBarHasTheItemsKeysAndCommands) {
+    const auto menu = readMenuResource(meterProgram, L"menu_1");
+    ASSERT_EQ(menu.size(), 2u);
+    EXPECT_EQ(menu[0].text, L"&Datei");
+    ASSERT_EQ(menu[0].items.size(), 4u);
+    EXPECT_EQ(toUtf8(menu[0].items[0].text), "&\xC3\x96"
+                                             "ffnen...\tF2");
+    EXPECT_EQ(menu[0].items[0].command, 101u);
+    EXPECT_EQ(menu[0].items[1].text, L"&Speichern\tF3");
+    EXPECT_EQ(menu[0].items[1].command, 102u);
+    EXPECT_TRUE(menu[0].items[2].separator);
+    EXPECT_EQ(menu[0].items[3].text, L"&Beenden");
+    EXPECT_EQ(menu[0].items[3].command, 103u);
+    EXPECT_EQ(menu[1].text, L"&Hilfe");
+    ASSERT_EQ(menu[1].items.size(), 3u);
+    EXPECT_EQ(menu[1].items[0].text, L"&Hilfe...\tF1");
+    EXPECT_EQ(menu[1].items[0].command, 201u);
+    EXPECT_TRUE(menu[1].items[1].separator);
+    EXPECT_EQ(toUtf8(menu[1].items[2].text), "&Info \xC3\xBC"
+                                             "ber...");
+    EXPECT_EQ(menu[1].items[2].command, 202u);
+}
+
+TEST(MeterResources, IconIsOne64By64ImageWith256Colours) {
+    HMODULE module = LoadLibraryExW(meterProgram.c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    HRSRC group = FindResourceW(module, L"icon_2", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    ASSERT_NE(group, nullptr);
+    const auto* dir = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+    ASSERT_NE(dir, nullptr);
+    EXPECT_EQ(dir[4], 1) << "one image";
+    EXPECT_EQ(dir[6], 64);
+    EXPECT_EQ(dir[7], 64);
+    EXPECT_EQ(dir[8], 0) << "256 colours";
+    EXPECT_EQ(dir[12], 8) << "bits per pixel";
+    FreeLibrary(module);
+}
+
+TEST_F(MeterE2E, StartRunsTheCallAndStopEndsIt) {
+    click(item(ID_START_BUTTON));
+    EXPECT_FALSE(isEnabled(item(ID_START_BUTTON)));
+    EXPECT_TRUE(isEnabled(item(ID_STOP_BUTTON)));
+    EXPECT_TRUE(waitUntil([&] { return caption(main) == L"Plaudrix  DM 0.12"; }, 1000ms))
+        << "caption a second after Start: " << toUtf8(caption(main));
+
+    // The start pair follows today's calendar.
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    const bool weekend = today.wDayOfWeek == 0 || today.wDayOfWeek == 6;
+    EXPECT_EQ(isChecked(item(ID_START_WEEKEND)), weekend);
+    EXPECT_EQ(isChecked(item(ID_START_WORKDAY)), !weekend);
+
+    std::this_thread::sleep_for(1500ms); // let the stop time move on from the start time
+    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(saveScreenshot(artefactDir / "meter-during-call.bmp"));
+
+    click(item(ID_STOP_BUTTON));
+    EXPECT_EQ(caption(main), idleTitle);
+    EXPECT_TRUE(isEnabled(item(ID_START_BUTTON)));
+    EXPECT_FALSE(isEnabled(item(ID_STOP_BUTTON)));
+}
+
+TEST_F(MeterE2E, AreaBoxesExcludeEachOther) {
+    struct Step {
+        int clicked;
+        std::vector<int> checked;
+    };
+    const Step steps[] = {{ID_AREA_REGION50, {420}},
+                          {ID_AREA_FERN, {440}},
+                          {ID_AREA_REGION200, {430}},
+                          {ID_AREA_REGION200, {}},
+                          {ID_AREA_CITY, {410}}};
+    for (const Step& step : steps) {
+        click(item(step.clicked));
+        std::vector<int> checked;
+        for (int id : {410, 420, 430, 440})
+            if (isChecked(item(id)))
+                checked.push_back(id);
+        EXPECT_EQ(checked, step.checked) << "after a click on " << step.clicked;
+    }
+}
+
+TEST_F(MeterE2E, DayTypePairsAlwaysShowOneBoxOnceSet) {
+    struct Pair {
+        int weekend, workday;
+    };
+    for (Pair pair :
+         {Pair{ID_START_WEEKEND, ID_START_WORKDAY}, Pair{ID_STOP_WEEKEND, ID_STOP_WORKDAY}}) {
+        SCOPED_TRACE("pair " + std::to_string(pair.weekend));
+        click(item(pair.weekend));
+        EXPECT_TRUE(isChecked(item(pair.weekend)));
+        EXPECT_FALSE(isChecked(item(pair.workday)));
+        click(item(pair.weekend));
+        EXPECT_FALSE(isChecked(item(pair.weekend)));
+        EXPECT_TRUE(isChecked(item(pair.workday)));
+        click(item(pair.workday));
+        EXPECT_TRUE(isChecked(item(pair.weekend)));
+        EXPECT_FALSE(isChecked(item(pair.workday)));
+    }
+}
+
+TEST_F(MeterE2E, InfoTwiceOpensTwoInformationWindows) {
+    postCommand(main, CM_HELP_ABOUT);
+    ASSERT_TRUE(waitUntil([&] { return informationWindows().size() == 1; }));
+    postCommand(main, CM_HELP_ABOUT);
+    ASSERT_TRUE(waitUntil([&] { return informationWindows().size() == 2; }));
+    for (HWND info : informationWindows()) {
+        ASSERT_TRUE(waitUntil([&] { return control(info, ID_INFO_CLOSE_BUTTON) != nullptr; }));
+        expectRect(windowRect(info), 200, 80, 340, 385);
+        EXPECT_EQ(GetWindow(info, GW_OWNER), main);
+        EXPECT_FALSE(style(info) & WS_SYSMENU);
+        HWND button = control(info, ID_INFO_CLOSE_BUTTON);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(style(button) & 0x0F, BS_DEFPUSHBUTTON);
+        expectRect(rectInParent(button), 70, 320, 200, 25);
+    }
+    click(control(informationWindows()[0], ID_INFO_CLOSE_BUTTON));
+    EXPECT_TRUE(waitUntil([&] { return informationWindows().size() == 1; }));
+    EXPECT_TRUE(isEnabled(item(ID_START_BUTTON))) << "the main window stays usable";
+}
+
+TEST_F(MeterE2E, F1OpensTheHelpIndexAlsoFromAnInformationWindow) {
+    ASSERT_FALSE(helpFile.empty()) << "no help file given";
+    ASSERT_TRUE(pressKey(main, VK_F1));
+    HWND help = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (help = helpWindow()) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return control(help, 100) != nullptr; }))
+        << "the index lists its first topic";
+    PostMessageW(help, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return helpWindow() == nullptr; }));
+
+    postCommand(main, CM_HELP_ABOUT);
+    ASSERT_TRUE(waitUntil([&] { return informationWindows().size() == 1; }));
+    HWND info = informationWindows()[0];
+    ASSERT_TRUE(waitUntil([&] { return control(info, ID_INFO_CLOSE_BUTTON) != nullptr; }));
+    ASSERT_TRUE(pressKey(info, VK_F1));
+    EXPECT_TRUE(waitUntil([&] { return helpWindow() != nullptr; }));
+}
+
+TEST_F(MeterE2E, MissingHelpFileIsReportedInGerman) {
+    meter.reset();
+    startMeter(false);
+    postCommand(main, CM_HELP_INDEX);
+    HWND box = waitForMessageBox(meter->id());
+    ASSERT_NE(box, nullptr) << "no message about the missing help file";
+    const std::string text = toUtf8(messageBoxText(box));
+    EXPECT_NE(text.find("qzhelp.hlp"), std::string::npos) << text;
+    confirm(box);
+    EXPECT_TRUE(waitUntil([&] { return topLevelWindows(meter->id(), {L"", L"#32770"}).empty(); }));
+    EXPECT_TRUE(meter->running());
+}
+
+TEST_F(MeterE2E, BeendenDuringACallEndsTheProgramAtOnce) {
+    click(item(ID_START_BUTTON));
+    ASSERT_TRUE(waitUntil([&] { return caption(main) != idleTitle; }, 2000ms));
+    postCommand(main, CM_FILE_EXIT);
+    const auto code = meter->waitForExit(3000ms);
+    ASSERT_TRUE(code.has_value()) << "still running";
+    EXPECT_EQ(*code, 0u);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PLAUDRIX.EXE ARTEFACT_DIR [HELP_FILE]\n", argv[0]);
+        return 2;
+    }
+    meterProgram = argv[1];
+    artefactDir = argv[2];
+    if (argc > 3)
+        helpFile = argv[3];
+    return RUN_ALL_TESTS();
+}

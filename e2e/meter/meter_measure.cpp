@@ -1,0 +1,127 @@
+// Measures Plaudrix.exe under Wine, side by side with a bare Win32 window program:
+// the time from process start to the first painted text, the CPU time of a call against
+// the same time idle, and the peak working set. Prints medians.
+// Arguments: PLAUDRIX.EXE BARE_WINDOW.EXE [ROUNDS] [SECONDS]
+#include "e2e/common/win32_driver.h"
+#include "meter/ui/meter_resources.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Whether the screen shows anything but white in the label area "Startdatum :" (client
+// (20, 10) and to the right of it) of the window: then its first paint has happened.
+bool labelPainted(HWND window) {
+    POINT origin{20, 10};
+    if (!ClientToScreen(window, &origin))
+        return false;
+    constexpr int width = 60, height = 12;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    bool dark = false;
+    for (int y = 0; y < height && !dark; ++y)
+        for (int x = 0; x < width && !dark; ++x) {
+            COLORREF c = GetPixel(memory, x, y);
+            dark = GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128;
+        }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return dark;
+}
+
+// Milliseconds from CreateProcess until the window with this title shows its first text.
+double startUpMs(const std::filesystem::path& program, const std::wstring& title) {
+    const auto started = Clock::now();
+    e2e::Process process({program, L"", program.parent_path(), {}});
+    HWND window = nullptr;
+    bool painted = e2e::waitUntil([&] {
+        if (!window)
+            window = e2e::waitForWindow(process.id(), {title, L""}, std::chrono::milliseconds(0));
+        return window && IsWindowVisible(window) && labelPainted(window);
+    });
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    return painted ? ms : -1;
+}
+
+struct CpuRound {
+    double idleSeconds = 0, callSeconds = 0;
+    std::size_t peakWorkingSet = 0;
+};
+
+CpuRound cpuRound(const std::filesystem::path& meterProgram, int seconds) {
+    CpuRound round;
+    e2e::Process meter({meterProgram, L"", meterProgram.parent_path(), {}});
+    HWND main = e2e::waitForWindow(meter.id(), {L"Plaudrix 1997", L""});
+    if (!main)
+        return round;
+    meter.waitForIdle();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double idleFrom = meter.figures().cpuSeconds;
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double callFrom = meter.figures().cpuSeconds;
+    round.idleSeconds = callFrom - idleFrom;
+    e2e::click(e2e::control(main, ID_START_BUTTON));
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    round.callSeconds = meter.figures().cpuSeconds - callFrom;
+    e2e::click(e2e::control(main, ID_STOP_BUTTON));
+    round.peakWorkingSet = meter.figures().peakWorkingSet;
+    return round;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PLAUDRIX.EXE BARE_WINDOW.EXE [ROUNDS] [SECONDS]\n",
+                     argv[0]);
+        return 2;
+    }
+    const std::filesystem::path meter = argv[1], bare = argv[2];
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    const int seconds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 30;
+
+    std::vector<double> meterStart, bareStart;
+    for (int i = 0; i < rounds * 2; ++i) {
+        meterStart.push_back(startUpMs(meter, L"Plaudrix 1997"));
+        bareStart.push_back(startUpMs(bare, L"Bare window"));
+    }
+    std::printf("start to first paint, median of %d: Plaudrix.exe %.0f ms, bare window %.0f ms\n",
+                rounds * 2, median(meterStart), median(bareStart));
+    std::fflush(stdout);
+
+    std::vector<double> idle, call, peak;
+    for (int i = 0; i < rounds; ++i) {
+        const CpuRound r = cpuRound(meter, seconds);
+        idle.push_back(r.idleSeconds);
+        call.push_back(r.callSeconds);
+        peak.push_back(static_cast<double>(r.peakWorkingSet));
+        std::printf("round %d: CPU idle %.3f s, during call %.3f s, peak working set %.0f KiB\n",
+                    i + 1, r.idleSeconds, r.callSeconds, r.peakWorkingSet / 1024.0);
+        std::fflush(stdout);
+    }
+    std::printf("CPU time in %d s, median of %d: idle %.3f s, during a call %.3f s\n", seconds,
+                rounds, median(idle), median(call));
+    std::printf("peak working set, median: %.0f KiB\n", median(peak) / 1024);
+    std::printf("size of Plaudrix.exe: %ju bytes\n",
+                static_cast<std::uintmax_t>(std::filesystem::file_size(meter)));
+    return 0;
+}

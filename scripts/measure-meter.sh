@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Measures Plaudrix.exe under Wine (on a virtual display unless DISPLAY is set): start-up
+# time against a bare Win32 window program, CPU time during a call against idle, peak
+# working set and file size. Medians over ROUNDS rounds of SECONDS seconds each.
+#
+#   scripts/measure-meter.sh [ROUNDS] [SECONDS]      (defaults: 3 rounds of 30 s)
+# PLAUDRIX_MEASURE_TREE names another win64 build tree (default build/win64).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-3}
+seconds=${2:-30}
+
+scripts/install-deps.sh
+tree=${PLAUDRIX_MEASURE_TREE:-build/win64}
+cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
+cmake --build "$tree" -j "$(nproc)" --target rufmeter bare_window meter_measure
+
+z() { echo "Z:$(realpath "$1")"; }
+scripts/wine-rig.sh exec "$tree" scripts/wine-run.sh --tree "$tree" \
+    "$tree/e2e/meter/meter_measure.exe" "$(z "$tree/meter/ui/Plaudrix.exe")" \
+    "$(z "$tree/e2e/meter/bare_window.exe")" "$rounds" "$seconds"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds Plaudrix 1997 and starts it under Wine on your display. Without a display it says
+# so, runs the meter on a virtual display (Xvfb) and saves a screenshot, whose path it prints.
+#
+#   scripts/run.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+tree=build/win64
+cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
+cmake --build "$tree" -j "$(nproc)"
+meter="$tree/meter/ui/Plaudrix.exe"
+[ -f "$meter" ] || {
+    echo "run: $meter was not built" >&2
+    exit 1
+}
+
+if [ -n "${DISPLAY:-}" ]; then
+    echo "Starting Plaudrix 1997 under Wine on display $DISPLAY."
+    exec scripts/wine-rig.sh exec "$tree" scripts/wine-run.sh --tree "$tree" "$meter"
+fi
+
+echo "There is no display (DISPLAY is not set): running Plaudrix 1997 on a virtual display"
+echo "(Xvfb) instead and saving a screenshot of it."
+shots="$tree/screenshots"
+mkdir -p "$shots"
+bmp="$shots/plaudrix-$(date +%Y%m%d-%H%M%S).bmp"
+# The Windows programs see the Linux root as drive Z:.
+scripts/wine-rig.sh exec "$tree" scripts/wine-run.sh --tree "$tree" \
+    "$tree/e2e/meter/meter_screenshot.exe" "Z:$(realpath "$meter")" "Z:$(realpath "$shots")/$(basename "$bmp")"
+png="${bmp%.bmp}.png"
+convert "$bmp" "$png" && rm -f "$bmp"
+echo "Screenshot: $(cd "$(dirname "$png")" && pwd)/$(basename "$png")"
