@@ -1,0 +1,332 @@
+// Works the real INSTALL.EXE under Wine as a user would, from a copy of the installation
+// medium on the scratch drive. Arguments: INSTALL.EXE, the directory for artefacts
+// (screenshots), the meter's program file ("-" if not built), the help file, file_id.diz.
+#include "e2e/common/win32_driver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+namespace {
+
+fs::path installerProgram;
+fs::path artefactDir;
+fs::path meterProgram;
+fs::path helpFile;
+fs::path descriptionFile;
+
+const std::wstring installerTitle = L"Plaudrix 1997  -  Install";
+const std::wstring installedText = L"Plaudrix 1997 f\u00fcr Windows 95 wurde installiert.";
+const std::wstring abandonedText =
+    L"Plaudrix 1997 f\u00fcr Windows 95 wurde nicht korrekt installiert.";
+constexpr int targetEditId = 100;
+constexpr int okButtonId = 110;
+constexpr int cancelButtonId = 120;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string rectText(const RECT& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+// Types into the edit as a user would, replacing its text: key by key, so its limit holds.
+void typeInto(HWND edit, const std::wstring& text) {
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, WM_CHAR, VK_BACK, 0);
+    for (const wchar_t c : text)
+        SendMessageW(edit, WM_CHAR, c, 0);
+}
+
+// The text of another process's edit: asked of the edit itself, as GetWindowText does not.
+std::wstring editText(HWND edit) {
+    wchar_t text[512] = {};
+    SendMessageW(edit, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// Whether the message box shows an icon (a static control of the icon kind holding one).
+bool showsIcon(HWND box) {
+    bool found = false;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM result) -> BOOL {
+            if (className(child) == L"Static" && (style(child) & SS_TYPEMASK) == SS_ICON &&
+                SendMessageW(child, STM_GETICON, 0, 0) != 0)
+                *reinterpret_cast<bool*>(result) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Dark pixels on the screen within the rectangle: where text was drawn.
+int darkPixels(const RECT& onScreen) {
+    HDC screen = GetDC(nullptr);
+    int dark = 0;
+    for (int y = onScreen.top; y < onScreen.bottom; ++y)
+        for (int x = onScreen.left; x < onScreen.right; ++x) {
+            const COLORREF c = GetPixel(screen, x, y);
+            if (c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 200)
+                ++dark;
+        }
+    ReleaseDC(nullptr, screen);
+    return dark;
+}
+
+// Each test runs the installer from a fresh copy of the medium on the scratch drive.
+class InstallerE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* drive = std::getenv("PLAUDRIX_SCRATCH_DRIVE");
+        ASSERT_NE(drive, nullptr) << "run through ctest, which maps the scratch drive";
+        scratchRoot = fs::path(std::string(drive) + "\\");
+        ASSERT_TRUE(fs::is_directory(scratchRoot)) << drive << " is not mapped";
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string tag =
+            std::string(test->name()) + "-" + std::to_string(GetCurrentProcessId());
+        medium = scratchRoot / ("medium-" + tag);
+        targets = scratchRoot / ("targets-" + tag);
+        fs::remove_all(medium);
+        fs::remove_all(targets);
+        fs::create_directories(medium);
+        fs::create_directories(targets);
+        fs::copy_file(installerProgram, medium / "INSTALL.EXE");
+        copyOrStandIn(meterProgram, "Plaudrix.ex_", "MZ stand-in for the meter");
+        copyOrStandIn(helpFile, "QZhelp.hl_", "stand-in for the help file");
+        copyOrStandIn(descriptionFile, "file_id.diz", "Plaudrix 1997");
+    }
+
+    void TearDown() override {
+        installer.reset();
+        std::error_code ignored;
+        fs::remove_all(medium, ignored);
+        fs::remove_all(targets, ignored);
+    }
+
+    // The installer copies bytes whatever they are; where a part is not built, a stand-in
+    // takes its place on the medium.
+    void copyOrStandIn(const fs::path& built, const char* name, const std::string& standIn) {
+        if (!built.empty() && fs::exists(built))
+            fs::copy_file(built, medium / name);
+        else
+            writeFile(medium / name, standIn);
+    }
+
+    // Starts INSTALL.EXE with the medium as current directory; finds backdrop and dialog.
+    void start() {
+        installer =
+            std::make_unique<Process>(StartOptions{medium / "INSTALL.EXE", L"", medium, {}});
+        const std::vector<HWND> windows = waitForWindows(installer->id(), {installerTitle, L""}, 2);
+        ASSERT_EQ(windows.size(), 2u) << "backdrop and dialog";
+        for (HWND w : windows)
+            (GetWindow(w, GW_OWNER) == nullptr ? backdrop : dialog) = w;
+        ASSERT_NE(backdrop, nullptr);
+        ASSERT_EQ(GetWindow(dialog, GW_OWNER), backdrop);
+        installer->waitForIdle();
+    }
+
+    // Presses a button that opens a message box; returns the box.
+    HWND pressForMessage(int buttonId) {
+        postClick(control(dialog, buttonId));
+        HWND box = waitForMessageBox(installer->id());
+        // A dialog box is shown once its initialisation has set its text and icon.
+        EXPECT_TRUE(waitUntil([&] { return isVisible(box); })) << "the message box stays hidden";
+        return box;
+    }
+
+    void expectInstalledIn(const fs::path& target) {
+        const std::pair<const char*, const char*> rows[] = {{"Plaudrix.ex_", "Plaudrix.exe"},
+                                                            {"QZhelp.hl_", "QZhelp.hlp"},
+                                                            {"file_id.diz", "file_id.diz"}};
+        for (const auto& [source, destination] : rows) {
+            ASSERT_TRUE(fs::exists(target / destination)) << destination;
+            EXPECT_TRUE(readFile(target / destination) == readFile(medium / source))
+                << destination << " differs from " << source;
+        }
+    }
+
+    fs::path scratchRoot;
+    fs::path medium;
+    fs::path targets;
+    std::unique_ptr<Process> installer;
+    HWND backdrop = nullptr;
+    HWND dialog = nullptr;
+};
+
+TEST_F(InstallerE2E, ShowsTheBackdropOverTheScreenAndTheDialogInFront) {
+    start();
+    RECT screen{};
+    GetWindowRect(GetDesktopWindow(), &screen);
+    const RECT covered = windowRect(backdrop);
+    EXPECT_TRUE(covered.left <= screen.left && covered.top <= screen.top &&
+                covered.right >= screen.right && covered.bottom >= screen.bottom)
+        << rectText(covered) << " does not cover " << rectText(screen);
+    EXPECT_TRUE(style(backdrop) & WS_SYSMENU);
+    EXPECT_EQ(rectText(windowRect(dialog)), rectText(RECT{200, 100, 615, 280}));
+    EXPECT_FALSE(style(dialog) & WS_SYSMENU);
+    EXPECT_FALSE(style(dialog) & WS_THICKFRAME);
+
+    struct Expected {
+        int id;
+        const wchar_t* className;
+        const wchar_t* text;
+        RECT frame;
+    };
+    const Expected controls[] = {
+        {targetEditId, L"Edit", L"c:\\plaudrix", {5, 70, 255, 90}},
+        {okButtonId, L"Button", L"OK", {95, 110, 195, 135}},
+        {cancelButtonId, L"Button", L"Abbruch", {225, 110, 325, 135}},
+    };
+    for (const Expected& c : controls) {
+        SCOPED_TRACE(c.id);
+        HWND item = control(dialog, c.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(className(item), c.className);
+        EXPECT_EQ(c.id == targetEditId ? editText(item) : caption(item), c.text);
+        EXPECT_EQ(rectText(rectInParent(item)), rectText(c.frame));
+        EXPECT_TRUE(style(item) & WS_TABSTOP);
+    }
+    HWND edit = control(dialog, targetEditId);
+    EXPECT_TRUE(style(edit) & ES_AUTOHSCROLL);
+    EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), 149);
+    for (const int button : {okButtonId, cancelButtonId})
+        EXPECT_EQ(style(control(dialog, button)) & BS_TYPEMASK, BS_PUSHBUTTON) << button;
+
+    // The two drawn lines: text where they stand, nothing between them.
+    POINT origin{0, 0};
+    ClientToScreen(dialog, &origin);
+    const auto band = [&](int top, int bottom) {
+        return RECT{origin.x + 5, origin.y + top, origin.x + 400, origin.y + bottom};
+    };
+    EXPECT_GT(darkPixels(band(10, 26)), 50) << "line 1";
+    EXPECT_GT(darkPixels(band(50, 66)), 50) << "line 2";
+    EXPECT_EQ(darkPixels(band(30, 46)), 0) << "between the lines";
+    fs::create_directories(artefactDir);
+    EXPECT_TRUE(saveScreenshot(artefactDir / "installer-asking.bmp"));
+
+    confirm(pressForMessage(cancelButtonId));
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+}
+
+TEST_F(InstallerE2E, TheEditTakesAtMost149Characters) {
+    start();
+    HWND edit = control(dialog, targetEditId);
+    typeInto(edit, std::wstring(160, L'x'));
+    EXPECT_EQ(editText(edit), std::wstring(149, L'x'));
+    confirm(pressForMessage(cancelButtonId));
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+}
+
+TEST_F(InstallerE2E, OkInstallsIntoTheTypedTargetReportsItAndEndsWithZero) {
+    start();
+    const fs::path target = targets / "plaudrix";
+    typeInto(control(dialog, targetEditId), target.wstring());
+    HWND box = pressForMessage(okButtonId);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(messageBoxText(box), installedText);
+    EXPECT_EQ(caption(box), L"OK");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
+    EXPECT_FALSE(showsIcon(box));
+    expectInstalledIn(target);
+    confirm(box);
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(topLevelWindows(installer->id()).size(), 0u);
+}
+
+TEST_F(InstallerE2E, OkWithAnEmptyEditInstallsIntoTheRootOfTheCurrentDrive) {
+    for (const char* name : {"Plaudrix.exe", "QZhelp.hlp", "file_id.diz"})
+        fs::remove(scratchRoot / name);
+    start();
+    typeInto(control(dialog, targetEditId), L"");
+    HWND box = pressForMessage(okButtonId);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(messageBoxText(box), installedText);
+    confirm(box);
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+    expectInstalledIn(scratchRoot);
+    for (const char* name : {"Plaudrix.exe", "QZhelp.hlp", "file_id.diz"})
+        fs::remove(scratchRoot / name);
+}
+
+TEST_F(InstallerE2E, AbbruchWarnsTouchesNoFileAndEndsWithZero) {
+    start();
+    const fs::path target = targets / "plaudrix";
+    typeInto(control(dialog, targetEditId), target.wstring());
+    HWND box = pressForMessage(cancelButtonId);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(messageBoxText(box), abandonedText);
+    EXPECT_EQ(caption(box), L"ACHTUNG:");
+    EXPECT_FALSE(showsIcon(box));
+    confirm(box);
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(fs::is_empty(targets));
+}
+
+TEST_F(InstallerE2E, AMissingFileShowsOnlyTheRuntimeErrorAndEndsWithItsNumber) {
+    fs::remove(medium / "QZhelp.hl_");
+    start();
+    const fs::path target = targets / "plaudrix";
+    typeInto(control(dialog, targetEditId), target.wstring());
+    HWND box = pressForMessage(okButtonId);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(messageBoxText(box), L"Runtime error 002 at 0001:0010.");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+    EXPECT_TRUE(showsIcon(box)) << "the stop icon";
+    EXPECT_TRUE(extendedStyle(box) & WS_EX_TOPMOST) << "system-modal";
+    EXPECT_NE(caption(box), L"OK");
+    EXPECT_NE(caption(box), L"ACHTUNG:");
+    confirm(box);
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(2));
+    EXPECT_TRUE(fs::exists(target / "Plaudrix.exe"));
+    EXPECT_FALSE(fs::exists(target / "file_id.diz"));
+}
+
+TEST_F(InstallerE2E, TheInstalledMeterStarts) {
+    if (meterProgram.empty() || !fs::exists(meterProgram))
+        GTEST_SKIP() << "the meter's program file is not built";
+    start();
+    const fs::path target = targets / "plaudrix";
+    typeInto(control(dialog, targetEditId), target.wstring());
+    confirm(pressForMessage(okButtonId));
+    ASSERT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+
+    Process meter(StartOptions{target / "Plaudrix.exe", L"", target, {}});
+    HWND main = waitForWindow(meter.id(), {L"Plaudrix 1997", L""});
+    ASSERT_NE(main, nullptr) << "the installed meter shows no main window";
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(meter.waitForExit(), std::optional<DWORD>(0));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc < 6) {
+        std::fprintf(stderr,
+                     "usage: %s INSTALL.EXE ARTEFACT_DIR PLAUDRIX.EXE|- HELP_FILE FILE_ID.DIZ\n",
+                     argv[0]);
+        return 2;
+    }
+    installerProgram = argv[1];
+    artefactDir = argv[2];
+    if (std::string(argv[3]) != "-")
+        meterProgram = argv[3];
+    helpFile = argv[4];
+    descriptionFile = argv[5];
+    return RUN_ALL_TESTS();
+}
