@@ -216,6 +216,38 @@ TEST(CallMeterWindow, RepaintBetweenStartAndFirstTickShowsTheNewStartWithThePrev
     });
 }
 
+// A narrower text over a wider one would leave the old one's end on the screen: the window
+// asks for a repaint then, and only then.
+TEST(CallMeterWindow, RepaintsWhenAShorterAmountOrAnotherWeekdayReplacesTheShownOne) {
+    TestTime now = at(monday, 9, 0, 0);
+    runMeter(now, [&](MeterScene& meter) {
+        headless::repaint(meter.window);
+        meter.click(ID_AREA_FERN);
+        meter.click(ID_START_BUTTON);
+        now.clock = {10, 30, 0, 0};
+        headless::fireTimer(meter.window, 1);
+        now.clock = {10, 30, 40, 0};
+        headless::fireTimer(meter.window, 1);
+        EXPECT_FALSE(headless::repaintRequested(meter.window)) << "same weekday, longer amount";
+        meter.click(ID_STOP_BUTTON);
+        ASSERT_GE(formatAmountText(meter.window.session().amount()).size(), 8u);
+
+        meter.click(ID_AREA_CITY);
+        now = at(monday, 11, 0, 0);
+        meter.click(ID_START_BUTTON);
+        EXPECT_FALSE(headless::repaintRequested(meter.window)) << "same weekday at Start";
+        now.clock = {11, 0, 1, 0};
+        headless::fireTimer(meter.window, 1);
+        EXPECT_TRUE(headless::repaintRequested(meter.window)) << "DM 0.12 over a longer amount";
+        headless::repaint(meter.window);
+        meter.click(ID_STOP_BUTTON);
+
+        now = at(saturday, 12, 0, 0);
+        meter.click(ID_START_BUTTON);
+        EXPECT_TRUE(headless::repaintRequested(meter.window)) << "Sa over Mo";
+    });
+}
+
 // A box click reaches the session with the state the box shows after its flip.
 struct BoxClickCase {
     const char* what;
