@@ -22,6 +22,16 @@ if [ -z "$action" ] || [ -z "$tree" ]; then
 fi
 shift 2
 mkdir -p "$tree"
+
+# One run of the rig per tree at a time: another one would end this one's
+# wineserver under its tests. The lock is held by flock itself (-o), so
+# that no Wine process inherits it.
+lock="$tree/wine-rig.lock"
+if [ "${PLAUDRIX_WINE_RIG_LOCKED:-}" != "$lock" ]; then
+    export PLAUDRIX_WINE_RIG_LOCKED=$lock
+    flock -n "$lock" true || echo "wine-rig: waiting for another run of the rig on $tree" >&2
+    exec flock -o "$lock" "$0" "$action" "$tree" "$@"
+fi
 caller_display=${DISPLAY:-}
 PLAUDRIX_WINE_TREE=$tree
 # shellcheck source=wine-env.sh
@@ -70,7 +80,8 @@ choose_display() {
     xvfb_pid=
     if [ -n "$caller_display" ]; then
         DISPLAY=$caller_display
-        return
+        xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && return
+        echo "wine-rig: display $DISPLAY does not answer, starting Xvfb" >&2
     fi
     xvfb_pid=$(our_xvfb_pid)
     if [ -n "$xvfb_pid" ]; then
@@ -145,7 +156,7 @@ start_desktop() {
     fi
     rm -f "$ready"
     (cd / && exec setsid wine "$program" "Z:$ready" </dev/null >/dev/null 2>&1 &)
-    for ((i = 0; i < 200; i++)); do
+    for ((i = 0; i < 600; i++)); do
         [ -e "$ready" ] && return
         sleep 0.05
     done
