@@ -143,13 +143,13 @@ TEST(HelpContentTest, TariffTablesAreTheMetersOwn) {
         startHour = b.endHour();
     }
     for (int t = 1; t <= timeTariffCount; ++t) {
-        std::string row = "Stufe " + std::to_string(t) + ":";
+        std::string row = std::to_string(t);
         for (int a = 1; a <= areaCount; ++a) {
-            row += (a == 1 ? " " : " / ") + germanSeconds(unitLength(t, TariffArea(a)));
+            row += " " + germanSeconds(unitLength(t, TariffArea(a)));
         }
         EXPECT_TRUE(hasRow(row)) << row;
     }
-    EXPECT_EQ(rows.size(), 1u + bandCount + timeTariffCount) << "a row too many or too few";
+    EXPECT_EQ(rows.size(), 2u + bandCount + timeTariffCount) << "a row too many or too few";
     EXPECT_NE(allText(tables).find(std::to_string(UnitPrice.pfennigPerUnit) + " Pfennig"),
               std::string::npos);
 }
@@ -166,7 +166,7 @@ TEST(HelpContentTest, TopicsNameWhatTheMeterShows) {
          "\"Startdatum :\""},
         {"Ein Gespr\xE4"
          "ch messen",
-         "\"Plaudrix DM 0.12\""},
+         "\"Plaudrix\xA0 DM 0.12\""},
         {"Ein Gespr\xE4"
          "ch messen",
          "\"Plaudrix 1997\""},

@@ -12,8 +12,8 @@
 namespace toolkit::help {
 
 // The help viewer's text area, in characters and lines.
-inline constexpr std::size_t viewerColumns = 68;
-inline constexpr std::size_t viewerLinesPerPage = 22;
+inline constexpr std::size_t viewerColumns = 74;
+inline constexpr std::size_t viewerLinesPerPage = 26;
 
 // Wraps text at blanks into lines of at most `columns` characters (a word longer than a line
 // is cut). The first line starts with `firstPrefix`, every further line with `restPrefix`;

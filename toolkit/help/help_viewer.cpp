@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t topicsPerColumn = 12;
 constexpr int buttonHeight = 25;
-constexpr int buttonRowY = 430;
+constexpr int buttonRowY = 490;
 constexpr int topicButtonStep = 30;
 constexpr const char* indexHeading = "Bitte w\xE4hlen Sie ein Thema:";
 

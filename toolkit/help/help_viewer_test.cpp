@@ -198,7 +198,8 @@ TEST_F(HelpViewerTest, TurnsThePagesOfALongTopic) {
         EXPECT_FALSE(topic->nextPageButton()->enabled());
         records = repainted(*topic);
         ASSERT_EQ(records.size(), 1u + (30 - viewerLinesPerPage) + 1u);
-        EXPECT_EQ(records[1], (TextRecord{23, 40, "Zeile 23", 8, true}));
+        const auto firstOfPage2 = "Zeile " + std::to_string(viewerLinesPerPage + 1);
+        EXPECT_EQ(records[1], (TextRecord{23, 40, firstOfPage2, 8, true}));
         EXPECT_EQ(records.back().text, "Seite 2 von 2");
 
         headless::click(*topic->previousPageButton());
