@@ -13,6 +13,8 @@ constexpr std::size_t topicsPerColumn = 12;
 constexpr int buttonHeight = 25;
 constexpr int buttonRowY = 490;
 constexpr int topicButtonStep = 30;
+constexpr int topicButtonWidth = 270;
+constexpr int topicColumnStep = 285;
 constexpr const char* indexHeading = "Bitte w\xE4hlen Sie ein Thema:";
 
 // The viewer windows that are open, so that a new help call can replace them.
@@ -64,9 +66,10 @@ void drawLine(Surface& surface, int y, std::string_view line) {
 std::unique_ptr<PushButton> makeTopicButton(Window* index, const HelpTopic& topic, std::size_t n) {
     const int column = static_cast<int>(n / topicsPerColumn);
     const int row = static_cast<int>(n % topicsPerColumn);
-    return std::make_unique<PushButton>(index, topicButtonId + static_cast<int>(n),
-                                        buttonCaption(topic.title), textLeft + column * 285,
-                                        textTop + row * topicButtonStep, 270, buttonHeight);
+    return std::make_unique<PushButton>(
+        index, topicButtonId + static_cast<int>(n), buttonCaption(topic.title),
+        textLeft + column * topicColumnStep, textTop + row * topicButtonStep, topicButtonWidth,
+        buttonHeight);
 }
 
 } // namespace

@@ -104,6 +104,29 @@ TEST_F(HelpViewerTest, ShowsTheIndexWithOneButtonPerTopic) {
     });
 }
 
+TEST_F(HelpViewerTest, PutsTheTopicsInTwoColumnsBeyondTwelve) {
+    std::string many = "QZHELP 1\n";
+    for (std::size_t n = 0; n < maxTopicCount; ++n) {
+        many += "= Thema " + std::to_string(n) + "\n";
+    }
+    write("viele.hlp", many);
+    withOwner([](Window& owner) {
+        ASSERT_TRUE(showHelpIndex(owner, "viele.hlp"));
+        auto* index = onlyViewer<HelpIndexWindow>(owner);
+        ASSERT_NE(index, nullptr);
+        ASSERT_EQ(index->topicCount(), maxTopicCount);
+        const auto& first = index->topicButton(0).attributes();
+        const auto& twelfth = index->topicButton(11).attributes();
+        const auto& thirteenth = index->topicButton(12).attributes();
+        const auto& last = index->topicButton(maxTopicCount - 1).attributes();
+        EXPECT_EQ(thirteenth.y, first.y);
+        EXPECT_GE(thirteenth.x, first.x + first.width);
+        EXPECT_EQ(last.y, twelfth.y);
+        EXPECT_LE(last.x + last.width, viewerWidth - 10);
+        EXPECT_LE(twelfth.y + twelfth.height, index->closeButton().attributes().y);
+    });
+}
+
 TEST_F(HelpViewerTest, ChoosingATopicShowsItsLinesAndContentsGoesBack) {
     withOwner([](Window& owner) {
         ASSERT_TRUE(showHelpIndex(owner, "test.hlp"));
@@ -147,6 +170,10 @@ TEST_F(HelpViewerTest, CloseFreesTheViewerFromIndexAndTopic) {
         headless::click(onlyViewer<HelpIndexWindow>(owner)->topicButton(0));
         headless::click(onlyViewer<HelpTopicWindow>(owner)->closeButton());
         EXPECT_TRUE(viewersOf(owner).empty());
+
+        ASSERT_TRUE(showHelpIndex(owner, "test.hlp"));
+        headless::closeFromSystemMenu(*onlyViewer<HelpIndexWindow>(owner));
+        EXPECT_EQ(liveViewerCount(), 0u);
         EXPECT_TRUE(owner.exists());
     });
 }
