@@ -4,14 +4,14 @@
 # working set and file size. Medians over ROUNDS rounds of SECONDS seconds each.
 #
 #   scripts/measure-meter.sh [ROUNDS] [SECONDS]      (defaults: 3 rounds of 30 s)
-# PLAUDRIX_MEASURE_TREE names another win64 build tree (default build/win64).
+# PLAUDRIX_WIN64_TREE names another win64 build tree (default build/win64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
 seconds=${2:-30}
 
 scripts/install-deps.sh
-tree=${PLAUDRIX_MEASURE_TREE:-build/win64}
+tree=${PLAUDRIX_WIN64_TREE:-build/win64}
 cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
 cmake --build "$tree" -j "$(nproc)" --target rufmeter bare_window meter_measure
 

@@ -3,12 +3,13 @@
 # so, runs the meter on a virtual display (Xvfb) and saves a screenshot, whose path it prints.
 #
 #   scripts/run.sh
+# PLAUDRIX_WIN64_TREE names another win64 build tree (default build/win64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-tree=build/win64
+tree=${PLAUDRIX_WIN64_TREE:-build/win64}
 cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
 cmake --build "$tree" -j "$(nproc)"
 meter="$tree/meter/ui/Plaudrix.exe"

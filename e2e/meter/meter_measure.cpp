@@ -2,6 +2,10 @@
 // the time from process start to the first painted text, the CPU time of a call against
 // the same time idle, and the peak working set. Prints medians.
 // Arguments: PLAUDRIX.EXE BARE_WINDOW.EXE [ROUNDS] [SECONDS]
+//
+// Under Wine, GetProcessTimes of another process gives no CPU time; the CPU time is read from
+// the Linux process behind it instead, through drive Z: (/proc/<pid>/stat). Each run starts a
+// copy of the program from a directory of its own, so that its command line tells it apart.
 #include "e2e/common/win32_driver.h"
 #include "meter/ui/meter_resources.h"
 
@@ -16,6 +20,58 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+std::string readSmallFile(const fs::path& file) {
+    std::string text;
+    if (std::FILE* f = _wfopen(file.c_str(), L"rb")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// The Linux process whose command line holds `marker`, or 0.
+long linuxProcessWith(const std::string& marker) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(L"Z:\\proc", error)) {
+        const std::wstring name = entry.path().filename().wstring();
+        if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring::npos)
+            continue;
+        std::string commandLine = readSmallFile(entry.path() / L"cmdline");
+        if (commandLine.find(marker) != std::string::npos)
+            return std::wcstol(name.c_str(), nullptr, 10);
+    }
+    return 0;
+}
+
+// User and system time of a Linux process in seconds (clock ticks of 1/100 s).
+double linuxCpuSeconds(long pid) {
+    const std::string stat = readSmallFile(fs::path(L"Z:\\proc") / std::to_wstring(pid) / L"stat");
+    const std::size_t afterName = stat.rfind(')');
+    if (afterName == std::string::npos)
+        return -1;
+    // Fields after the name: state is field 3; utime and stime are fields 14 and 15.
+    std::size_t at = afterName + 2;
+    for (int field = 3; field < 14 && at != std::string::npos; ++field)
+        at = stat.find(' ', at) + 1;
+    unsigned long long user = 0, system = 0;
+    if (std::sscanf(stat.c_str() + at, "%llu %llu", &user, &system) != 2)
+        return -1;
+    return static_cast<double>(user + system) / 100.0;
+}
+
+// A copy of the program in a directory of its own, named after the run.
+fs::path copyForRun(const fs::path& program, const std::string& run) {
+    const fs::path directory = fs::temp_directory_path() / ("plaudrix-measure-" + run);
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    fs::copy_file(program, directory / program.filename());
+    return directory / program.filename();
+}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -67,21 +123,24 @@ struct CpuRound {
     std::size_t peakWorkingSet = 0;
 };
 
-CpuRound cpuRound(const std::filesystem::path& meterProgram, int seconds) {
-    CpuRound round;
-    e2e::Process meter({meterProgram, L"", meterProgram.parent_path(), {}});
+CpuRound cpuRound(const std::filesystem::path& meterProgram, int seconds, int number) {
+    CpuRound round{-1, -1, 0};
+    const std::string run = std::to_string(GetCurrentProcessId()) + "-" + std::to_string(number);
+    const fs::path copy = copyForRun(meterProgram, run);
+    e2e::Process meter({copy, L"", copy.parent_path(), {}});
     HWND main = e2e::waitForWindow(meter.id(), {L"Plaudrix 1997", L""});
-    if (!main)
+    const long pid = linuxProcessWith("plaudrix-measure-" + run);
+    if (!main || pid == 0)
         return round;
     meter.waitForIdle();
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const double idleFrom = meter.figures().cpuSeconds;
+    const double idleFrom = linuxCpuSeconds(pid);
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double callFrom = meter.figures().cpuSeconds;
+    const double callFrom = linuxCpuSeconds(pid);
     round.idleSeconds = callFrom - idleFrom;
     e2e::click(e2e::control(main, ID_START_BUTTON));
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    round.callSeconds = meter.figures().cpuSeconds - callFrom;
+    round.callSeconds = linuxCpuSeconds(pid) - callFrom;
     e2e::click(e2e::control(main, ID_STOP_BUTTON));
     round.peakWorkingSet = meter.figures().peakWorkingSet;
     return round;
@@ -110,7 +169,12 @@ int main(int argc, char** argv) {
 
     std::vector<double> idle, call, peak;
     for (int i = 0; i < rounds; ++i) {
-        const CpuRound r = cpuRound(meter, seconds);
+        const CpuRound r = cpuRound(meter, seconds, i);
+        std::error_code ignored;
+        fs::remove_all(fs::temp_directory_path() /
+                           ("plaudrix-measure-" + std::to_string(GetCurrentProcessId()) + "-" +
+                            std::to_string(i)),
+                       ignored);
         idle.push_back(r.idleSeconds);
         call.push_back(r.callSeconds);
         peak.push_back(static_cast<double>(r.peakWorkingSet));

@@ -1,8 +1,12 @@
 // The call list's commands of the main window: "Öffnen..." (F2) and "Speichern" (F3).
 #include "meter/ui/call_meter_window.h"
 
-// Runs for command 101; the call list is not built yet, so the command changes nothing.
-void CallMeterWindow::openCallList() {}
+// Runs for command 101: shows a call list in a window of its own.
+void CallMeterWindow::openCallList() {
+    callListCommands.open(*this);
+}
 
-// Runs for command 102; the call list is not built yet, so the command changes nothing.
-void CallMeterWindow::saveCallList() {}
+// Runs for command 102: appends the call on display to a call list.
+void CallMeterWindow::saveCallList() {
+    callListCommands.save(*this, callSession);
+}

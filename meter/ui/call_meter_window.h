@@ -2,6 +2,7 @@
 
 #include "meter/session/call_session.h"
 #include "meter/texts/texts.h"
+#include "meter/ui/call_list_commands.h"
 #include "toolkit/toolkit.h"
 
 #include <memory>
@@ -82,4 +83,5 @@ private:
     ShortText shownAmountText; // the amount text last drawn, to clear a longer one
     std::unique_ptr<ClockSource> clockSource;
     CallSession callSession;
+    CallListCommands callListCommands;
 };

@@ -1,0 +1,81 @@
+#include "meter/ui/call_list_commands.h"
+
+#include "meter/calllist/call_list_store.h"
+#include "meter/calllist/cp1252_literal.h"
+#include "meter/ui/call_list_window.h"
+#include "toolkit/file_dialog.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::string_view messageCaption = "Plaudrix 1997";
+
+toolkit::FileDialogRequest dialogRequest(std::string_view title, const CallListPath& fileName) {
+    return {std::string(title),
+            {{std::string("Gesprächslisten (*.csv)"_cp1252), "*.csv"},
+             {"Alle Dateien (*.*)", "*.*"}},
+            fileName,
+            "csv"};
+}
+
+void tell(const toolkit::Window& owner, const std::string& text) {
+    toolkit::messageBox(owner, text, std::string(messageCaption));
+}
+
+void tellAbout(const toolkit::Window& owner, const std::string& text, const CallListPath& path) {
+    tell(owner, joinText({text, "\n\nDatei: ", displayPath(path)}));
+}
+
+} // namespace
+
+std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session) {
+    if (session.running())
+        return std::string("Das Gespräch läuft noch. Es läßt sich speichern, sobald es mit "
+                           "Stop beendet ist."_cp1252);
+    const std::optional<CallPricing>& pricing = session.lastPricing();
+    if (!session.hasStopReading() || !pricing)
+        return std::string("Es ist kein gemessenes Gespräch zu sehen, das sich speichern ließe. "
+                           "Ein Gespräch wird mit Start und Stop gemessen."_cp1252);
+    return CallRecord{session.startDate(),   session.startClock(), session.stopDate(),
+                      session.stopClock(),   pricing->startDayType, pricing->stopDayType,
+                      pricing->area,         pricing->chargedUnits,
+                      pricing->chargedUnits * pfennigPerUnit};
+}
+
+CallListPath CallListCommands::suggestedFile() const {
+    return listPath_.value_or(u"Gespraeche.csv");
+}
+
+void CallListCommands::save(toolkit::Window& owner, const CallSession& session) {
+    std::variant<CallRecord, std::string> call = callOnDisplay(session);
+    if (const std::string* why = std::get_if<std::string>(&call))
+        return tell(owner, *why);
+    const CallRecord& record = std::get<CallRecord>(call);
+    std::optional<CallListPath> path =
+        toolkit::saveFileDialog(owner, dialogRequest("Gespräch speichern"_cp1252, suggestedFile()));
+    if (!path)
+        return;
+    listPath_ = *path;
+    if (lastSaved_ && lastSaved_->path == *path && lastSaved_->call == record)
+        return tellAbout(owner,
+                         std::string("Dieses Gespräch steht schon in der Gesprächsliste; es "
+                                     "wurde nicht noch einmal gespeichert."_cp1252),
+                         *path);
+    AppendOutcome outcome = appendCallRecord(platformCallListFiles(), *path, record);
+    if (outcome.result != AppendResult::Appended)
+        return tellAbout(owner, outcome.message, *path);
+    lastSaved_ = SavedCall{*path, record};
+}
+
+void CallListCommands::open(toolkit::Window& owner) {
+    std::optional<CallListPath> path = toolkit::openFileDialog(
+        owner, dialogRequest("Gesprächsliste öffnen"_cp1252, suggestedFile()));
+    if (!path)
+        return;
+    LoadOutcome loaded = loadCallList(platformCallListFiles(), *path);
+    if (!loaded.ok)
+        return tellAbout(owner, loaded.message, *path);
+    std::string title = joinText({"Gesprächsliste - "_cp1252, displayFileName(*path)});
+    toolkit::makeAppear(std::make_unique<CallListWindow>(&owner, title, std::move(loaded.records)));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "meter/calllist/call_list_files.h"
+#include "meter/calllist/call_record.h"
+#include "meter/session/call_session.h"
+#include "toolkit/toolkit.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+// The call on display as a row of the call list, or why there is none to save (German).
+std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session);
+
+// "Öffnen..." and "Speichern" of the main window. The call list file chosen in the Save
+// dialog is remembered for the rest of the run, and both dialogs suggest it; nothing is
+// kept between runs. Neither command starts, stops or changes a call.
+class CallListCommands {
+public:
+    // Speichern: appends the call on display to the list the user picks, or says why not.
+    void save(toolkit::Window& owner, const CallSession& session);
+    // Öffnen: shows the list the user picks in a window of its own, or says why it cannot.
+    void open(toolkit::Window& owner);
+
+    const std::optional<CallListPath>& listPath() const { return listPath_; }
+
+private:
+    CallListPath suggestedFile() const;
+
+    std::optional<CallListPath> listPath_;
+    struct SavedCall {
+        CallListPath path;
+        CallRecord call;
+    };
+    std::optional<SavedCall> lastSaved_; // to keep one call from being appended twice
+};

@@ -1,0 +1,343 @@
+#include "meter/calllist/call_list_format.h"
+#include "meter/calllist/host_call_list_files.h"
+#include "meter/calllist/memory_call_list_files.h"
+#include "meter/ui/call_list_commands.h"
+#include "meter/ui/call_list_test_support.h"
+#include "meter/ui/meter_resources.h"
+#include "toolkit/headless/file_dialog_access.h"
+
+#include <gtest/gtest.h>
+
+namespace headless = toolkit::headless;
+
+namespace {
+
+constexpr CalendarReading monday{1997, 1, 6, 1};
+constexpr CalendarReading saturday{1997, 1, 11, 6};
+
+TestTime at(CalendarReading date, std::uint16_t h, std::uint16_t m, std::uint16_t s) {
+    return {{h, m, s, 42}, date};
+}
+
+// 09:05:07 to 09:12:40 on a Monday in the City: 453 s at 90 s a unit, 6 units.
+const std::string mondayRow =
+    "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;6;0,72\r\n";
+// 10:00:00 to 10:10:00 on a Saturday, Fern: 600 s at 20 s a unit, 31 units.
+const std::string saturdayRow = "11.01.1997;10:00:00;11.01.1997;10:10:00;Samstag/Sonntag/"
+                                "Feiertag;Samstag/Sonntag/Feiertag;Fern;31;3,72\r\n";
+
+std::string messageTexts() {
+    std::string texts;
+    for (const headless::MessageBoxRecord& box : headless::messageBoxes())
+        texts += box.text + "\n";
+    return texts;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// What the user can see of the call on display.
+struct Display {
+    std::string caption;
+    double amount;
+    bool running;
+    std::optional<ShownReading> start, stop;
+    std::vector<int> checked;
+
+    static Display of(const MeterScene& meter) {
+        return {meter.window.caption(), meter.window.session().amount(),
+                meter.window.session().running(), meter.window.startReadingShown(),
+                meter.window.stopReadingShown(), meter.checkedBoxes()};
+    }
+    bool operator==(const Display& o) const {
+        auto same = [](const std::optional<ShownReading>& a, const std::optional<ShownReading>& b) {
+            return a.has_value() == b.has_value() &&
+                   (!a || (a->clock == b->clock && a->date == b->date));
+        };
+        return caption == o.caption && amount == o.amount && running == o.running &&
+               same(start, o.start) && same(stop, o.stop) && checked == o.checked;
+    }
+};
+
+class CallListCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override { headless::forgetFileDialogs(); }
+    void TearDown() override {
+        headless::forgetFileDialogs();
+        replacePlatformCallListFiles(nullptr);
+    }
+
+    void runWithMondayCall(const std::function<void(MeterScene&)>& body) {
+        runMeter(now, [&](MeterScene& meter) {
+            timeCall(meter, now, at(monday, 9, 5, 7), at(monday, 9, 12, 40));
+            body(meter);
+        });
+    }
+    void saveInto(MeterScene& meter, const CallListPath& path) {
+        headless::answerNextFileDialog(path);
+        headless::pressKey(meter.window, headless::keyF3);
+    }
+    void openFrom(MeterScene& meter, const CallListPath& path) {
+        headless::answerNextFileDialog(path);
+        headless::pressKey(meter.window, headless::keyF2);
+    }
+
+    TestTime now = at(monday, 9, 0, 0);
+    ListDirectory directory;
+    CallListPath list = directory.path(u"Gespr\u00E4che.csv");
+};
+
+} // namespace
+
+TEST_F(CallListCommandsTest, SaveAppendsTheCallOnDisplayToTheFileChosenInTheSaveDialog) {
+    runWithMondayCall([&](MeterScene& meter) {
+        Display before = Display::of(meter);
+        saveInto(meter, list);
+
+        ASSERT_EQ(headless::fileDialogs().size(), 1u);
+        const headless::FileDialogRecord& dialog = headless::fileDialogs()[0];
+        EXPECT_EQ(dialog.kind, headless::FileDialogKind::Save);
+        EXPECT_EQ(dialog.owner, &meter.window);
+        EXPECT_EQ(dialog.request.title, "Gespr\xE4"
+                                        "ch speichern");
+        EXPECT_EQ(dialog.request.fileName, u"Gespraeche.csv");
+        EXPECT_EQ(dialog.request.defaultExtension, "csv");
+        EXPECT_EQ(dialog.request.filters,
+                  (std::vector<toolkit::FileFilter>{{"Gespr\xE4"
+                                                     "chslisten (*.csv)",
+                                                     "*.csv"},
+                                                    {"Alle Dateien (*.*)", "*.*"}}));
+        EXPECT_EQ(messageTexts(), "");
+        EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + mondayRow);
+        EXPECT_TRUE(Display::of(meter) == before) << "saving changes nothing of the call";
+    });
+}
+
+TEST_F(CallListCommandsTest, TheChosenFileIsSuggestedAgainAndEachCallAppendedOnce) {
+    runWithMondayCall([&](MeterScene& meter) {
+        saveInto(meter, list);
+        saveInto(meter, list);
+        EXPECT_TRUE(contains(messageTexts(), "steht schon in der Gespr\xE4"
+                                             "chsliste"))
+            << messageTexts();
+
+        timeCall(meter, now, at(saturday, 10, 0, 0), at(saturday, 10, 10, 0));
+        meter.click(ID_AREA_FERN); // before the call is priced the area is the one that counts
+        timeCall(meter, now, at(saturday, 10, 0, 0), at(saturday, 10, 10, 0));
+        headless::answerNextFileDialog(list);
+        headless::chooseMenuCommand(meter.window, CM_FILE_SAVE);
+
+        ASSERT_EQ(headless::fileDialogs().size(), 3u);
+        EXPECT_EQ(headless::fileDialogs()[1].request.fileName, list);
+        EXPECT_EQ(headless::fileDialogs()[2].request.fileName, list);
+        EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + mondayRow + saturdayRow);
+    });
+}
+
+TEST_F(CallListCommandsTest, SavesNothingWhileACallRunsOrBeforeOneWasTimed) {
+    const std::string noCall = "Es ist kein gemessenes Gespr\xE4"
+                               "ch zu sehen, das sich speichern lie\xDF"
+                               "e. Ein Gespr\xE4"
+                               "ch wird mit Start und Stop gemessen.";
+    const std::string running = "Das Gespr\xE4"
+                                "ch l\xE4uft noch. Es l\xE4\xDFt sich speichern, sobald es mit "
+                                "Stop beendet ist.";
+    struct Case {
+        const char* what;
+        std::function<void(MeterScene&)> before;
+        std::string message;
+    } cases[] = {
+        {"at start-up", [](MeterScene&) {}, noCall},
+        {"between Start and the first tick", [](MeterScene& m) { m.click(ID_START_BUTTON); },
+         running},
+        {"while running",
+         [&](MeterScene& m) {
+             m.click(ID_START_BUTTON);
+             headless::fireTimer(m.window, ID_METER_TIMER);
+         },
+         running},
+        {"stopped before its first tick",
+         [](MeterScene& m) {
+             m.click(ID_START_BUTTON);
+             m.click(ID_STOP_BUTTON);
+         },
+         noCall},
+    };
+    for (const Case& c : cases) {
+        headless::forgetFileDialogs();
+        headless::answerNextFileDialog(list);
+        runMeter(now, [&](MeterScene& meter) {
+            c.before(meter);
+            Display before = Display::of(meter);
+            headless::pressKey(meter.window, headless::keyF3);
+            ASSERT_EQ(headless::messageBoxes().size(), 1u) << c.what;
+            EXPECT_EQ(headless::messageBoxes()[0].text, c.message) << c.what;
+            EXPECT_EQ(headless::messageBoxes()[0].owner, &meter.window) << c.what;
+            EXPECT_EQ(headless::messageBoxes()[0].caption, "Plaudrix 1997");
+            EXPECT_TRUE(headless::fileDialogs().empty()) << c.what;
+            EXPECT_TRUE(Display::of(meter) == before) << c.what;
+        });
+        EXPECT_FALSE(ListDirectory::exists(list)) << c.what;
+    }
+}
+
+TEST_F(CallListCommandsTest, ACancelledSaveDialogSavesAndRemembersNothing) {
+    runWithMondayCall([&](MeterScene& meter) {
+        headless::answerNextFileDialog(std::nullopt);
+        headless::pressKey(meter.window, headless::keyF3);
+        EXPECT_EQ(messageTexts(), "");
+        EXPECT_FALSE(ListDirectory::exists(list));
+        headless::pressKey(meter.window, headless::keyF3);
+        EXPECT_EQ(headless::fileDialogs().at(1).request.fileName, u"Gespraeche.csv");
+    });
+}
+
+TEST_F(CallListCommandsTest, SavesTheChoicesTheAmountWasPricedWith) {
+    runWithMondayCall([&](MeterScene& meter) {
+        // Choices made after Stop do not price the call again, so they are not saved either.
+        meter.click(ID_AREA_FERN);
+        meter.click(ID_START_WEEKEND);
+        saveInto(meter, list);
+        EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + mondayRow);
+    });
+}
+
+TEST_F(CallListCommandsTest, RefusesAFileThatIsNoCallListAndLeavesItAlone) {
+    const std::string letter = "Lieber Herr Meier,\r\nanbei die Rechnung.\r\n";
+    ListDirectory::write(list, letter);
+    runWithMondayCall([&](MeterScene& meter) {
+        saveInto(meter, list);
+        ASSERT_EQ(headless::messageBoxes().size(), 1u);
+        EXPECT_EQ(headless::messageBoxes()[0].text,
+                  "Das Gespr\xE4"
+                  "ch wurde nicht gespeichert. Die Datei ist keine Gespr\xE4"
+                  "chsliste und bleibt, wie sie ist. Die erste Zeile ist nicht die Kopfzeile "
+                  "einer Gespr\xE4"
+                  "chsliste.\n\nDatei: " +
+                      displayPath(list));
+    });
+    EXPECT_EQ(ListDirectory::contents(list), letter);
+}
+
+TEST_F(CallListCommandsTest, AFailedWriteLeavesTheFileAsBeforeAndSaysSo) {
+    MemoryCallListFiles files;
+    const std::string before = formatHeaderRow() + saturdayRow;
+    files.files[list] = before;
+    files.faults.writeStopsAfter = 30;
+    replacePlatformCallListFiles(&files);
+    runWithMondayCall([&](MeterScene& meter) {
+        saveInto(meter, list);
+        EXPECT_TRUE(contains(messageTexts(), "Der Datentr\xE4ger ist voll. Die Datei ist "
+                                             "unver\xE4ndert."))
+            << messageTexts();
+        EXPECT_EQ(files.files[list], before);
+
+        files.faults = {};
+        saveInto(meter, list);
+        EXPECT_EQ(files.files[list], before + mondayRow) << "the same call can be saved later";
+    });
+}
+
+TEST_F(CallListCommandsTest, OpenShowsTheListInAWindowOfItsOwnWithItsTotal) {
+    ListDirectory::write(list, formatHeaderRow() + mondayRow + saturdayRow);
+    runWithMondayCall([&](MeterScene& meter) {
+        Display before = Display::of(meter);
+        headless::clearTextRecords(meter.window);
+        openFrom(meter, list);
+
+        ASSERT_EQ(headless::fileDialogs().size(), 1u);
+        EXPECT_EQ(headless::fileDialogs()[0].kind, headless::FileDialogKind::Open);
+        EXPECT_EQ(headless::fileDialogs()[0].request.title, "Gespr\xE4"
+                                                            "chsliste \xF6"
+                                                            "ffnen");
+        EXPECT_EQ(messageTexts(), "");
+        std::vector<CallListWindow*> windows = callListWindows(meter.window);
+        ASSERT_EQ(windows.size(), 1u);
+        CallListWindow& window = *windows[0];
+        EXPECT_EQ(window.parent(), &meter.window);
+        EXPECT_TRUE(headless::visible(window));
+        EXPECT_EQ(window.caption(), "Gespr\xE4"
+                                    "chsliste - Gespr\xE4"
+                                    "che.csv");
+        std::vector<std::string> texts = paintedTexts(window);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Mo, 06.01.1997 09:05:07"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Sa, 11.01.1997 10:10:00"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(),
+                            "Summe: 2 Gespr\xE4"
+                            "che, 37 Einheiten, DM 4,44"),
+                  texts.end());
+
+        EXPECT_TRUE(Display::of(meter) == before) << "opening changes nothing of the call";
+        EXPECT_TRUE(drawnTexts(meter.window).empty());
+        EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + mondayRow + saturdayRow);
+
+        headless::pressKey(window, headless::keyF2);
+        EXPECT_EQ(headless::fileDialogs().at(1).request.fileName, u"Gespraeche.csv")
+            << "F2 reaches the main window from the list window; opening remembers nothing";
+    });
+}
+
+TEST_F(CallListCommandsTest, AFileThatCannotBeShownGetsAMessageAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {"a bad line", formatHeaderRow() + mondayRow + "06.01.1997;09:05:07;kaputt\r\n",
+         "Die Gespr\xE4"
+         "chsliste ist fehlerhaft. Zeile 3: Die Zeile hat 3 statt 9 durch Semikolon getrennte "
+         "Felder."},
+        {"a huge line", formatHeaderRow() + std::string(3'000'000, 'A'),
+         "Die Gespr\xE4"
+         "chsliste ist fehlerhaft. Zeile 2: Die Zeile ist l\xE4nger als 256 Zeichen."},
+        {"no text", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+         "Die Datei ist keine Gespr\xE4"
+         "chsliste. Die erste Zeile ist nicht die Kopfzeile einer Gespr\xE4"
+         "chsliste."},
+        {"too large", formatHeaderRow() + std::string(5'000'000, '\n'),
+         "Die Datei ist keine Gespr\xE4"
+         "chsliste. Die Datei ist gr\xF6\xDF"
+         "er als 4 MB; so gro\xDF wird keine Gespr\xE4"
+         "chsliste."},
+    };
+    for (const Case& c : cases) {
+        ListDirectory::write(list, c.file);
+        headless::forgetFileDialogs();
+        runWithMondayCall([&](MeterScene& meter) {
+            Display before = Display::of(meter);
+            openFrom(meter, list);
+            ASSERT_EQ(headless::messageBoxes().size(), 1u) << c.what;
+            EXPECT_EQ(headless::messageBoxes()[0].text, c.message + "\n\nDatei: " + displayPath(list))
+                << c.what;
+            EXPECT_EQ(headless::messageBoxes()[0].owner, &meter.window);
+            EXPECT_TRUE(callListWindows(meter.window).empty()) << c.what;
+            EXPECT_TRUE(Display::of(meter) == before) << c.what;
+        });
+        EXPECT_EQ(ListDirectory::contents(list), c.file) << c.what;
+    }
+}
+
+TEST_F(CallListCommandsTest, ACancelledOpenDialogOpensNothing) {
+    runWithMondayCall([&](MeterScene& meter) {
+        headless::pressKey(meter.window, headless::keyF2);
+        EXPECT_EQ(headless::fileDialogs().size(), 1u);
+        EXPECT_TRUE(callListWindows(meter.window).empty());
+        EXPECT_EQ(messageTexts(), "");
+    });
+}
+
+TEST_F(CallListCommandsTest, SaveThenOpenShowsTheSavedCalls) {
+    runWithMondayCall([&](MeterScene& meter) {
+        saveInto(meter, list);
+        timeCall(meter, now, at(saturday, 10, 0, 0), at(saturday, 10, 10, 0));
+        saveInto(meter, list);
+        openFrom(meter, list);
+        ASSERT_EQ(callListWindows(meter.window).size(), 1u);
+        CallListWindow& window = *callListWindows(meter.window)[0];
+        ASSERT_EQ(window.calls().size(), 2u);
+        EXPECT_EQ(window.calls()[1].area, TariffArea::City);
+        EXPECT_EQ(window.calls()[1].chargedUnits, 11); // 600 s at 60 s a unit
+        EXPECT_EQ(headless::fileDialogs().back().request.fileName, list);
+    });
+}

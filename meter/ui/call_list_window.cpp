@@ -1,0 +1,97 @@
+#include "meter/ui/call_list_window.h"
+
+#include "meter/calllist/cp1252_literal.h"
+#include "meter/ui/call_list_lines.h"
+#include "meter/ui/meter_window_class.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<int, callListColumnCount> columnLeft = {10, 190, 370, 440, 510, 590, 665};
+constexpr int headingTop = 10;
+constexpr int firstLineTop = 35;
+constexpr int lineHeight = 18;
+constexpr int totalsTop = firstLineTop + CallListWindow::linesPerPage * lineHeight + 12;
+constexpr int pageTop = totalsTop + 22;
+constexpr int buttonTop = pageTop + 30;
+
+void drawText(toolkit::Surface& surface, int x, int y, const std::string& text) {
+    surface.textOut(x, y, text.data(), static_cast<int>(text.size()));
+}
+
+void drawLine(toolkit::Surface& surface, int y, const CallListLine& line) {
+    for (std::size_t column = 0; column < line.size(); ++column)
+        drawText(surface, columnLeft[column], y, line[column]);
+}
+
+} // namespace
+
+CallListWindow::CallListWindow(toolkit::Window* parent, std::string title,
+                               std::vector<CallRecord> calls)
+    : Window(parent, std::move(title)),
+      previousButton(this, callListPreviousButtonId, std::string("< Zurück"_cp1252), 10,
+                     buttonTop, 100, 25),
+      nextButton(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
+      closeButton(this, callListCloseButtonId, std::string("Schließen"_cp1252), 640, buttonTop,
+                  100, 25, toolkit::ButtonKind::Default),
+      calls_(std::move(calls)), totals_(totalsOf(calls_)) {
+    toolkit::WindowAttributes& window = attributes();
+    window.style = toolkit::ownedWindowStyle;
+    window.x = 120;
+    window.y = 60;
+    window.width = 770;
+    window.height = buttonTop + 25 + 45;
+    disableAutoCreate();
+}
+
+std::size_t CallListWindow::pageCount() const {
+    return std::max<std::size_t>(1, (calls_.size() + linesPerPage - 1) / linesPerPage);
+}
+
+void CallListWindow::windowClassHook(toolkit::WindowClass& windowClass) {
+    Window::windowClassHook(windowClass);
+    setMeterWindowClass(windowClass);
+}
+
+void CallListWindow::setUpHook() {
+    Window::setUpHook();
+    showPage(0);
+}
+
+void CallListWindow::paintHook(toolkit::Surface& surface) {
+    drawLine(surface, headingTop, callListHeadings());
+    if (calls_.empty())
+        drawText(surface, columnLeft[0], firstLineTop, callListEmptyLine());
+    std::size_t first = page_ * linesPerPage;
+    std::size_t end = std::min(calls_.size(), first + linesPerPage);
+    for (std::size_t i = first; i < end; ++i)
+        drawLine(surface, firstLineTop + static_cast<int>(i - first) * lineHeight,
+                 callListLine(calls_[i]));
+    drawText(surface, columnLeft[0], totalsTop, callListTotalsLine(totals_));
+    drawText(surface, columnLeft[0], pageTop, callListPageLine(page_ + 1, pageCount()));
+}
+
+void CallListWindow::onControl(int controlId, toolkit::Notification notification) {
+    if (notification != toolkit::Notification::Clicked)
+        return Window::onControl(controlId, notification);
+    switch (controlId) {
+    case callListPreviousButtonId:
+        return showPage(page_ == 0 ? 0 : page_ - 1);
+    case callListNextButtonId:
+        return showPage(std::min(page_ + 1, pageCount() - 1));
+    case callListCloseButtonId:
+        return close();
+    default:
+        return Window::onControl(controlId, notification);
+    }
+}
+
+void CallListWindow::showPage(std::size_t page) {
+    page_ = page;
+    previousButton.setEnabled(page_ > 0);
+    nextButton.setEnabled(page_ + 1 < pageCount());
+    invalidate();
+}

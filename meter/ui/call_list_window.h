@@ -1,0 +1,48 @@
+#pragma once
+
+#include "meter/calllist/call_list_totals.h"
+#include "meter/calllist/call_record.h"
+#include "toolkit/toolkit.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Controls of the call list window.
+inline constexpr int callListPreviousButtonId = 901;
+inline constexpr int callListNextButtonId = 902;
+inline constexpr int callListCloseButtonId = 903;
+
+// The window that "Öffnen..." opens: the calls of one call list, one line each, a page at a
+// time, and below them the number of calls, their units and their amount. Owned by the main
+// window; any number can be open at once.
+class CallListWindow : public toolkit::Window {
+public:
+    static constexpr std::size_t linesPerPage = 16;
+
+    CallListWindow(toolkit::Window* parent, std::string title, std::vector<CallRecord> calls);
+
+    const std::vector<CallRecord>& calls() const { return calls_; }
+    std::size_t page() const { return page_; } // counted from 0
+    std::size_t pageCount() const;
+
+protected:
+    // Runs before the window class is registered: the main window's class attributes.
+    void windowClassHook(toolkit::WindowClass& windowClass) override;
+    // Runs once the window and its buttons exist: the paging buttons as the first page needs.
+    void setUpHook() override;
+    // Runs on every repaint: the headings, the calls of the page, the totals and the page.
+    void paintHook(toolkit::Surface& surface) override;
+    // Runs for the clicks on the three buttons.
+    void onControl(int controlId, toolkit::Notification notification) override;
+
+private:
+    void showPage(std::size_t page);
+
+    toolkit::PushButton previousButton;
+    toolkit::PushButton nextButton;
+    toolkit::PushButton closeButton;
+    std::vector<CallRecord> calls_;
+    CallListTotals totals_;
+    std::size_t page_ = 0;
+};
