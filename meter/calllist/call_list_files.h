@@ -23,6 +23,11 @@ enum class FileProblem {
 // The reason as one German sentence.
 std::string fileProblemText(FileProblem problem);
 
+// The path in Windows-1252, for messages and titles; a character it lacks becomes '?'.
+std::string displayPath(const CallListPath& path);
+// The last part of the path (after the last '\\' or '/'), the same way.
+std::string displayFileName(const CallListPath& path);
+
 // A call list opened for appending: read what is there, write at the end, and
 // cut back to an earlier length when a write went wrong. Closed when destroyed.
 class CallListFile {

@@ -1,4 +1,5 @@
 #include "meter/calllist/call_list_files.h"
+#include "meter/calllist/host_call_list_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -189,7 +190,17 @@ public:
 
 } // namespace
 
+namespace {
+
+CallListFiles* replacement = nullptr;
+
+} // namespace
+
 CallListFiles& platformCallListFiles() {
     static PosixCallListFiles files;
-    return files;
+    return replacement ? *replacement : files;
+}
+
+void replacePlatformCallListFiles(CallListFiles* files) {
+    replacement = files;
 }

@@ -165,5 +165,6 @@ void CallSession::recompute() {
     CallCostResult result = priceCall(CallReadings{startClock_, startDate_, stopClock_, stopDate_,
                                                    startDayType_, stopDayType_, area_});
     amount_ = result.amount;
+    lastPricing_ = CallPricing{startDayType_, stopDayType_, area_, result.chargedUnits};
     view_.showAmount(amount_);
 }

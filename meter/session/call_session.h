@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The eight day-type and area check boxes, valued by their control identifiers.
 enum class ChoiceBox : std::uint16_t {
@@ -44,6 +45,14 @@ public:
     virtual void stopMeterTimer() = 0;
 };
 
+// The choices that the amount on display was priced with, and its whole charge units.
+struct CallPricing {
+    DayType startDayType;
+    DayType stopDayType;
+    TariffArea area;
+    std::int32_t chargedUnits = 0;
+};
+
 // Sunday (0) and Saturday (6) give the weekend day type, every other value a workday.
 DayType dayTypeForWeekday(std::uint16_t dayOfWeek);
 
@@ -81,6 +90,8 @@ public:
     bool boxChecked(ChoiceBox box) const { return boxChecked_[boxIndex(box)]; }
     // Whether the running call has taken a stop reading of its own yet.
     bool hasStopReading() const { return hasStopReading_; }
+    // The last pricing; absent before the first. Choices made while idle leave it as it is.
+    const std::optional<CallPricing>& lastPricing() const { return lastPricing_; }
 
 private:
     static int boxIndex(ChoiceBox box);
@@ -105,5 +116,6 @@ private:
     bool autoDayType_ = false;
     double amount_ = 0;
     bool hasStopReading_ = false;
+    std::optional<CallPricing> lastPricing_;
     std::array<bool, 8> boxChecked_{};
 };

@@ -12,11 +12,11 @@ namespace {
 constexpr std::string_view messageCaption = "Plaudrix 1997";
 
 toolkit::FileDialogRequest dialogRequest(std::string_view title, const CallListPath& fileName) {
-    return {std::string(title),
-            {{std::string("Gesprächslisten (*.csv)"_cp1252), "*.csv"},
-             {"Alle Dateien (*.*)", "*.*"}},
-            fileName,
-            "csv"};
+    return {
+        std::string(title),
+        {{std::string("Gesprächslisten (*.csv)"_cp1252), "*.csv"}, {"Alle Dateien (*.*)", "*.*"}},
+        fileName,
+        "csv"};
 }
 
 void tell(const toolkit::Window& owner, const std::string& text) {
@@ -37,10 +37,10 @@ std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session) 
     if (!session.hasStopReading() || !pricing)
         return std::string("Es ist kein gemessenes Gespräch zu sehen, das sich speichern ließe. "
                            "Ein Gespräch wird mit Start und Stop gemessen."_cp1252);
-    return CallRecord{session.startDate(),   session.startClock(), session.stopDate(),
-                      session.stopClock(),   pricing->startDayType, pricing->stopDayType,
-                      pricing->area,         pricing->chargedUnits,
-                      pricing->chargedUnits * pfennigPerUnit};
+    return CallRecord{
+        session.startDate(), session.startClock(),  session.stopDate(),
+        session.stopClock(), pricing->startDayType, pricing->stopDayType,
+        pricing->area,       pricing->chargedUnits, pricing->chargedUnits * pfennigPerUnit};
 }
 
 CallListPath CallListCommands::suggestedFile() const {

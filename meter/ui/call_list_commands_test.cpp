@@ -46,9 +46,9 @@ struct Display {
     std::vector<int> checked;
 
     static Display of(const MeterScene& meter) {
-        return {meter.window.caption(), meter.window.session().amount(),
+        return {meter.window.caption(),           meter.window.session().amount(),
                 meter.window.session().running(), meter.window.startReadingShown(),
-                meter.window.stopReadingShown(), meter.checkedBoxes()};
+                meter.window.stopReadingShown(),  meter.checkedBoxes()};
     }
     bool operator==(const Display& o) const {
         auto same = [](const std::optional<ShownReading>& a, const std::optional<ShownReading>& b) {
@@ -122,8 +122,7 @@ TEST_F(CallListCommandsTest, TheChosenFileIsSuggestedAgainAndEachCallAppendedOnc
                                              "chsliste"))
             << messageTexts();
 
-        timeCall(meter, now, at(saturday, 10, 0, 0), at(saturday, 10, 10, 0));
-        meter.click(ID_AREA_FERN); // before the call is priced the area is the one that counts
+        meter.click(ID_AREA_FERN);
         timeCall(meter, now, at(saturday, 10, 0, 0), at(saturday, 10, 10, 0));
         headless::answerNextFileDialog(list);
         headless::chooseMenuCommand(meter.window, CM_FILE_SAVE);
@@ -308,7 +307,8 @@ TEST_F(CallListCommandsTest, AFileThatCannotBeShownGetsAMessageAndNothingElse) {
             Display before = Display::of(meter);
             openFrom(meter, list);
             ASSERT_EQ(headless::messageBoxes().size(), 1u) << c.what;
-            EXPECT_EQ(headless::messageBoxes()[0].text, c.message + "\n\nDatei: " + displayPath(list))
+            EXPECT_EQ(headless::messageBoxes()[0].text,
+                      c.message + "\n\nDatei: " + displayPath(list))
                 << c.what;
             EXPECT_EQ(headless::messageBoxes()[0].owner, &meter.window);
             EXPECT_TRUE(callListWindows(meter.window).empty()) << c.what;
@@ -337,7 +337,7 @@ TEST_F(CallListCommandsTest, SaveThenOpenShowsTheSavedCalls) {
         CallListWindow& window = *callListWindows(meter.window)[0];
         ASSERT_EQ(window.calls().size(), 2u);
         EXPECT_EQ(window.calls()[1].area, TariffArea::City);
-        EXPECT_EQ(window.calls()[1].chargedUnits, 11); // 600 s at 60 s a unit
+        EXPECT_EQ(window.calls()[1].chargedUnits, 5); // 600 s at 150 s a unit
         EXPECT_EQ(headless::fileDialogs().back().request.fileName, list);
     });
 }

@@ -21,7 +21,7 @@ std::string dmText(std::int64_t pfennig) {
 } // namespace
 
 const CallListLine& callListHeadings() {
-    static const CallListLine headings = {"Start", "Stop",      "Starttag", "Stoptag",
+    static const CallListLine headings = {"Start",   "Stop",      "Starttag", "Stoptag",
                                           "Bereich", "Einheiten", "Betrag"};
     return headings;
 }

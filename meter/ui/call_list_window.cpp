@@ -32,11 +32,11 @@ void drawLine(toolkit::Surface& surface, int y, const CallListLine& line) {
 CallListWindow::CallListWindow(toolkit::Window* parent, std::string title,
                                std::vector<CallRecord> calls)
     : Window(parent, std::move(title)),
-      previousButton(this, callListPreviousButtonId, std::string("< Zurück"_cp1252), 10,
-                     buttonTop, 100, 25),
+      previousButton(this, callListPreviousButtonId, std::string("< Zurück"_cp1252), 10, buttonTop,
+                     100, 25),
       nextButton(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
-      closeButton(this, callListCloseButtonId, std::string("Schließen"_cp1252), 640, buttonTop,
-                  100, 25, toolkit::ButtonKind::Default),
+      closeButton(this, callListCloseButtonId, std::string("Schließen"_cp1252), 640, buttonTop, 100,
+                  25, toolkit::ButtonKind::Default),
       calls_(std::move(calls)), totals_(totalsOf(calls_)) {
     toolkit::WindowAttributes& window = attributes();
     window.style = toolkit::ownedWindowStyle;

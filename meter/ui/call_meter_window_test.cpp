@@ -374,7 +374,8 @@ TEST(CallMeterWindow, TheFileCommandsAndTheirKeysChangeNothing) {
         EXPECT_EQ(meter.window.caption(), caption);
         EXPECT_EQ(headless::timerRequests(meter.window), timers);
         EXPECT_TRUE(meter.window.session().running());
-        EXPECT_TRUE(headless::messageBoxes().empty());
+        // Speichern during a call only says why it saves nothing; Öffnen was cancelled.
+        EXPECT_EQ(headless::messageBoxes().size(), 2u);
     });
 }
 
