@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the wine-*.sh scripts: the environment of the project's own Wine
 # prefix for one build tree. Set PLAUDRIX_WINE_TREE to the build tree first.
 # The prefix lives in <tree>/wineprefix; <tree>/wine-rig.env holds the display

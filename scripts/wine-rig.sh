@@ -34,7 +34,7 @@ if [ "${PLAUDRIX_WINE_RIG_LOCKED:-}" != "$lock" ]; then
 fi
 caller_display=${DISPLAY:-}
 PLAUDRIX_WINE_TREE=$tree
-# shellcheck source=wine-env.sh
+# shellcheck source=scripts/wine-env.sh
 source "$scripts_dir/wine-env.sh"
 : "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
 export HOME
@@ -44,7 +44,9 @@ rig_version=1
 marker="$WINEPREFIX/.plaudrix-rig"
 
 state_value() {
-    [ -f "$PLAUDRIX_WINE_STATE" ] && sed -n "s/^$1=//p" "$PLAUDRIX_WINE_STATE" || true
+    if [ -f "$PLAUDRIX_WINE_STATE" ]; then
+        sed -n "s/^$1=//p" "$PLAUDRIX_WINE_STATE"
+    fi
 }
 
 # The Xvfb this rig started for the tree, if it is still running.

@@ -17,7 +17,7 @@ if [ -z "${PLAUDRIX_WINE_TREE:-}" ] || [ $# -eq 0 ]; then
     echo "usage: $0 --tree BUILD_TREE PROGRAM.exe [ARGS ...]" >&2
     exit 2
 fi
-# shellcheck source=wine-env.sh
+# shellcheck source=scripts/wine-env.sh
 source "$(dirname "$0")/wine-env.sh"
 
 # Without the rig Wine would start its own wineserver and desktop, which keep
