@@ -104,8 +104,12 @@ bool labelPainted(HWND window) {
     return dark;
 }
 
-// Milliseconds from CreateProcess until the window with this title shows its first text.
-double startUpMs(const std::filesystem::path& program, const std::wstring& title) {
+struct StartUp {
+    double ms = -1;                 // from CreateProcess until the first text is on screen
+    std::size_t peakWorkingSet = 0; // bytes, right after that
+};
+
+StartUp startUp(const std::filesystem::path& program, const std::wstring& title) {
     const auto started = Clock::now();
     e2e::Process process({program, L"", program.parent_path(), {}});
     HWND window = nullptr;
@@ -115,7 +119,7 @@ double startUpMs(const std::filesystem::path& program, const std::wstring& title
         return window && IsWindowVisible(window) && labelPainted(window);
     });
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-    return painted ? ms : -1;
+    return {painted ? ms : -1, process.figures().peakWorkingSet};
 }
 
 struct CpuRound {
@@ -158,13 +162,19 @@ int main(int argc, char** argv) {
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     const int seconds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 30;
 
-    std::vector<double> meterStart, bareStart;
+    std::vector<double> meterStart, bareStart, meterMemory, bareMemory;
     for (int i = 0; i < rounds * 2; ++i) {
-        meterStart.push_back(startUpMs(meter, L"Plaudrix 1997"));
-        bareStart.push_back(startUpMs(bare, L"Bare window"));
+        const StartUp m = startUp(meter, L"Plaudrix 1997"), b = startUp(bare, L"Bare window");
+        meterStart.push_back(m.ms);
+        bareStart.push_back(b.ms);
+        meterMemory.push_back(static_cast<double>(m.peakWorkingSet));
+        bareMemory.push_back(static_cast<double>(b.peakWorkingSet));
     }
     std::printf("start to first paint, median of %d: Plaudrix.exe %.0f ms, bare window %.0f ms\n",
                 rounds * 2, median(meterStart), median(bareStart));
+    std::printf("peak working set after the first paint, median: Plaudrix.exe %.0f KiB, bare "
+                "window %.0f KiB\n",
+                median(meterMemory) / 1024, median(bareMemory) / 1024);
     std::fflush(stdout);
 
     std::vector<double> idle, call, peak;
@@ -184,7 +194,8 @@ int main(int argc, char** argv) {
     }
     std::printf("CPU time in %d s, median of %d: idle %.3f s, during a call %.3f s\n", seconds,
                 rounds, median(idle), median(call));
-    std::printf("peak working set, median: %.0f KiB\n", median(peak) / 1024);
+    std::printf("peak working set of Plaudrix.exe after the call, median: %.0f KiB\n",
+                median(peak) / 1024);
     std::printf("size of Plaudrix.exe: %ju bytes\n",
                 static_cast<std::uintmax_t>(std::filesystem::file_size(meter)));
     return 0;
