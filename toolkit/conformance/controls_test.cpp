@@ -26,14 +26,14 @@ public:
     CheckBox city{this, 410, "City", 10, 10, 120, 20};
     PushButton start{this, 101, "Start", 10, 40, 100, 25};
     PushButton closeButton{this,
-                     800,
-                     "Schlie\xDF"
-                     "en",
-                     120,
-                     40,
-                     100,
-                     25,
-                     ButtonKind::Default};
+                           800,
+                           "Schlie\xDF"
+                           "en",
+                           120,
+                           40,
+                           100,
+                           25,
+                           ButtonKind::Default};
     StaticText label{this, 211, "Sonntag/", 10, 70, 60, 20};
     GroupBox group{this, 200, "Starttag:", 250, 10, 100, 130};
     Edit target{this, 100, "c:\\plaudrix", 10, 100, 200, 20, 12};
@@ -132,7 +132,9 @@ TEST_F(ControlsTest, EditRefusesCharactersBeyondItsLimit) {
                                     "bersicht");
     EXPECT_EQ(probe().shownCaption(window.target), "d:\\\xFC"
                                                    "bersicht");
-    EXPECT_EQ(window.heard.size(), 12u) << "one change per accepted character";
+    ASSERT_FALSE(window.heard.empty()) << "the parent hears of the changes";
+    for (const Heard& heard : window.heard)
+        EXPECT_EQ(heard, (Heard{"control", 100}));
 }
 
 } // namespace

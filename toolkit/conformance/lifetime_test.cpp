@@ -88,6 +88,9 @@ TEST_F(LifetimeTest, DestroyingLeavesTheObjectButTakesChildrenAndOwnedWindows) {
     EXPECT_FALSE(family.start.exists());
     EXPECT_EQ(infoDestroyed, 1);
     EXPECT_EQ(familyDestroyed, 0);
+    forget(family);
+    family.close();
+    EXPECT_EQ(familyDestroyed, 1) << "a destroyed window is still freed when closed";
 }
 
 TEST_F(LifetimeTest, ClosingFromItsOwnHandlerTakesEffectWhenTheHandlerReturns) {
@@ -118,6 +121,9 @@ TEST_F(LifetimeTest, DestroyingInsideThePaintHookWaitsForThePaintHandling) {
     EXPECT_TRUE(existedAfterDestroyCall);
     EXPECT_FALSE(probe().onScreen(family));
     EXPECT_EQ(destroyed, 0);
+    forget(family);
+    family.close();
+    EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(LifetimeTest, ClosingFromTheSystemMenuFreesAHeldWindow) {

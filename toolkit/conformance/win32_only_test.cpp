@@ -54,12 +54,14 @@ TEST_F(Win32Platform, WindowsAndControlsCarryThePlatformStyles) {
     const DWORD child = WS_CHILD | WS_VISIBLE;
     const Row rows[] = {
         {&window.start, L"Button", child | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON, 0xFFFF000F},
-        {&window.closeButton, L"Button", child | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0xFFFF000F},
+        {&window.closeButton, L"Button", child | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON,
+         0xFFFF000F},
         {&window.group, L"Button", child | WS_GROUP | BS_GROUPBOX, 0xFFFF000F},
         {&window.box, L"Button", child | WS_TABSTOP | BS_AUTOCHECKBOX, 0xFFFF000F},
         {&window.label, L"Static", child | WS_GROUP | SS_LEFT, 0xFFFF001F},
-        {&window.edit, L"Edit", child | WS_GROUP | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
-         0xFFFF00FF & ~WS_CLIPSIBLINGS},
+        // The edit takes WS_BORDER out of its style and draws the border itself.
+        {&window.edit, L"Edit", child | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL,
+         0xFFFF00FF & ~(WS_CLIPSIBLINGS | WS_BORDER)},
         {&window, nullptr, WS_SYSMENU | WS_MINIMIZEBOX | WS_CAPTION,
          WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | WS_CAPTION | WS_CHILD},
     };

@@ -83,15 +83,15 @@ std::vector<std::uint32_t> pixels(HDC source, int x, int y, int width, int heigh
     return result;
 }
 
-// How `text` looks drawn at (margin, margin) on white, with a white margin around it.
+// How `text` looks drawn at (marginX, marginY) on white, with a white margin around it.
 std::vector<std::uint32_t> reference(HDC like, const std::wstring& text, int width, int height,
-                                     int margin) {
+                                     int marginX, int marginY) {
     HDC memory = CreateCompatibleDC(like);
     HBITMAP bitmap = CreateCompatibleBitmap(like, width, height);
     HGDIOBJ old = SelectObject(memory, bitmap);
     RECT all{0, 0, width, height};
     FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    TextOutW(memory, margin, margin, text.c_str(), static_cast<int>(text.size()));
+    TextOutW(memory, marginX, marginY, text.c_str(), static_cast<int>(text.size()));
     std::vector<std::uint32_t> result = pixels(memory, 0, 0, width, height);
     SelectObject(memory, old);
     DeleteObject(bitmap);
@@ -189,16 +189,19 @@ public:
 
     // Compares the client area's pixels around (x, y) with the text drawn on white.
     bool showsText(Window& window, int x, int y, const char* text, int count, bool) override {
-        constexpr int margin = 6;
+        // Wide enough beside the text to see a further character, low enough above and below
+        // to leave texts 20 pixels apart to themselves.
+        constexpr int marginX = 6;
+        constexpr int marginY = 2;
         std::wstring wide = wide1252(text, count);
         HWND handle = handleOf(window);
         HDC screen = GetDC(handle);
         SIZE extent{};
         GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
-        int width = extent.cx + 2 * margin;
-        int height = extent.cy + 2 * margin;
-        bool same = pixels(screen, x - margin, y - margin, width, height) ==
-                    reference(screen, wide, width, height, margin);
+        int width = extent.cx + 2 * marginX;
+        int height = extent.cy + 2 * marginY;
+        bool same = pixels(screen, x - marginX, y - marginY, width, height) ==
+                    reference(screen, wide, width, height, marginX, marginY);
         ReleaseDC(handle, screen);
         return same;
     }

@@ -189,6 +189,10 @@ void destroyNative(Window& window) {
     DestroyWindow(handle);
     WindowAccess::native(window)->handle = nullptr;
     win32::forgetControlHandles(window);
+    // What an owned window covered of its owner is painted again; Wine does not always do it.
+    Window* owner = WindowAccess::parent(window);
+    if (owner && !dynamic_cast<Control*>(&window) && handleOf(*owner))
+        InvalidateRect(handleOf(*owner), nullptr, TRUE);
 }
 
 bool Window::exists() const {
