@@ -1,0 +1,239 @@
+// Speichern (F3) and Öffnen (F2) of the real Plaudrix.exe under Wine, through the platform's
+// own file dialogs, on real files. Arguments: the path of Plaudrix.exe and the directory for
+// artefacts (the runs' files and screenshots).
+#include "e2e/calllist/file_dialog_driver.h"
+#include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_reader.h"
+#include "meter/ui/call_list_window.h"
+#include "meter/ui/meter_resources.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace e2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+fs::path meterProgram;
+fs::path artefactDir;
+
+const std::wstring idleTitle = L"Plaudrix 1997";
+const std::wstring saveTitle = L"Gespr\u00E4ch speichern";
+const std::wstring openTitle = L"Gespr\u00E4chsliste \u00F6ffnen";
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+bool contains(const std::wstring& text, const std::wstring& part) {
+    return text.find(part) != std::wstring::npos;
+}
+
+class CallListE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory = artefactDir / "runs" /
+                    (std::string(test->name()) + "-" + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        fs::copy_file(meterProgram, directory / "Plaudrix.exe");
+        meter =
+            std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
+        main = waitForWindow(meter->id(), {idleTitle, L""});
+        ASSERT_NE(main, nullptr) << "no main window";
+        meter->waitForIdle();
+    }
+
+    void TearDown() override {
+        meter.reset();
+        std::error_code ignored;
+        fs::remove_all(directory, ignored);
+    }
+
+    // Times a call of about a second; returns the amount text the caption showed last.
+    std::wstring timeCall() {
+        click(control(main, ID_START_BUTTON));
+        EXPECT_TRUE(waitUntil([&] { return caption(main).starts_with(L"Plaudrix  DM "); }, 2000ms));
+        std::this_thread::sleep_for(800ms);
+        std::wstring shown = caption(main).substr(10);
+        click(control(main, ID_STOP_BUTTON));
+        EXPECT_EQ(caption(main), idleTitle);
+        return shown;
+    }
+
+    // Gives the command and answers its file dialog with the path.
+    void answerDialog(int command, const std::wstring& title, const fs::path& path) {
+        postCommand(main, command);
+        HWND dialog = waitForFileDialog(meter->id(), title);
+        ASSERT_NE(dialog, nullptr) << "no dialog " << toUtf8(title);
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), main);
+        ASSERT_TRUE(chooseFile(dialog, path.wstring())) << describeChildren(dialog);
+        meter->waitForIdle();
+    }
+
+    // The message box the program shows now; confirmed after its text was read.
+    std::wstring takeMessage() {
+        HWND box = nullptr;
+        waitUntil([&] {
+            box = visibleMessageBox();
+            return box != nullptr;
+        });
+        if (!box)
+            return L"(no message box)";
+        std::wstring text = messageBoxText(box);
+        EXPECT_EQ(GetWindow(box, GW_OWNER), main);
+        confirm(box);
+        waitUntil([&] { return !IsWindow(box); });
+        meter->waitForIdle();
+        return text;
+    }
+
+    // A message box of the program: a visible dialog with a message text. (The file dialogs
+    // may leave hidden dialog windows of their own behind.)
+    HWND visibleMessageBox() const {
+        for (HWND box : topLevelWindows(meter->id(), {L"", L"#32770"}))
+            if (isVisible(box) && GetDlgItem(box, 0xFFFF))
+                return box;
+        return nullptr;
+    }
+    bool messageBoxShown() const { return visibleMessageBox() != nullptr; }
+
+    std::vector<HWND> listWindows(const std::wstring& fileName) const {
+        return topLevelWindows(meter->id(), {L"Gespr\u00E4chsliste - " + fileName, L""});
+    }
+
+    fs::path directory;
+    std::unique_ptr<Process> meter;
+    HWND main = nullptr;
+};
+
+TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
+    const fs::path list = directory / L"Gespr\u00E4che.csv";
+    std::wstring amount = timeCall();
+
+    answerDialog(CM_FILE_SAVE, saveTitle, list);
+    EXPECT_FALSE(messageBoxShown());
+    std::string saved = contentsOf(list);
+    CallListReading reading = readCallList(saved);
+    ASSERT_TRUE(reading.ok()) << describeFault(reading) << "\n" << saved;
+    ASSERT_EQ(reading.records.size(), 1u);
+    EXPECT_TRUE(saved.starts_with(formatHeaderRow()));
+    EXPECT_TRUE(saved.ends_with("\r\n"));
+    const CallRecord& call = reading.records[0];
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    EXPECT_EQ(call.startDate.year, today.wYear);
+    EXPECT_EQ(call.area, TariffArea::City);
+    std::string rowAmount = "DM " + formatListAmount(call.amountPfennig);
+    std::replace(rowAmount.begin(), rowAmount.end(), ',', '.');
+    EXPECT_EQ(fromCp1252(rowAmount), amount) << "the row holds the amount on display";
+
+    // The same call again: the dialog suggests the list, and nothing is appended twice.
+    postCommand(main, CM_FILE_SAVE);
+    HWND again = waitForFileDialog(meter->id(), saveTitle);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(chooseFile(again, list.wstring()));
+    std::wstring twice = takeMessage();
+    EXPECT_TRUE(contains(twice, L"steht schon in der Gespr\u00E4chsliste")) << toUtf8(twice);
+    EXPECT_EQ(contentsOf(list), saved);
+
+    timeCall();
+    ASSERT_TRUE(pressKey(main, VK_F3));
+    HWND second = waitForFileDialog(meter->id(), saveTitle);
+    ASSERT_NE(second, nullptr) << "F3 opens the Save dialog";
+    ASSERT_TRUE(chooseFile(second, list.wstring()));
+    meter->waitForIdle();
+    ASSERT_EQ(readCallList(contentsOf(list)).records.size(), 2u);
+
+    ASSERT_TRUE(pressKey(main, VK_F2));
+    HWND open = waitForFileDialog(meter->id(), openTitle);
+    ASSERT_NE(open, nullptr) << "F2 opens the Open dialog";
+    ASSERT_TRUE(chooseFile(open, list.wstring()));
+    HWND window = waitForWindow(meter->id(), {L"Gespr\u00E4chsliste - Gespr\u00E4che.csv", L""});
+    ASSERT_NE(window, nullptr) << "no call list window";
+    meter->waitForIdle();
+    EXPECT_EQ(GetWindow(window, GW_OWNER), main);
+    EXPECT_FALSE(isEnabled(control(window, callListNextButtonId))) << "two calls: one page";
+    EXPECT_FALSE(isEnabled(control(window, callListPreviousButtonId)));
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    std::this_thread::sleep_for(500ms); // for people to look at: let the screen settle
+    saveScreenshot(artefactDir / "calllist-window.bmp");
+
+    EXPECT_EQ(caption(main), idleTitle) << "opening leaves the call on display alone";
+    EXPECT_TRUE(isEnabled(control(main, ID_START_BUTTON)));
+    click(control(window, callListCloseButtonId));
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(window); }));
+    EXPECT_EQ(readCallList(contentsOf(list)).records.size(), 2u);
+}
+
+TEST_F(CallListE2E, SpeichernWithoutATimedCallSaysWhyAndAsksNothing) {
+    postCommand(main, CM_FILE_SAVE);
+    EXPECT_TRUE(contains(takeMessage(), L"kein gemessenes Gespr\u00E4ch"));
+    EXPECT_TRUE(topLevelWindows(meter->id(), {saveTitle, L""}).empty());
+}
+
+TEST_F(CallListE2E, HostileFilesGetTheMessageAndChangeNothing) {
+    const std::string header = formatHeaderRow();
+    const std::string row =
+        "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;6;0,72\r\n";
+    struct Case {
+        const wchar_t* name;
+        std::string bytes;
+        std::wstring message;
+    } cases[] = {
+        {L"kaputt.csv", header + row + "06.01.1997;09:05:07;kaputt\r\n" + row,
+         L"Zeile 3: Die Zeile hat 3 statt 9 durch Semikolon getrennte Felder."},
+        {L"riesig.csv", header + std::string(3'000'000, '7') + "\r\n",
+         L"Zeile 2: Die Zeile ist l\u00E4nger als 256 Zeichen."},
+        {L"bild.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\1\0", 20),
+         L"Die Datei ist keine Gespr\u00E4chsliste."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.name));
+        const fs::path file = directory / c.name;
+        write(file, c.bytes);
+        answerDialog(CM_FILE_OPEN, openTitle, file);
+        std::wstring message = takeMessage();
+        EXPECT_TRUE(contains(message, c.message)) << toUtf8(message);
+        EXPECT_TRUE(listWindows(c.name).empty()) << "no window for a file that is not shown";
+        EXPECT_EQ(contentsOf(file), c.bytes);
+    }
+
+    // Speichern into a file that is not a call list: refused, and the file stays as it was.
+    timeCall();
+    const fs::path picture = directory / L"bild.png";
+    answerDialog(CM_FILE_SAVE, saveTitle, picture);
+    std::wstring refusal = takeMessage();
+    EXPECT_TRUE(contains(refusal, L"Das Gespr\u00E4ch wurde nicht gespeichert."))
+        << toUtf8(refusal);
+    EXPECT_EQ(contentsOf(picture), cases[2].bytes);
+    EXPECT_EQ(caption(main), idleTitle);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PLAUDRIX.EXE ARTEFACT_DIR\n", argv[0]);
+        return 2;
+    }
+    meterProgram = argv[1];
+    artefactDir = argv[2];
+    fs::create_directories(artefactDir);
+    return RUN_ALL_TESTS();
+}
