@@ -53,6 +53,16 @@ void handleCommand(Window& window, WPARAM wParam, LPARAM lParam) {
         notifyControl(window, id, notification);
 }
 
+// Static texts, check boxes and group boxes paint their background with the brush of the
+// window they stand on, so they sit on its white instead of grey patches.
+LRESULT controlColour(HWND handle, HDC dc) {
+    auto* brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(handle, GCLP_HBRBACKGROUND));
+    if (brush != static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)))
+        return 0;
+    SetBkColor(dc, RGB(255, 255, 255));
+    return reinterpret_cast<LRESULT>(brush);
+}
+
 void handlePaint(Window& window, HWND handle) {
     DispatchScope scope(window, true); // ends after EndPaint: a delayed destroy runs then
     PaintDc paint(handle);
@@ -68,6 +78,11 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
     case WM_COMMAND:
         handleCommand(window, wParam, lParam);
         return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (LRESULT brush = controlColour(handle, reinterpret_cast<HDC>(wParam)))
+            return brush;
+        break;
     case WM_TIMER: {
         DispatchScope scope(window, false);
         WindowAccess::onTimer(window, static_cast<int>(wParam));
