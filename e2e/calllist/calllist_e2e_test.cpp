@@ -87,11 +87,7 @@ protected:
 
     // The message box the program shows now; confirmed after its text was read.
     std::wstring takeMessage() {
-        HWND box = nullptr;
-        waitUntil([&] {
-            box = visibleMessageBox();
-            return box != nullptr;
-        });
+        HWND box = waitForMessageBox(meter->id());
         if (!box)
             return L"(no message box)";
         std::wstring text = messageBoxText(box);
@@ -102,15 +98,7 @@ protected:
         return text;
     }
 
-    // A message box of the program: a visible dialog with a message text. (The file dialogs
-    // may leave hidden dialog windows of their own behind.)
-    HWND visibleMessageBox() const {
-        for (HWND box : topLevelWindows(meter->id(), {L"", L"#32770"}))
-            if (isVisible(box) && GetDlgItem(box, 0xFFFF))
-                return box;
-        return nullptr;
-    }
-    bool messageBoxShown() const { return visibleMessageBox() != nullptr; }
+    bool messageBoxShown() const { return visibleMessageBox(meter->id()) != nullptr; }
 
     std::vector<HWND> listWindows(const std::wstring& fileName) const {
         return topLevelWindows(meter->id(), {L"Gespr\u00E4chsliste - " + fileName, L""});

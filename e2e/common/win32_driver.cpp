@@ -277,8 +277,22 @@ bool pressKey(HWND window, WORD virtualKey) {
     return SendInput(2, keys, sizeof(INPUT)) == 2;
 }
 
+HWND visibleMessageBox(DWORD processId) {
+    for (HWND box : topLevelWindows(processId, {L"", L"#32770"}))
+        if (IsWindowVisible(box) && GetDlgItem(box, 0xFFFF))
+            return box;
+    return nullptr;
+}
+
 HWND waitForMessageBox(DWORD processId, milliseconds timeout) {
-    return waitForWindow(processId, {L"", L"#32770"}, timeout);
+    HWND box = nullptr;
+    waitUntil(
+        [&] {
+            box = visibleMessageBox(processId);
+            return box != nullptr;
+        },
+        timeout);
+    return box;
 }
 
 std::wstring messageBoxText(HWND box) {

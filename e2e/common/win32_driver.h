@@ -96,7 +96,10 @@ void postCommand(HWND window, int command);
 // Brings the window to the front and types the key (pressed and released) with SendInput.
 bool pressKey(HWND window, WORD virtualKey);
 
-// Message boxes (class "#32770") of the process; their text is dialog item 0xFFFF.
+// Message boxes (class "#32770") of the process; their text is dialog item 0xFFFF. A box
+// counts once it is visible: a dialog is shown only after its text and icon are set, and
+// the file dialogs may leave hidden dialog windows of their own behind.
+HWND visibleMessageBox(DWORD processId);
 HWND waitForMessageBox(DWORD processId, milliseconds timeout = defaultWait);
 std::wstring messageBoxText(HWND box);
 void confirm(HWND box); // presses OK

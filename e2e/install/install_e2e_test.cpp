@@ -143,10 +143,7 @@ protected:
     // Presses a button that opens a message box; returns the box.
     HWND pressForMessage(int buttonId) {
         postClick(control(dialog, buttonId));
-        HWND box = waitForMessageBox(installer->id());
-        // A dialog box is shown once its initialisation has set its text and icon.
-        EXPECT_TRUE(waitUntil([&] { return isVisible(box); })) << "the message box stays hidden";
-        return box;
+        return waitForMessageBox(installer->id());
     }
 
     void expectInstalledIn(const fs::path& target) {

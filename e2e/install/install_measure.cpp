@@ -72,7 +72,6 @@ void runInstaller(const fs::path& target) {
     SetWindowTextW(edit, target.wstring().c_str());
     e2e::postClick(ok);
     HWND box = e2e::waitForMessageBox(installer.id());
-    e2e::waitUntil([&] { return e2e::isVisible(box); });
     e2e::confirm(box);
     if (installer.waitForExit() != std::optional<DWORD>(0))
         throw std::runtime_error("installer did not end with 0");
