@@ -1,5 +1,6 @@
 // The Win32 backend's help file access: UTF-16 paths, so that any directory name works.
 #include "toolkit/help/help_source.h"
+#include "toolkit/win32/text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,16 +8,6 @@
 
 namespace toolkit::help {
 namespace {
-
-std::wstring widen(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(MultiByteToWideChar(1252, 0, text.data(), size, nullptr, 0), L'\0');
-    MultiByteToWideChar(1252, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
 
 std::wstring programDirectory() {
     std::wstring path(MAX_PATH, L'\0');
@@ -48,7 +39,7 @@ LoadedHelpFile loadPath(const std::wstring& path) {
 } // namespace
 
 LoadedHelpFile loadHelpFile(std::string_view fileName) {
-    const auto name = widen(fileName);
+    const auto name = win32::toUtf16(fileName);
     const auto directory = programDirectory();
     return searchHelpFile(fileName, directory.empty() ? directory : directory + L"\\" + name, name,
                           loadPath);
