@@ -285,6 +285,9 @@ TEST_F(InstallerE2E, AMissingFileShowsOnlyTheRuntimeErrorAndEndsWithItsNumber) {
     EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
     EXPECT_TRUE(showsIcon(box)) << "the stop icon";
     EXPECT_TRUE(extendedStyle(box) & WS_EX_TOPMOST) << "system-modal";
+    // The box has no owner: the installer's windows must not take a second OK or Abbruch.
+    EXPECT_FALSE(isEnabled(dialog));
+    EXPECT_FALSE(isEnabled(backdrop));
     EXPECT_NE(caption(box), L"OK");
     EXPECT_NE(caption(box), L"ACHTUNG:");
     confirm(box);

@@ -60,11 +60,19 @@ void InstallDialogWindow::install() {
     const std::string sourceDirectory = currentSourceDirectory(files);
     const InstallResult result = installFiles(files, targetText, sourceDirectory);
     if (!result.ok) {
-        toolkit::stopMessageBox(runtimeErrorText(result.errorNumber, result.step));
-        toolkit::exitProgram(result.errorNumber);
+        endWithRuntimeError(result);
     }
     toolkit::messageBox(*this, installedText, installedCaption);
     finish();
+}
+
+void InstallDialogWindow::endWithRuntimeError(const InstallResult& result) {
+    // The box has no owner, so nothing disables the installer's windows for it; while it is
+    // up, neither button may start a second installation or show another message.
+    setEnabled(false);
+    parent()->setEnabled(false);
+    toolkit::stopMessageBox(runtimeErrorText(result.errorNumber, result.step));
+    toolkit::exitProgram(result.errorNumber);
 }
 
 void InstallDialogWindow::abandon() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "install/procedure/file_services.h"
+#include "install/procedure/install_result.h"
 #include "toolkit/toolkit.h"
 
 namespace plaudrix::install {
@@ -33,6 +34,7 @@ protected:
 
 private:
     void install();
+    [[noreturn]] void endWithRuntimeError(const InstallResult& result);
     void abandon();
     void finish();
 

@@ -146,9 +146,17 @@ TEST_F(InstallerWindowsTest, AbbruchWarnsCopiesNothingAndEndsWithZero) {
 
 TEST_F(InstallerWindowsTest, AFailedCopyShowsOnlyTheRuntimeErrorAndEndsWithItsNumber) {
     files.files.erase("A:\\QZhelp.hl_");
+    const InstallBackdropWindow* backdropShown = nullptr;
+    const InstallDialogWindow* dialogShown = nullptr;
+    headless::onMessageBox([&](const headless::MessageBoxRecord&) {
+        EXPECT_FALSE(backdropShown->enabled()) << "the box has no owner to disable them";
+        EXPECT_FALSE(dialogShown->enabled());
+    });
     int exitCode = -1;
     try {
-        run([](InstallBackdropWindow&, InstallDialogWindow& dialog) {
+        run([&](InstallBackdropWindow& backdrop, InstallDialogWindow& dialog) {
+            backdropShown = &backdrop;
+            dialogShown = &dialog;
             headless::click(dialog.ok());
         });
     } catch (const headless::ProgramExit& exit) {
