@@ -155,8 +155,13 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     ASSERT_NE(window, nullptr) << "no call list window";
     meter->waitForIdle();
     EXPECT_EQ(GetWindow(window, GW_OWNER), main);
-    EXPECT_FALSE(isEnabled(control(window, callListNextButtonId))) << "two calls: one page";
-    EXPECT_FALSE(isEnabled(control(window, callListPreviousButtonId)));
+    // The window shows itself before its set-up has laid out the first page's buttons.
+    auto pagingDisabled = [&] {
+        HWND previous = control(window, callListPreviousButtonId);
+        HWND next = control(window, callListNextButtonId);
+        return previous && next && !isEnabled(previous) && !isEnabled(next);
+    };
+    EXPECT_TRUE(waitUntil(pagingDisabled)) << "two calls: one page, both paging buttons off";
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     std::this_thread::sleep_for(500ms); // for people to look at: let the screen settle
     saveScreenshot(artefactDir / "calllist-window.bmp");
@@ -172,6 +177,28 @@ TEST_F(CallListE2E, SpeichernWithoutATimedCallSaysWhyAndAsksNothing) {
     postCommand(main, CM_FILE_SAVE);
     EXPECT_TRUE(contains(takeMessage(), L"kein gemessenes Gespr\u00E4ch"));
     EXPECT_TRUE(topLevelWindows(meter->id(), {saveTitle, L""}).empty());
+}
+
+TEST_F(CallListE2E, F2AndF3ReachTheMainWindowFromAnInformationWindow) {
+    postCommand(main, CM_HELP_ABOUT);
+    HWND info = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (HWND w : topLevelWindows(meter->id(), {idleTitle, L""}))
+            if (w != main && control(w, ID_INFO_CLOSE_BUTTON))
+                info = w;
+        return info != nullptr;
+    }));
+
+    ASSERT_TRUE(pressKey(info, VK_F3));
+    EXPECT_TRUE(contains(takeMessage(), L"kein gemessenes Gespr\u00E4ch"))
+        << "F3 gives Speichern of the main window";
+
+    ASSERT_TRUE(pressKey(info, VK_F2));
+    HWND open = waitForFileDialog(meter->id(), openTitle);
+    ASSERT_NE(open, nullptr) << "F2 gives Oeffnen of the main window";
+    EXPECT_EQ(GetWindow(open, GW_OWNER), main);
+    EXPECT_TRUE(cancelDialog(open));
+    EXPECT_TRUE(IsWindow(info));
 }
 
 TEST_F(CallListE2E, HostileFilesGetTheMessageAndChangeNothing) {
