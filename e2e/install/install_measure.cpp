@@ -69,7 +69,8 @@ void runInstaller(const fs::path& target) {
     });
     if (!edit || !ok)
         throw std::runtime_error("installer window not found");
-    SetWindowTextW(edit, target.wstring().c_str());
+    // Asked of the edit itself: SetWindowText leaves another process's control unchanged.
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(target.wstring().c_str()));
     e2e::postClick(ok);
     HWND box = e2e::waitForMessageBox(installer.id());
     e2e::confirm(box);
