@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -123,18 +124,33 @@ const ControlRow controlTable[] = {
     {440, L"Button", BS_AUTOCHECKBOX, L"Fern", 305, 215, 90, 20},
 };
 
+// WS_GROUP and WS_TABSTOP by kind: buttons both, group boxes and static texts WS_GROUP only,
+// check boxes WS_TABSTOP only.
+LONG groupAndTabStop(const ControlRow& row) {
+    if (std::wstring_view(row.className) == L"Static")
+        return WS_GROUP;
+    if (row.kind == BS_PUSHBUTTON)
+        return WS_GROUP | WS_TABSTOP;
+    return row.kind == BS_AUTOCHECKBOX ? WS_TABSTOP : WS_GROUP;
+}
+
 TEST_F(MeterE2E, EachControlHasItsKindCaptionAndPlace) {
+    HWND next = GetWindow(main, GW_CHILD);
     for (const ControlRow& row : controlTable) {
         SCOPED_TRACE("control " + std::to_string(row.id));
         HWND c = item(row.id);
         ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c, next) << "created in the order of the table";
+        next = GetWindow(next, GW_HWNDNEXT);
         EXPECT_EQ(className(c), row.className);
         EXPECT_EQ(style(c) & 0x0F, row.kind);
+        EXPECT_EQ(style(c) & (WS_GROUP | WS_TABSTOP), groupAndTabStop(row));
         EXPECT_EQ(toUtf8(caption(c)), toUtf8(row.caption));
         expectRect(rectInParent(c), row.x, row.y, row.width, row.height);
         EXPECT_TRUE(style(c) & WS_VISIBLE);
         EXPECT_TRUE(style(c) & WS_CHILD);
     }
+    EXPECT_EQ(next, nullptr) << "no control beyond the seventeen";
     EXPECT_TRUE(isEnabled(item(ID_START_BUTTON)));
     EXPECT_FALSE(isEnabled(item(ID_STOP_BUTTON)));
     for (int id : {210, 220, 310, 320, 420, 430, 440})
@@ -163,6 +179,27 @@ TEST(MeterResources, MenuBarHasTheItemsKeysAndCommands) {
     EXPECT_EQ(toUtf8(menu[1].items[2].text), "&Info \xC3\xBC"
                                              "ber...");
     EXPECT_EQ(menu[1].items[2].command, 202u);
+}
+
+TEST(MeterResources, KeysAreF2F3AndF1WithoutShiftCtrlOrAlt) {
+    HMODULE module = LoadLibraryExW(meterProgram.c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    HACCEL table = LoadAcceleratorsW(module, L"accelerators_1");
+    ASSERT_NE(table, nullptr);
+    ACCEL keys[8];
+    const int count = CopyAcceleratorTableW(table, keys, 8);
+    ASSERT_EQ(count, 3);
+    const WORD expected[][2] = {
+        {VK_F2, CM_FILE_OPEN}, {VK_F3, CM_FILE_SAVE}, {VK_F1, CM_HELP_INDEX}};
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        EXPECT_EQ(keys[i].key, expected[i][0]);
+        EXPECT_EQ(keys[i].cmd, expected[i][1]);
+        EXPECT_EQ(keys[i].fVirt & ~FNOINVERT, FVIRTKEY) << "a virtual key, no Shift, Ctrl or Alt";
+    }
+    DestroyAcceleratorTable(table);
+    FreeLibrary(module);
 }
 
 TEST(MeterResources, IconIsOne64By64ImageWith256Colours) {
@@ -255,11 +292,17 @@ TEST_F(MeterE2E, InfoTwiceOpensTwoInformationWindows) {
         expectRect(windowRect(info), 200, 80, 340, 385);
         EXPECT_EQ(GetWindow(info, GW_OWNER), main);
         EXPECT_FALSE(style(info) & WS_SYSMENU);
+        EXPECT_FALSE(style(info) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
         HWND button = control(info, ID_INFO_CLOSE_BUTTON);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(style(button) & 0x0F, BS_DEFPUSHBUTTON);
+        EXPECT_EQ(style(button) & (WS_GROUP | WS_TABSTOP), WS_GROUP | WS_TABSTOP);
         expectRect(rectInParent(button), 70, 320, 200, 25);
     }
+    RedrawWindow(informationWindows()[0], nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    std::this_thread::sleep_for(300ms); // for people to look at: let the screen settle
+    EXPECT_TRUE(saveScreenshot(artefactDir / "information-window.bmp"));
     click(control(informationWindows()[0], ID_INFO_CLOSE_BUTTON));
     EXPECT_TRUE(waitUntil([&] { return informationWindows().size() == 1; }));
     EXPECT_TRUE(isEnabled(item(ID_START_BUTTON))) << "the main window stays usable";
@@ -272,6 +315,19 @@ TEST_F(MeterE2E, F1OpensTheHelpIndexAlsoFromAnInformationWindow) {
     ASSERT_TRUE(waitUntil([&] { return (help = helpWindow()) != nullptr; }));
     EXPECT_TRUE(waitUntil([&] { return control(help, 100) != nullptr; }))
         << "the index lists its first topic";
+    std::this_thread::sleep_for(300ms); // for people to look at: let the screen settle
+    EXPECT_TRUE(saveScreenshot(artefactDir / "help-index.bmp"));
+
+    // Choosing a topic shows its text in place of the index: here the tariff tables.
+    constexpr int tariffTablesTopic = 100 + 4;
+    constexpr int contentsButton = 900;
+    postClick(control(help, tariffTablesTopic));
+    ASSERT_TRUE(waitUntil([&] {
+        help = helpWindow();
+        return help != nullptr && control(help, contentsButton) != nullptr;
+    })) << "no topic window";
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(saveScreenshot(artefactDir / "help-topic.bmp"));
     PostMessageW(help, WM_CLOSE, 0, 0);
     ASSERT_TRUE(waitUntil([&] { return helpWindow() == nullptr; }));
 
@@ -294,6 +350,16 @@ TEST_F(MeterE2E, MissingHelpFileIsReportedInGerman) {
     confirm(box);
     EXPECT_TRUE(waitUntil([&] { return topLevelWindows(meter->id(), {L"", L"#32770"}).empty(); }));
     EXPECT_TRUE(meter->running());
+}
+
+TEST_F(MeterE2E, ClosingTheMainWindowWithInformationWindowsOpenEndsTheProgram) {
+    postCommand(main, CM_HELP_ABOUT);
+    postCommand(main, CM_HELP_ABOUT);
+    ASSERT_TRUE(waitUntil([&] { return informationWindows().size() == 2; }));
+    PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    const auto code = meter->waitForExit(3000ms);
+    ASSERT_TRUE(code.has_value()) << "still running";
+    EXPECT_EQ(*code, 0u);
 }
 
 TEST_F(MeterE2E, BeendenDuringACallEndsTheProgramAtOnce) {

@@ -2,6 +2,7 @@
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_test_support.h"
 #include "toolkit/common/window_access.h"
+#include "toolkit/headless/file_dialog_access.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +88,16 @@ TEST(InformationWindow, GoesWithTheMainWindow) {
         headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);
         headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);
         InformationWindow* second = informationWindows(meter.window).at(1);
-        // The keys of the main window work from an information window too.
+        // The keys of the main window work from an information window too: F2 shows the
+        // main window's Open dialog, F3 its word that no call is there to save.
+        headless::forgetFileDialogs();
         EXPECT_TRUE(headless::pressKey(*second, headless::keyF2));
+        ASSERT_EQ(headless::fileDialogs().size(), 1u);
+        EXPECT_EQ(headless::fileDialogs()[0].kind, headless::FileDialogKind::Open);
+        EXPECT_EQ(headless::fileDialogs()[0].owner, &meter.window);
+        EXPECT_TRUE(headless::pressKey(*second, headless::keyF3));
+        ASSERT_EQ(headless::messageBoxes().size(), 1u);
+        EXPECT_EQ(headless::messageBoxes()[0].owner, &meter.window);
         EXPECT_EQ(informationWindows(meter.window).size(), 2u);
         headless::chooseMenuCommand(meter.window, CM_FILE_EXIT);
         // The main window's object is freed with the information windows it held.
