@@ -60,7 +60,7 @@ public:
     void showWithoutActivating() { show(ShowMode::NoActivate); }
 
     // Destroys the window with its children and owned windows and frees the object if the
-    // toolkit holds it (the main window's object is freed when the message loop has ended).
+    // toolkit holds it (the main window's object too, and the message loop then ends).
     // Called from one of the window's own handlers, it takes effect when the handler returns.
     void close();
     // Destroys the window with its children and owned windows; the object lives on. Allowed in

@@ -40,7 +40,7 @@ bool Application::loadAccelerators(const char* name) {
 
 int runMessageLoop(Application& application) {
     HACCEL accelerators = WindowAccess::native(application)->accelerators;
-    MSG message;
+    MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         Window* main = application.mainWindow();
         HWND mainHandle = main ? win32::handleOf(*main) : nullptr;
