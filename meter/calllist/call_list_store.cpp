@@ -26,6 +26,15 @@ AppendOutcome refusalFor(const CallListReading& reading) {
     return refused(AppendResult::NotACallList, {notAList, " und bleibt, wie sie ist. ", fault});
 }
 
+// Whether the list has a row for the call already, as the row would be written.
+bool listsCall(const std::vector<CallRecord>& records, const CallRecord& record) {
+    const std::string row = formatCallRow(record);
+    for (const CallRecord& listed : records)
+        if (formatCallRow(listed) == row)
+            return true;
+    return false;
+}
+
 // The bytes to append: the header row first into an empty file, a line end first
 // after a last line that has none.
 std::string appendixFor(const std::string& existing, const CallRecord& record) {
@@ -77,6 +86,10 @@ AppendOutcome appendToOpenFile(CallListFile& file, const CallRecord& record) {
         CallListReading reading = readCallList(existing);
         if (!reading.ok())
             return refusalFor(reading);
+        if (listsCall(reading.records, record))
+            return {AppendResult::AlreadyListed,
+                    std::string("Dieses Gespräch steht schon in der Gesprächsliste; es wurde "
+                                "nicht noch einmal gespeichert."_cp1252)};
     }
     std::string text = appendixFor(existing, record);
     if (*size + text.size() > maxCallListBytes)

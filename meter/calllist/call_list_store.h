@@ -12,6 +12,7 @@ enum class AppendResult {
     OpenFailed,    // nothing changed
     ReadFailed,    // nothing changed
     NotACallList,  // the file is not a call list; left as it was
+    AlreadyListed, // the list holds this call already; left as it was
     DamagedList,   // a call list with a bad line; left as it was
     ListFull,      // the row would take the list past its size limit; left as it was
     WriteFailed,   // the write went wrong and the file is as before
@@ -25,8 +26,8 @@ struct AppendOutcome {
 
 // Appends one complete row for the record, or nothing at all: a new or empty file
 // gets the header row first; an existing file is appended to only if it is a
-// readable call list; after a failed write the file is cut back to its old length
-// (or deleted again if this call created it).
+// readable call list that does not hold the call yet; after a failed write the file
+// is cut back to its old length (or deleted again if this call created it).
 AppendOutcome appendCallRecord(CallListFiles& files, const CallListPath& path,
                                const CallRecord& record);
 

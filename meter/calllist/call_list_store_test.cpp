@@ -51,6 +51,26 @@ TEST_F(CallListStore, AnExistingListIsOnlyAppendedTo) {
     EXPECT_EQ(readCallList(listFile()).records.size(), 3u);
 }
 
+// The call is recognised by its row as written, whatever hundredths or weekday it was read
+// with; the file stays as it was.
+TEST_F(CallListStore, RefusesACallTheListHoldsAlready) {
+    const std::string before = formatHeaderRow() + row + formatCallRow(testcalls::holidayLong());
+    listFile() = before;
+    CallRecord again = call;
+    again.startClock.hundredths = 77;
+    again.stopDate.dayOfWeek = 6;
+    AppendOutcome outcome = save(again);
+    EXPECT_EQ(outcome.result, AppendResult::AlreadyListed);
+    EXPECT_TRUE(contains(outcome.message, "steht schon in der Gespr\xE4"
+                                          "chsliste"))
+        << outcome.message;
+    EXPECT_EQ(listFile(), before);
+
+    CallRecord later = call;
+    ++later.stopClock.second;
+    EXPECT_EQ(save(later).result, AppendResult::Appended) << "another call";
+}
+
 TEST_F(CallListStore, ALastLineWithoutLineEndGetsOneFirst) {
     std::string lastRow = formatCallRow(testcalls::holidayLong());
     lastRow.resize(lastRow.size() - 2);
@@ -97,15 +117,16 @@ TEST_F(CallListStore, RefusesAndLeavesAloneWhatIsNoReadableList) {
 }
 
 TEST_F(CallListStore, RefusesARowThatWouldTakeTheListPastItsLimit) {
+    const std::string filler = formatCallRow(testcalls::holidayLong());
     std::string full = formatHeaderRow();
     while (full.size() + row.size() <= maxCallListBytes)
-        full += row;
+        full += filler;
     listFile() = full;
     AppendOutcome outcome = save(call);
     EXPECT_EQ(outcome.result, AppendResult::ListFull);
     EXPECT_EQ(listFile(), full);
 
-    full.resize(full.size() - row.size());
+    full.resize(full.size() - filler.size());
     listFile() = full;
     EXPECT_EQ(save(call).result, AppendResult::Appended);
 }

@@ -57,15 +57,9 @@ void CallListCommands::save(toolkit::Window& owner, const CallSession& session) 
     if (!path)
         return;
     listPath_ = *path;
-    if (lastSaved_ && lastSaved_->path == *path && lastSaved_->call == record)
-        return tellAbout(owner,
-                         std::string("Dieses Gespräch steht schon in der Gesprächsliste; es "
-                                     "wurde nicht noch einmal gespeichert."_cp1252),
-                         *path);
     AppendOutcome outcome = appendCallRecord(platformCallListFiles(), *path, record);
     if (outcome.result != AppendResult::Appended)
-        return tellAbout(owner, outcome.message, *path);
-    lastSaved_ = SavedCall{*path, record};
+        tellAbout(owner, outcome.message, *path);
 }
 
 void CallListCommands::open(toolkit::Window& owner) {

@@ -14,7 +14,8 @@ std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session);
 
 // "Öffnen..." and "Speichern" of the main window. The call list file chosen in the Save
 // dialog is remembered for the rest of the run, and both dialogs suggest it; nothing is
-// kept between runs. Neither command starts, stops or changes a call.
+// kept between runs. A list that holds the call already does not get it again. Neither
+// command starts, stops or changes a call.
 class CallListCommands {
 public:
     // Speichern: appends the call on display to the list the user picks, or says why not.
@@ -28,9 +29,4 @@ private:
     CallListPath suggestedFile() const;
 
     std::optional<CallListPath> listPath_;
-    struct SavedCall {
-        CallListPath path;
-        CallRecord call;
-    };
-    std::optional<SavedCall> lastSaved_; // to keep one call from being appended twice
 };

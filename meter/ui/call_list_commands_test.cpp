@@ -181,6 +181,22 @@ TEST_F(CallListCommandsTest, SavesNothingWhileACallRunsOrBeforeOneWasTimed) {
     }
 }
 
+// The list is what counts: a call saved into another list in between still goes into each
+// list only once.
+TEST_F(CallListCommandsTest, ACallGoesIntoEachListOnce) {
+    const CallListPath other = directory.path(u"Andere.csv");
+    runWithMondayCall([&](MeterScene& meter) {
+        saveInto(meter, list);
+        saveInto(meter, other);
+        saveInto(meter, list);
+        EXPECT_TRUE(contains(messageTexts(), "steht schon in der Gespr\xE4"
+                                             "chsliste"))
+            << messageTexts();
+        EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + mondayRow);
+        EXPECT_EQ(ListDirectory::contents(other), formatHeaderRow() + mondayRow);
+    });
+}
+
 TEST_F(CallListCommandsTest, ACancelledSaveDialogSavesAndRemembersNothing) {
     runWithMondayCall([&](MeterScene& meter) {
         headless::answerNextFileDialog(std::nullopt);
