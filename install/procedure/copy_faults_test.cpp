@@ -103,5 +103,21 @@ TEST_F(CopyFaultsTest, AFailedStepLeavesTheOldDestinationAndNoFileOpen) {
     }
 }
 
+TEST_F(CopyFaultsTest, AFailedCopyRemovesOnlyItsOwnTemporary) {
+    // Files of the user's that look like temporaries of the copy are neither written nor removed.
+    const fs::path usersFirst = scratch.path() / "Plaudrix.exe.~1";
+    const fs::path usersSecond = scratch.path() / "Plaudrix.exe.~2";
+    writeFile(usersFirst, "erste");
+    writeFile(usersSecond, "zweite");
+    writeFile(source, contentOfSize(5000, 'n'));
+    RecordingFileServices files(real, {{Operation::write, ".~3", 29}});
+    EXPECT_EQ(copyFileBlockwise(files, ansiText(destination), ansiText(source)),
+              InstallResult::failed(29, CopyStep::writeBlock));
+    EXPECT_TRUE(hasContent(usersFirst, "erste"));
+    EXPECT_TRUE(hasContent(usersSecond, "zweite"));
+    EXPECT_EQ(namesIn(scratch.path()),
+              (std::vector<std::string>{"Plaudrix.ex_", "Plaudrix.exe.~1", "Plaudrix.exe.~2"}));
+}
+
 } // namespace
 } // namespace plaudrix::install
