@@ -133,6 +133,31 @@ StartUp startUp(const std::filesystem::path& program, const std::wstring& title)
     return {painted ? ms : -1, process.figures().peakWorkingSet};
 }
 
+// A copy of a program started for one run, with its window and the Linux process behind it,
+// settled: idle, and a second more.
+struct RunCopy {
+    RunCopy(const fs::path& program, const wchar_t* arguments, const wchar_t* title, int number)
+        : process(startOptions(program, arguments, runName(number))),
+          window(e2e::waitForWindow(process.id(), {title, L""})),
+          pid(linuxProcessWith("plaudrix-measure-" + runName(number))) {
+        if (!ready())
+            return;
+        process.waitForIdle();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    bool ready() const { return window && pid != 0; }
+
+    static e2e::StartOptions startOptions(const fs::path& program, const wchar_t* arguments,
+                                          const std::string& run) {
+        const fs::path copy = copyForRun(program, run);
+        return {copy, arguments, copy.parent_path(), {}};
+    }
+
+    e2e::Process process;
+    HWND window;
+    long pid;
+};
+
 struct CpuRound {
     double idleSeconds = 0, callSeconds = 0;
     std::size_t peakWorkingSet = 0;
@@ -140,41 +165,29 @@ struct CpuRound {
 
 CpuRound cpuRound(const std::filesystem::path& meterProgram, int seconds, int number) {
     CpuRound round{-1, -1, 0};
-    const std::string run = runName(number);
-    const fs::path copy = copyForRun(meterProgram, run);
-    e2e::Process meter({copy, L"", copy.parent_path(), {}});
-    HWND main = e2e::waitForWindow(meter.id(), {L"Plaudrix 1997", L""});
-    const long pid = linuxProcessWith("plaudrix-measure-" + run);
-    if (!main || pid == 0)
+    RunCopy meter(meterProgram, L"", L"Plaudrix 1997", number);
+    if (!meter.ready())
         return round;
-    meter.waitForIdle();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const double idleFrom = linuxCpuSeconds(pid);
+    const double idleFrom = linuxCpuSeconds(meter.pid);
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double callFrom = linuxCpuSeconds(pid);
+    const double callFrom = linuxCpuSeconds(meter.pid);
     round.idleSeconds = callFrom - idleFrom;
-    e2e::click(e2e::control(main, ID_START_BUTTON));
+    e2e::click(e2e::control(meter.window, ID_START_BUTTON));
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    round.callSeconds = linuxCpuSeconds(pid) - callFrom;
-    e2e::click(e2e::control(main, ID_STOP_BUTTON));
-    round.peakWorkingSet = meter.figures().peakWorkingSet;
+    round.callSeconds = linuxCpuSeconds(meter.pid) - callFrom;
+    e2e::click(e2e::control(meter.window, ID_STOP_BUTTON));
+    round.peakWorkingSet = meter.process.figures().peakWorkingSet;
     return round;
 }
 
-// CPU seconds of the bare window with its tick timer over `seconds`, after a second to settle.
+// CPU seconds of the bare window with its tick timer over `seconds`.
 double floorCpuRound(const std::filesystem::path& bareProgram, int seconds, int number) {
-    const std::string run = runName(number);
-    const fs::path copy = copyForRun(bareProgram, run);
-    e2e::Process bare({copy, L"timer", copy.parent_path(), {}});
-    HWND window = e2e::waitForWindow(bare.id(), {L"Bare window", L""});
-    const long pid = linuxProcessWith("plaudrix-measure-" + run);
-    if (!window || pid == 0)
+    RunCopy bare(bareProgram, L"timer", L"Bare window", number);
+    if (!bare.ready())
         return -1;
-    bare.waitForIdle();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const double from = linuxCpuSeconds(pid);
+    const double from = linuxCpuSeconds(bare.pid);
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    return linuxCpuSeconds(pid) - from;
+    return linuxCpuSeconds(bare.pid) - from;
 }
 
 void removeRunCopy(int number) {
