@@ -25,7 +25,8 @@ HBRUSH classBackground(Background background) {
     return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
 }
 
-// Without the run-time's formatted printing, which would be the largest part of the program.
+// A decimal number without std::to_wstring, which would bring the run-time's formatted printing
+// (about 20 KB) into the programs.
 std::wstring decimal(std::size_t number) {
     std::wstring digits;
     do {
