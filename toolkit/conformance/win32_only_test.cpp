@@ -89,5 +89,17 @@ TEST_F(Win32Platform, ShowingWithoutActivatingLeavesTheActiveWindow) {
     EXPECT_EQ(GetActiveWindow(), handleOf(active));
 }
 
+// The toolkit leaves a caption alone that the window shows already; one changed behind its
+// back is set again all the same.
+TEST_F(Win32Platform, ACaptionChangedOutsideTheToolkitIsSetAgain) {
+    auto& window = open<ProbeWindow>(nullptr, "Plaudrix 1997");
+    window.setCaption("Plaudrix 1997  DM 0.12");
+    SetWindowTextW(handleOf(window), L"Plaudrix 1997  DM 9.99");
+    window.setCaption("Plaudrix 1997  DM 0.12");
+    EXPECT_EQ(probe().shownCaption(window), "Plaudrix 1997  DM 0.12");
+    window.setCaption("Plaudrix 1997  DM 0.12");
+    EXPECT_EQ(probe().shownCaption(window), "Plaudrix 1997  DM 0.12");
+}
+
 } // namespace
 } // namespace toolkit::conformance

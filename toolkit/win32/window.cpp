@@ -118,6 +118,14 @@ bool runSetUp(Window& window) {
     return !state.childCreationFailed;
 }
 
+std::wstring windowText(HWND handle) {
+    int length = GetWindowTextLengthW(handle);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    int copied = GetWindowTextW(handle, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
 } // namespace
 
 namespace win32 {
@@ -199,21 +207,22 @@ bool Window::exists() const {
     return native_->handle != nullptr;
 }
 
+// Setting a caption costs a redraw of the title bar (under Wine about a millisecond, as the
+// X11 title is set too); a caption that the window shows already is left as it is.
 void Window::setCaption(const std::string& caption) {
-    if (native_->handle)
-        SetWindowTextW(native_->handle, toUtf16(caption).c_str());
-    else
+    if (!native_->handle) {
         title_ = caption;
+        return;
+    }
+    const std::wstring text = toUtf16(caption);
+    if (windowText(native_->handle) != text)
+        SetWindowTextW(native_->handle, text.c_str());
 }
 
 std::string Window::caption() const {
     if (!native_->handle)
         return title_;
-    int length = GetWindowTextLengthW(native_->handle);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    int copied = GetWindowTextW(native_->handle, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied));
-    return win32::fromUtf16(text);
+    return win32::fromUtf16(windowText(native_->handle));
 }
 
 void Window::setEnabled(bool enabled) {
