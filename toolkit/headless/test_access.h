@@ -46,9 +46,21 @@ struct ProgramExit {
 };
 
 // Virtual-key codes for pressKey and defineAccelerators.
+inline constexpr int keyTab = 0x09;
+inline constexpr int keyReturn = 0x0D;
+inline constexpr int keyEscape = 0x1B;
+inline constexpr int keySpace = 0x20;
+inline constexpr int keyLeft = 0x25;
+inline constexpr int keyUp = 0x26;
+inline constexpr int keyRight = 0x27;
+inline constexpr int keyDown = 0x28;
 inline constexpr int keyF1 = 0x70;
 inline constexpr int keyF2 = 0x71;
 inline constexpr int keyF3 = 0x72;
+inline constexpr int keyF4 = 0x73;
+
+// A key held down while another is pressed.
+enum class Modifier { None, Shift, Alt };
 
 // Forgets all recorded state, defined resources, posted events and arranged answers.
 void reset();
@@ -62,7 +74,7 @@ const std::vector<ShowMode>& showRequests(const Window& window);
 const WindowClass& windowClass(const Window& window);
 // The next window created with this title fails to be created.
 void failNextCreation(const std::string& title);
-// The user closes the window from its system menu.
+// The user closes the window from its system menu (or with Alt+F4).
 void closeFromSystemMenu(Window& window);
 void setStartShowMode(ShowMode mode);
 
@@ -76,8 +88,11 @@ void repaint(Window& window);
 bool repaintRequested(const Window& window);
 
 // --- controls ---
-// The user clicks the control: an auto check box flips, then the notification goes out.
+// The user clicks the control: a push button or check box takes the focus, an auto check box
+// flips, then the notification goes out.
 void click(Control& control);
+// The edit's selected characters, from and to (equal: only the caret).
+std::pair<int, int> selection(const Edit& edit);
 // The user types text into the edit; characters beyond its limit are refused.
 void typeText(Edit& edit, const std::string& text);
 
@@ -97,9 +112,14 @@ void refuseTimers(bool refuse);
 void chooseMenuCommand(Window& window, int commandId);
 // Resource contents for loadAccelerators: virtual key -> command.
 void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>> entries);
-// A key pressed while `active` is the active window; goes through the running application's
-// accelerator table. Returns whether the table translated it.
-bool pressKey(Window& active, int virtualKey);
+// A key pressed (with a modifier held down) with `active` made the active window. It goes
+// through the running application's accelerator table, then the window's keyboard rules:
+// Tab and Shift+Tab, the arrow keys, Space, Enter, Escape, Alt+F4. Returns whether either
+// took it.
+bool pressKey(Window& active, int virtualKey, Modifier modifier = Modifier::None);
+// The active top-level window, and the window that has the keyboard focus; nullptr if none.
+Window* activeWindow();
+Window* focusedWindow();
 
 // --- message boxes ---
 const std::vector<MessageBoxRecord>& messageBoxes();
