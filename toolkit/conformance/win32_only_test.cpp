@@ -45,6 +45,7 @@ TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
 
 TEST_F(Win32Platform, WindowsAndControlsCarryThePlatformStyles) {
     auto& window = open<MeterLikeWindow>();
+    window.box.setFocus(); // off the push buttons, which show the kind they were made as
     struct Row {
         Window* window;
         const wchar_t* className;
@@ -75,6 +76,32 @@ TEST_F(Win32Platform, WindowsAndControlsCarryThePlatformStyles) {
             EXPECT_EQ(std::wstring(className), row.className) << row.window->caption();
         }
     }
+}
+
+// The colours of a control's client area as it is on the screen now.
+std::vector<COLORREF> shownPixels(const Window& control) {
+    HWND handle = handleOf(control);
+    UpdateWindow(handle);
+    RECT client{};
+    GetClientRect(handle, &client);
+    HDC dc = GetDC(handle);
+    std::vector<COLORREF> colours;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            colours.push_back(GetPixel(dc, x, y));
+    ReleaseDC(handle, dc);
+    return colours;
+}
+
+TEST_F(Win32Platform, TheFocusIsDrawnFromTheStart) {
+    auto& window = open<MeterLikeWindow>();
+    probe().activate(window);
+    ASSERT_EQ(GetFocus(), handleOf(window.start));
+    for (const Control* control : std::initializer_list<const Control*>{&window.start, &window.box})
+        EXPECT_FALSE(SendMessageW(handleOf(*control), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+    const std::vector<COLORREF> withoutFocus = shownPixels(window.box);
+    window.box.setFocus();
+    EXPECT_NE(shownPixels(window.box), withoutFocus) << "the focus rectangle shows";
 }
 
 TEST_F(Win32Platform, ShowingWithoutActivatingLeavesTheActiveWindow) {

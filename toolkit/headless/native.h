@@ -55,8 +55,6 @@ bool takeCreationFailure(const std::string& title);
 bool takePostedEvent(std::function<void()>& event);
 
 // --- the keyboard focus, in keyboard.cpp ---
-// The window becomes the active window; the focus goes back to its control that had it.
-void activate(Window& window);
 void giveFocus(Control& control);
 // The window (a control or a top-level window) is gone: the focus and the activation leave it.
 void forgetFocusOf(Window& window);

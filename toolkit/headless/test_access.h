@@ -117,6 +117,9 @@ void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>
 // Tab and Shift+Tab, the arrow keys, Space, Enter, Escape, Alt+F4. Returns whether either
 // took it.
 bool pressKey(Window& active, int virtualKey, Modifier modifier = Modifier::None);
+// The user brings the window to the front: it becomes the active window, and the focus goes
+// back to its control that had it last (at first to its first control by Tab).
+void activate(Window& window);
 // The active top-level window, and the window that has the keyboard focus; nullptr if none.
 Window* activeWindow();
 Window* focusedWindow();

@@ -134,6 +134,10 @@ void HelpIndexWindow::onControl(int controlId, Notification notification) {
     }
 }
 
+void HelpIndexWindow::onEscape() {
+    close();
+}
+
 HelpTopicWindow::HelpTopicWindow(Window* owner, std::shared_ptr<const HelpFile> file,
                                  std::size_t topic)
     : Window(owner, viewerTitle(*file)), file_(std::move(file)), topic_(topic),
@@ -201,6 +205,10 @@ void HelpTopicWindow::onControl(int controlId, Notification notification) {
     default:
         break;
     }
+}
+
+void HelpTopicWindow::onEscape() {
+    close();
 }
 
 void HelpTopicWindow::turnTo(std::size_t page) {

@@ -51,6 +51,8 @@ protected:
     void paintHook(Surface& surface) override;
     // Runs when one of the buttons was clicked.
     void onControl(int controlId, Notification notification) override;
+    // Runs for Escape: the viewer closes, as with Schließen.
+    void onEscape() override;
 
 private:
     std::shared_ptr<const HelpFile> file_;
@@ -78,6 +80,8 @@ protected:
     void paintHook(Surface& surface) override;
     // Runs when one of the buttons was clicked.
     void onControl(int controlId, Notification notification) override;
+    // Runs for Escape: the viewer closes, as with Schließen.
+    void onEscape() override;
 
 private:
     void turnTo(std::size_t page);

@@ -86,8 +86,8 @@ void showDefaultButton(Window& window) {
         auto* button = dynamic_cast<Control*>(child);
         if (!button || !isPushButton(*button) || !handleOf(*button))
             continue;
-        const DWORD wanted = drawnAsDefault(window, *button, focus) ? BS_DEFPUSHBUTTON
-                                                                     : BS_PUSHBUTTON;
+        const DWORD wanted =
+            drawnAsDefault(window, *button, focus) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         const auto shown = static_cast<DWORD>(GetWindowLongW(handleOf(*button), GWL_STYLE));
         if ((shown & BS_TYPEMASK) != wanted)
             SendMessageW(handleOf(*button), BM_SETSTYLE, wanted, TRUE);
@@ -121,10 +121,10 @@ void passFocusOn(Control& control) {
 }
 
 void moveFocusAsAsked(Window& window, WPARAM wParam, LPARAM lParam) {
-    Control* target =
-        LOWORD(lParam) ? controlOf(window, reinterpret_cast<HWND>(wParam))
-                       : nextTabControl(window, focusedControl(window),
-                                        wParam ? Direction::Backward : Direction::Forward);
+    Control* target = LOWORD(lParam)
+                          ? controlOf(window, reinterpret_cast<HWND>(wParam))
+                          : nextTabControl(window, focusedControl(window),
+                                           wParam ? Direction::Backward : Direction::Forward);
     if (target && canTakeFocus(*target))
         giveFocus(window, *target);
 }
