@@ -201,8 +201,9 @@ TEST_F(InstallerE2E, ShowsTheBackdropOverTheScreenAndTheDialogInFront) {
     HWND edit = control(dialog, targetEditId);
     EXPECT_TRUE(style(edit) & ES_AUTOHSCROLL);
     EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), 149);
-    for (const int button : {okButtonId, cancelButtonId})
-        EXPECT_EQ(style(control(dialog, button)) & BS_TYPEMASK, BS_PUSHBUTTON) << button;
+    // With the focus in the edit, OK is the button Enter presses.
+    EXPECT_EQ(style(control(dialog, okButtonId)) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(style(control(dialog, cancelButtonId)) & BS_TYPEMASK, BS_PUSHBUTTON);
 
     // The two drawn lines: text where they stand, nothing between them.
     POINT origin{0, 0};

@@ -120,7 +120,7 @@ const ControlRow controlTable[] = {
     {400, L"Button", BS_GROUPBOX, L"Tarifbereich:", 300, 115, 100, 130},
     {410, L"Button", BS_AUTOCHECKBOX, L"City", 305, 140, 90, 20},
     {420, L"Button", BS_AUTOCHECKBOX, L"Region 50", 305, 165, 90, 20},
-    {430, L"Button", BS_AUTOCHECKBOX, L"Region 200", 305, 190, 90, 20},
+    {430, L"Button", BS_AUTOCHECKBOX, L"Region 200", 305, 190, 93, 20},
     {440, L"Button", BS_AUTOCHECKBOX, L"Fern", 305, 215, 90, 20},
 };
 

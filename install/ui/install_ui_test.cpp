@@ -80,8 +80,8 @@ TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
             EXPECT_EQ((std::vector<int>{a.x, a.y, a.width, a.height}), c.frame) << c.id;
             EXPECT_TRUE(headless::exists(c.control)) << c.id;
         }
-        EXPECT_EQ(dialog.ok().kind(), ControlKind::PushButton) << "not the default button";
-        EXPECT_EQ(dialog.cancel().kind(), ControlKind::PushButton) << "not the default button";
+        EXPECT_EQ(dialog.ok().kind(), ControlKind::DefaultPushButton) << "Enter presses it";
+        EXPECT_EQ(dialog.cancel().kind(), ControlKind::PushButton);
 
         headless::clearTextRecords(dialog);
         headless::repaint(dialog);

@@ -57,7 +57,7 @@ constexpr ControlRow controlTable[] = {
     {400, ControlKind::GroupBox, "Tarifbereich:", 300, 115, 100, 130},
     {410, ControlKind::CheckBox, "City", 305, 140, 90, 20},
     {420, ControlKind::CheckBox, "Region 50", 305, 165, 90, 20},
-    {430, ControlKind::CheckBox, "Region 200", 305, 190, 90, 20},
+    {430, ControlKind::CheckBox, "Region 200", 305, 190, 93, 20},
     {440, ControlKind::CheckBox, "Fern", 305, 215, 90, 20},
 };
 
