@@ -76,6 +76,8 @@ HWND focusedWindow(HWND window) {
 }
 
 bool waitForFocus(HWND control, milliseconds timeout) {
+    if (!control)
+        return false;
     return waitUntil([&] { return focusedWindow(control) == control; }, timeout);
 }
 

@@ -170,6 +170,22 @@ TEST_F(KeyboardTest, TheFocusComesBackToItsControlWhenTheWindowIsActiveAgain) {
     EXPECT_TRUE(probe().shownFocused(second.fern));
 }
 
+// An owned window is visible from its creation on, before its controls exist.
+TEST_F(KeyboardTest, AnOwnedWindowMadeToAppearHasTheFocusOnItsFirstControl) {
+    auto& owner = open<KeyboardWindow>();
+    class Owned : public ProbeWindow {
+    public:
+        explicit Owned(Window* owner) : ProbeWindow(owner, "Info") { disableAutoCreate(); }
+        PushButton closeButton{this, 800, "OK", 70, 100, 200, 25, ButtonKind::Default};
+    };
+    auto& owned = open<Owned>(&owner);
+    EXPECT_TRUE(probe().shownFocused(owned.closeButton));
+    owned.close();
+    forget(owned);
+    probe().settle();
+    EXPECT_TRUE(probe().shownFocused(owner.start)) << "back to the owner's control";
+}
+
 TEST_F(KeyboardTest, AClickGivesTheFocusToTheControl) {
     auto& window = open<KeyboardWindow>();
     for (Control* clicked : std::initializer_list<Control*>{&window.fern, &window.ok}) {

@@ -180,9 +180,13 @@ bool createNative(Window& window) {
         destroyNative(window);
         return false;
     }
-    // The focus is shown from the start, not only once the keyboard has been used.
-    if (!control)
+    if (!control) {
+        // The focus is shown from the start, not only once the keyboard has been used.
         SendMessageW(handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        // A window created visible was activated before its controls existed.
+        if (GetActiveWindow() == handle)
+            win32::restoreFocus(window);
+    }
     return true;
 }
 
