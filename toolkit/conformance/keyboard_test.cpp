@@ -109,18 +109,28 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonElseTheDefaultButton) {
     EXPECT_FALSE(probe().shownChecked(window.city));
 }
 
+// By setFocus and by Tab: the platform's own Tab has its say on the drawn default button.
 TEST_F(KeyboardTest, TheFocusedPushButtonIsDrawnAsTheDefaultButton) {
     auto& window = open<KeyboardWindow>();
     struct Row {
         Control* focus;
+        bool byTab;
         bool startDrawn, okDrawn;
     };
-    const Row rows[] = {{&window.start, true, false}, {&window.target, false, true}};
+    const Row rows[] = {{&window.start, false, true, false}, {&window.target, false, false, true},
+                        {&window.ok, true, false, true},     {&window.start, true, true, false},
+                        {&window.stop, true, false, false},  {&window.target, true, false, true}};
     for (const Row& row : rows) {
-        row.focus->setFocus();
+        if (row.byTab) {
+            for (int presses = 0; presses < 8 && !probe().shownFocused(*row.focus); ++presses)
+                probe().pressKey(window, keyTab);
+            ASSERT_TRUE(probe().shownFocused(*row.focus)) << row.focus->id();
+        } else {
+            row.focus->setFocus();
+        }
         EXPECT_EQ(probe().shownAsDefault(window.start), row.startDrawn) << row.focus->id();
         EXPECT_EQ(probe().shownAsDefault(window.ok), row.okDrawn) << row.focus->id();
-        EXPECT_FALSE(probe().shownAsDefault(window.stop));
+        EXPECT_EQ(probe().shownAsDefault(window.stop), row.focus == &window.stop);
     }
 }
 

@@ -46,7 +46,12 @@ bool handledAsDialogKey(MSG& message) {
         return false;
     if (message.message == WM_KEYDOWN && movedWithinGroup(*window, message))
         return true;
-    return IsDialogMessageW(root, &message) != FALSE;
+    const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB;
+    const bool taken = IsDialogMessageW(root, &message) != FALSE;
+    // The platform's Tab leaves no default button drawn when the focus lands off the buttons.
+    if (tab)
+        showDefaultButton(*window);
+    return taken;
 }
 
 } // namespace
