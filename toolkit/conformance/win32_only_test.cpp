@@ -2,6 +2,7 @@
 
 #include "toolkit/conformance/fixture.h"
 #include "toolkit/win32/handle.h"
+#include "toolkit/win32/testing/clipped_captions.h"
 
 namespace toolkit::conformance {
 namespace {
@@ -102,6 +103,33 @@ TEST_F(Win32Platform, TheFocusIsDrawnFromTheStart) {
     const std::vector<COLORREF> withoutFocus = shownPixels(window.box);
     window.box.setFocus();
     EXPECT_NE(shownPixels(window.box), withoutFocus) << "the focus rectangle shows";
+}
+
+// The check of the programs' captions, measured in the system font the controls draw with.
+TEST_F(Win32Platform, CaptionsWiderThanTheirControlsAreFound) {
+    class Captions : public ProbeWindow {
+    public:
+        Captions() : ProbeWindow(nullptr, "Beschriftungen") {}
+        CheckBox narrowBox{this, 430, "Region 200", 10, 10, 90, 20};
+        CheckBox wideBox{this, 431, "Region 200", 10, 40, 93, 20};
+        PushButton narrowButton{this, 903, "Schlie\xDF"
+                                            "en",
+                                10, 70, 60, 25};
+        PushButton wideButton{this, 904, "Schlie\xDF"
+                                          "en",
+                              10, 100, 100, 25};
+        GroupBox narrowGroup{this, 400, "Tarifbereich:", 150, 10, 90, 100};
+        GroupBox wideGroup{this, 401, "Tarifbereich:", 150, 120, 100, 100};
+        StaticText label{this, 211, "Sonntag/", 260, 10, 60, 20};
+        StaticText narrowLabel{this, 212, "Sonntag/", 260, 40, 50, 20};
+        Edit edit{this, 100, "c:\\plaudrix\\ein\\sehr\\langer\\pfad", 260, 70, 40, 20, 149};
+    };
+    auto& window = open<Captions>();
+    std::vector<int> clipped;
+    for (const auto& caption : win32::testing::clippedCaptions(window))
+        clipped.push_back(caption.controlId);
+    EXPECT_EQ(clipped, (std::vector<int>{430, 903, 400, 212}))
+        << win32::testing::describe(win32::testing::clippedCaptions(window));
 }
 
 TEST_F(Win32Platform, ShowingWithoutActivatingLeavesTheActiveWindow) {
