@@ -92,8 +92,8 @@ std::vector<ClippedCaption> clippedCaptions(const Window& window) {
 std::string describe(const std::vector<ClippedCaption>& clipped) {
     std::string text;
     for (const ClippedCaption& c : clipped)
-        text += "control " + std::to_string(c.controlId) + " \"" + c.caption + "\": " +
-                std::to_string(c.textWidth) + " pixels wide, room for " +
+        text += "control " + std::to_string(c.controlId) + " \"" + c.caption +
+                "\": " + std::to_string(c.textWidth) + " pixels wide, room for " +
                 std::to_string(c.room) + "\n";
     return text;
 }
