@@ -208,7 +208,7 @@ TEST_F(InstallerWindowsTest, EveryWayOfGivingUpWarnsCopiesNothingAndEndsWithZero
          }},
         {"Alt+F4",
          [](InstallDialogWindow& d) {
-             headless::pressKey(d, headless::keyF4, headless::Modifier::Alt);
+             headless::pressKey(d, headless::keyF4, headless::KeyModifier::Alt);
          }},
         {"system menu", [](InstallDialogWindow& d) { headless::closeFromSystemMenu(d); }},
     };

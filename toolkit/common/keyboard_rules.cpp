@@ -17,11 +17,6 @@ std::vector<Control*> controlsOf(Window& window) {
     return controls;
 }
 
-bool isPushButton(const Control& control) {
-    return control.kind() == ControlKind::PushButton ||
-           control.kind() == ControlKind::DefaultPushButton;
-}
-
 bool takesTab(const Control& control) {
     return canTakeFocus(control) && hasStyle(control.attributes().style, Style::TabStop);
 }
@@ -58,6 +53,11 @@ Control* nextAccepted(std::vector<Control*> controls, const Control* from, Direc
 }
 
 } // namespace
+
+bool isPushButton(const Control& control) {
+    return control.kind() == ControlKind::PushButton ||
+           control.kind() == ControlKind::DefaultPushButton;
+}
 
 bool canTakeFocus(const Control& control) {
     switch (control.kind()) {

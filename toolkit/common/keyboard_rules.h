@@ -10,6 +10,8 @@ namespace toolkit {
 
 enum class Direction { Forward, Backward };
 
+// A push button of either kind.
+bool isPushButton(const Control& control);
 // A push button, check box or edit that exists, is visible and is enabled.
 bool canTakeFocus(const Control& control);
 // The first control that takes the focus by Tab; nullptr if there is none.

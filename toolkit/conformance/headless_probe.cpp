@@ -18,9 +18,7 @@ public:
     void click(Control& control) override { headless::click(control); }
     void type(Edit& edit, const std::string& text) override { headless::typeText(edit, text); }
     void pressKey(Window& active, int virtualKey, KeyModifier modifier) override {
-        static constexpr headless::Modifier modifiers[] = {
-            headless::Modifier::None, headless::Modifier::Shift, headless::Modifier::Alt};
-        headless::pressKey(active, virtualKey, modifiers[static_cast<int>(modifier)]);
+        headless::pressKey(active, virtualKey, modifier);
     }
     void activate(Window& window) override { headless::activate(window); }
     void closeFromSystemMenu(Window& window) override { headless::closeFromSystemMenu(window); }

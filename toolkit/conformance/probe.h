@@ -3,6 +3,7 @@
 // What the conformance suite needs of a backend beyond the toolkit's own interface: act as the
 // user and the platform would, and read what the platform really shows.
 
+#include "toolkit/common/key_codes.h"
 #include "toolkit/toolkit.h"
 
 #include <functional>
@@ -10,21 +11,7 @@
 
 namespace toolkit::conformance {
 
-inline constexpr int keyTab = 0x09;
-inline constexpr int keyReturn = 0x0D;
-inline constexpr int keyEscape = 0x1B;
-inline constexpr int keySpace = 0x20;
-inline constexpr int keyLeft = 0x25;
-inline constexpr int keyUp = 0x26;
-inline constexpr int keyRight = 0x27;
-inline constexpr int keyDown = 0x28;
-inline constexpr int keyF1 = 0x70;
-inline constexpr int keyF2 = 0x71;
-inline constexpr int keyF4 = 0x73;
-inline constexpr int keyF5 = 0x74;
-
-// A key held down while another is pressed.
-enum class KeyModifier { None, Shift, Alt };
+using namespace toolkit::keys;
 
 class Probe {
 public:

@@ -84,11 +84,11 @@ bool translatedByAccelerators(int virtualKey) {
 
 } // namespace
 
-bool pressKey(Window& active, int virtualKey, Modifier modifier) {
+bool pressKey(Window& active, int virtualKey, KeyModifier modifier) {
     if (!active.exists())
         return false;
     activate(active);
-    if (modifier == Modifier::None && translatedByAccelerators(virtualKey))
+    if (modifier == KeyModifier::None && translatedByAccelerators(virtualKey))
         return true;
     return pressDialogKey(active, virtualKey, modifier);
 }

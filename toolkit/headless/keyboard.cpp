@@ -15,11 +15,6 @@ Control* focusedControlOf(Window& window) {
     return control && WindowAccess::parent(*control) == &window ? control : nullptr;
 }
 
-bool isPushButton(const Control& control) {
-    return control.kind() == ControlKind::PushButton ||
-           control.kind() == ControlKind::DefaultPushButton;
-}
-
 void giveFocusWithin(Control& control) {
     focus = &control;
     if (auto* edit = dynamic_cast<Edit*>(&control))
@@ -113,16 +108,16 @@ void passFocusOn(Control& control) {
         focus = window;
 }
 
-bool pressDialogKey(Window& window, int virtualKey, Modifier modifier) {
+bool pressDialogKey(Window& window, int virtualKey, KeyModifier modifier) {
     Control* focused = focusedControlOf(window);
-    if (modifier == Modifier::Alt)
+    if (modifier == KeyModifier::Alt)
         return virtualKey == keyF4 && runHook(window, WindowAccess::onCloseRequest);
     if (virtualKey == keyTab) {
         const Direction direction =
-            modifier == Modifier::Shift ? Direction::Backward : Direction::Forward;
+            modifier == KeyModifier::Shift ? Direction::Backward : Direction::Forward;
         return moveFocus(nextTabControl(window, focused, direction));
     }
-    if (modifier != Modifier::None)
+    if (modifier != KeyModifier::None)
         return false;
     if (const auto direction = arrowDirection(virtualKey)) {
         if (!focused || focused->kind() == ControlKind::Edit)

@@ -61,7 +61,7 @@ void forgetFocusOf(Window& window);
 // A control about to be disabled passes the focus on to the next control by Tab.
 void passFocusOn(Control& control);
 // The keyboard rules of the active window for a key the accelerators did not take.
-bool pressDialogKey(Window& active, int virtualKey, Modifier modifier);
+bool pressDialogKey(Window& active, int virtualKey, KeyModifier modifier);
 
 } // namespace headless
 

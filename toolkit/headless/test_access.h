@@ -3,6 +3,7 @@
 // Test-facing door of the headless backend: drive windows as a user and the platform would, and
 // inspect what the program asked of the platform.
 
+#include "toolkit/common/key_codes.h"
 #include "toolkit/toolkit.h"
 
 #include <functional>
@@ -45,22 +46,8 @@ struct ProgramExit {
     int exitCode;
 };
 
-// Virtual-key codes for pressKey and defineAccelerators.
-inline constexpr int keyTab = 0x09;
-inline constexpr int keyReturn = 0x0D;
-inline constexpr int keyEscape = 0x1B;
-inline constexpr int keySpace = 0x20;
-inline constexpr int keyLeft = 0x25;
-inline constexpr int keyUp = 0x26;
-inline constexpr int keyRight = 0x27;
-inline constexpr int keyDown = 0x28;
-inline constexpr int keyF1 = 0x70;
-inline constexpr int keyF2 = 0x71;
-inline constexpr int keyF3 = 0x72;
-inline constexpr int keyF4 = 0x73;
-
-// A key held down while another is pressed.
-enum class Modifier { None, Shift, Alt };
+// Virtual-key codes and modifiers for pressKey and defineAccelerators.
+using namespace toolkit::keys;
 
 // Forgets all recorded state, defined resources, posted events and arranged answers.
 void reset();
@@ -116,7 +103,7 @@ void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>
 // through the running application's accelerator table, then the window's keyboard rules:
 // Tab and Shift+Tab, the arrow keys, Space, Enter, Escape, Alt+F4. Returns whether either
 // took it.
-bool pressKey(Window& active, int virtualKey, Modifier modifier = Modifier::None);
+bool pressKey(Window& active, int virtualKey, KeyModifier modifier = KeyModifier::None);
 // The user brings the window to the front: it becomes the active window, and the focus goes
 // back to its control that had it last (at first to its first control by Tab).
 void activate(Window& window);

@@ -6,11 +6,6 @@ namespace toolkit::win32 {
 
 namespace {
 
-bool isPushButton(const Control& control) {
-    return control.kind() == ControlKind::PushButton ||
-           control.kind() == ControlKind::DefaultPushButton;
-}
-
 // The arrow keys move within a group; an edit keeps them for its caret.
 bool movedWithinGroup(Window& window, const MSG& message) {
     Direction direction;
