@@ -10,8 +10,8 @@ namespace toolkit {
 
 struct NativeWindow {
     DispatchState dispatch;
-    HWND handle = nullptr; // bound at WM_NCCREATE (controls: after creation), unbound at
-                           // WM_NCDESTROY
+    HWND handle = nullptr;    // bound at WM_NCCREATE (controls: after creation), unbound at
+                              // WM_NCDESTROY
     HWND lastFocus = nullptr; // a top-level window's control that had the focus last
 };
 
