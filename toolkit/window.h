@@ -76,12 +76,18 @@ protected:
     virtual void setUpHook();
     // Runs whenever the platform asks for the client area to be redrawn.
     virtual void paintHook(Surface& surface);
-    // Runs for a menu or accelerator command.
+    // Runs for a menu or accelerator command. Command identifiers 1 and 2 are kept for Enter
+    // and Escape and are not used for commands.
     virtual void onCommand(int commandId);
     // Runs for a notification of the child control `controlId`, after the control's own hook.
     virtual void onControl(int controlId, Notification notification);
     // Runs for each timer message of timer `timerId`.
     virtual void onTimer(int timerId);
+    // Runs when the user asks to close the window (Close in its system menu, Alt+F4); this
+    // default closes it.
+    virtual void onCloseRequest();
+    // Runs when the user presses Escape in this window; this default does nothing.
+    virtual void onEscape();
 
 private:
     friend struct WindowAccess;

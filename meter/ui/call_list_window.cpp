@@ -89,6 +89,10 @@ void CallListWindow::onControl(int controlId, toolkit::Notification notification
     }
 }
 
+void CallListWindow::onEscape() {
+    close();
+}
+
 void CallListWindow::showPage(std::size_t page) {
     page_ = page;
     previousButton.setEnabled(page_ > 0);

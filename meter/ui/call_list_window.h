@@ -35,6 +35,8 @@ protected:
     void paintHook(toolkit::Surface& surface) override;
     // Runs for the clicks on the three buttons.
     void onControl(int controlId, toolkit::Notification notification) override;
+    // Runs for Escape: the window closes, as with Schließen.
+    void onEscape() override;
 
 private:
     void showPage(std::size_t page);

@@ -146,6 +146,22 @@ TEST(CallListWindow, PagesThroughALongListWithTheTotalsOnEveryPage) {
     });
 }
 
+// Space pages on; at the last page the disabled Weiter hands the focus to Schließen, and
+// Escape closes the window.
+TEST(CallListWindow, PagedAndClosedByKeyboard) {
+    runMeter({}, [](MeterScene& meter) {
+        CallListWindow& window = openWindow(meter, numberedCalls(40));
+        ASSERT_TRUE(button(window, callListNextButtonId).hasFocus()) << "Zurück is disabled";
+        headless::pressKey(window, headless::keySpace);
+        headless::pressKey(window, headless::keySpace);
+        EXPECT_EQ(window.page(), 2u);
+        EXPECT_TRUE(button(window, callListCloseButtonId).hasFocus());
+        EXPECT_TRUE(headless::pressKey(window, headless::keyEscape));
+        EXPECT_TRUE(callListWindows(meter.window).empty());
+        EXPECT_TRUE(meter.window.exists());
+    });
+}
+
 TEST(CallListWindow, ItsCloseButtonClosesOnlyItself) {
     runMeter({}, [](MeterScene& meter) {
         CallListWindow& first = openWindow(meter, numberedCalls(1));

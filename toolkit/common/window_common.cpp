@@ -67,6 +67,10 @@ void Window::paintHook(Surface&) {}
 void Window::onCommand(int) {}
 void Window::onControl(int, Notification) {}
 void Window::onTimer(int) {}
+void Window::onCloseRequest() {
+    close();
+}
+void Window::onEscape() {}
 
 void Window::close() {
     if (dispatchDepth > 0) {

@@ -44,6 +44,7 @@ public:
     std::function<void(int)> command;
     std::function<void(int, Notification)> control;
     std::function<void(int)> timer;
+    std::function<void()> closeRequest; // unset: the window closes
 
 protected:
     void windowClassHook(WindowClass& windowClass) override {
@@ -70,6 +71,14 @@ protected:
         if (timer)
             timer(id);
     }
+    void onCloseRequest() override {
+        heard.push_back({"close request", 0});
+        if (closeRequest)
+            closeRequest();
+        else
+            Window::onCloseRequest();
+    }
+    void onEscape() override { heard.push_back({"escape", 0}); }
 
 private:
     int* destroyed_;

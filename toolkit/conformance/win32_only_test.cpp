@@ -2,6 +2,7 @@
 
 #include "toolkit/conformance/fixture.h"
 #include "toolkit/win32/handle.h"
+#include "toolkit/win32/testing/clipped_captions.h"
 
 namespace toolkit::conformance {
 namespace {
@@ -45,6 +46,7 @@ TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
 
 TEST_F(Win32Platform, WindowsAndControlsCarryThePlatformStyles) {
     auto& window = open<MeterLikeWindow>();
+    window.box.setFocus(); // off the push buttons, which show the kind they were made as
     struct Row {
         Window* window;
         const wchar_t* className;
@@ -75,6 +77,69 @@ TEST_F(Win32Platform, WindowsAndControlsCarryThePlatformStyles) {
             EXPECT_EQ(std::wstring(className), row.className) << row.window->caption();
         }
     }
+}
+
+// The colours of a control's client area as it is on the screen now.
+std::vector<COLORREF> shownPixels(const Window& control) {
+    HWND handle = handleOf(control);
+    UpdateWindow(handle);
+    RECT client{};
+    GetClientRect(handle, &client);
+    HDC dc = GetDC(handle);
+    std::vector<COLORREF> colours;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            colours.push_back(GetPixel(dc, x, y));
+    ReleaseDC(handle, dc);
+    return colours;
+}
+
+TEST_F(Win32Platform, TheFocusIsDrawnFromTheStart) {
+    auto& window = open<MeterLikeWindow>();
+    probe().activate(window);
+    ASSERT_EQ(GetFocus(), handleOf(window.start));
+    for (const Control* control : std::initializer_list<const Control*>{&window.start, &window.box})
+        EXPECT_FALSE(SendMessageW(handleOf(*control), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+    const std::vector<COLORREF> withoutFocus = shownPixels(window.box);
+    window.box.setFocus();
+    EXPECT_NE(shownPixels(window.box), withoutFocus) << "the focus rectangle shows";
+}
+
+// The check of the programs' captions, measured in the system font the controls draw with.
+TEST_F(Win32Platform, CaptionsWiderThanTheirControlsAreFound) {
+    class Captions : public ProbeWindow {
+    public:
+        Captions() : ProbeWindow(nullptr, "Beschriftungen") {}
+        CheckBox narrowBox{this, 430, "Region 200", 10, 10, 90, 20};
+        CheckBox wideBox{this, 431, "Region 200", 10, 40, 93, 20};
+        PushButton narrowButton{this,
+                                903,
+                                "Schlie\xDF"
+                                "en",
+                                10,
+                                70,
+                                60,
+                                25};
+        PushButton wideButton{this,
+                              904,
+                              "Schlie\xDF"
+                              "en",
+                              10,
+                              100,
+                              100,
+                              25};
+        GroupBox narrowGroup{this, 400, "Tarifbereich:", 150, 10, 90, 100};
+        GroupBox wideGroup{this, 401, "Tarifbereich:", 150, 120, 100, 100};
+        StaticText label{this, 211, "Sonntag/", 260, 10, 60, 20};
+        StaticText narrowLabel{this, 212, "Sonntag/", 260, 40, 50, 20};
+        Edit edit{this, 100, "c:\\plaudrix\\ein\\sehr\\langer\\pfad", 260, 70, 40, 20, 149};
+    };
+    auto& window = open<Captions>();
+    std::vector<int> clipped;
+    for (const auto& caption : win32::testing::clippedCaptions(window))
+        clipped.push_back(caption.controlId);
+    EXPECT_EQ(clipped, (std::vector<int>{430, 903, 400, 212}))
+        << win32::testing::describe(win32::testing::clippedCaptions(window));
 }
 
 TEST_F(Win32Platform, ShowingWithoutActivatingLeavesTheActiveWindow) {

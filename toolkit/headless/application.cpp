@@ -61,9 +61,12 @@ int runMessageLoop(Application& application) {
 
 namespace headless {
 
-bool pressKey(Window& active, int virtualKey) {
+namespace {
+
+// The accelerator table's entries are keys without Shift, Ctrl or Alt.
+bool translatedByAccelerators(int virtualKey) {
     Application* application = currentApplication();
-    if (!application || !active.exists())
+    if (!application)
         return false;
     NativeApplication& native = *WindowAccess::native(*application);
     Window* main = application->mainWindow();
@@ -77,6 +80,17 @@ bool pressKey(Window& active, int virtualKey) {
         }
     }
     return false;
+}
+
+} // namespace
+
+bool pressKey(Window& active, int virtualKey, KeyModifier modifier) {
+    if (!active.exists())
+        return false;
+    activate(active);
+    if (modifier == KeyModifier::None && translatedByAccelerators(virtualKey))
+        return true;
+    return pressDialogKey(active, virtualKey, modifier);
 }
 
 } // namespace headless

@@ -10,8 +10,9 @@ namespace toolkit {
 
 struct NativeWindow {
     DispatchState dispatch;
-    HWND handle = nullptr; // bound at WM_NCCREATE (controls: after creation), unbound at
-                           // WM_NCDESTROY
+    HWND handle = nullptr;    // bound at WM_NCCREATE (controls: after creation), unbound at
+                              // WM_NCDESTROY
+    HWND lastFocus = nullptr; // a top-level window's control that had the focus last
 };
 
 struct NativeApplication {
@@ -21,6 +22,8 @@ struct NativeApplication {
 namespace win32 {
 
 HWND handleOf(const Window& window);
+// The toolkit window bound to a handle of the toolkit's window class, or nullptr.
+Window* boundWindow(HWND handle);
 HINSTANCE programInstance();
 // Registers the class for these attributes once; its name, or nullptr on failure.
 const wchar_t* registeredClassName(const WindowClass& windowClass);

@@ -1,4 +1,5 @@
 #include "toolkit/win32/dc_surface.h"
+#include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/text.h"
 
@@ -187,6 +188,13 @@ bool createNative(Window& window) {
         destroyNative(window);
         return false;
     }
+    if (!control) {
+        // The focus is shown from the start, not only once the keyboard has been used.
+        SendMessageW(handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        // A window created visible was activated before its controls existed.
+        if (GetActiveWindow() == handle)
+            win32::restoreFocus(window);
+    }
     return true;
 }
 
@@ -226,8 +234,11 @@ std::string Window::caption() const {
 }
 
 void Window::setEnabled(bool enabled) {
-    if (native_->handle)
-        EnableWindow(native_->handle, enabled ? TRUE : FALSE);
+    if (!native_->handle)
+        return;
+    if (auto* control = dynamic_cast<Control*>(this); control && !enabled)
+        win32::passFocusOn(*control);
+    EnableWindow(native_->handle, enabled ? TRUE : FALSE);
 }
 
 bool Window::enabled() const {
@@ -265,6 +276,15 @@ void Window::show(ShowMode mode) {
                                        SW_SHOWNOACTIVATE, SW_HIDE};
     if (native_->handle)
         ShowWindow(native_->handle, commands[static_cast<int>(mode)]);
+}
+
+void Control::setFocus() {
+    if (Window* window = WindowAccess::parent(*this); window && handleOf(*this))
+        win32::giveFocus(*window, *this);
+}
+
+bool Control::hasFocus() const {
+    return handleOf(*this) && GetFocus() == handleOf(*this);
 }
 
 bool CheckBox::checked() const {
