@@ -2,6 +2,7 @@
 // own file dialogs, on real files. Arguments: the path of Plaudrix.exe and the directory for
 // artefacts (the runs' files and screenshots).
 #include "e2e/calllist/file_dialog_driver.h"
+#include "e2e/meter/meter_window.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/ui/call_list_window.h"
@@ -53,9 +54,8 @@ protected:
         fs::copy_file(meterProgram, directory / "Plaudrix.exe");
         meter =
             std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
-        main = waitForWindow(meter->id(), {idleTitle, L""});
-        ASSERT_NE(main, nullptr) << "no main window";
-        meter->waitForIdle();
+        main = waitForReadyWindow(*meter, {idleTitle, L""}, meterControls);
+        ASSERT_NE(main, nullptr) << "no main window ready for input";
     }
 
     void TearDown() override {

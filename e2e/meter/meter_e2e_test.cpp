@@ -2,6 +2,7 @@
 // Arguments: the path of Plaudrix.exe, the directory for artefacts (screenshots) and the
 // built help file.
 #include "e2e/common/win32_driver.h"
+#include "e2e/meter/meter_window.h"
 #include "meter/ui/meter_resources.h"
 
 #include <cstdio>
@@ -48,9 +49,8 @@ protected:
             fs::copy_file(helpFile, directory / "QZhelp.hlp");
         meter =
             std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
-        main = waitForWindow(meter->id(), {idleTitle, L""});
-        ASSERT_NE(main, nullptr) << "no main window";
-        meter->waitForIdle();
+        main = waitForReadyWindow(*meter, {idleTitle, L""}, meterControls);
+        ASSERT_NE(main, nullptr) << "no main window ready for input";
     }
 
     void TearDown() override {
