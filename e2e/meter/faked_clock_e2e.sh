@@ -13,7 +13,7 @@
 set -u
 tree=$1 meter=$2 driver=$3 artefacts=$4 clock=$5
 shift 5
-run="$(dirname "$0")/../../scripts/wine-run.sh"
+run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run.sh"
 preload=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 if [ ! -f "$preload" ]; then
     echo "faked_clock_e2e: $preload is missing (Debian package faketime)" >&2
