@@ -99,9 +99,6 @@ public:
     bool hasStopReading() const { return hasStopReading_; }
     // The last pricing; absent before the first. Choices made while idle leave it as it is.
     const std::optional<CallPricing>& lastPricing() const { return lastPricing_; }
-    // The moment the last stop reading stands for on the call's time line: the stop reading
-    // itself unless the clock was set during the call.
-    const CallMoment& pricedStop() const { return pricedStop_; }
 
 private:
     static int boxIndex(ChoiceBox box);
@@ -123,6 +120,8 @@ private:
     ClockReading stopClock_;
     CalendarReading stopDate_;
     CallTimeline timeline_;
+    // What the last stop reading stands for on the call's time line: the stop reading
+    // itself unless the clock was set during the call.
     CallMoment pricedStop_;
     DayType startDayType_{};
     DayType stopDayType_{};

@@ -39,11 +39,9 @@ public:
     void begin(const CallMoment& start, TickCount ticks);
     // A later reading of the call; returns the moment to price the call at.
     CallMoment advance(const CallMoment& reading, TickCount ticks);
-    // The sum of the settings of the clock since the start, in milliseconds.
-    std::int64_t clockSetBy() const { return clockSetBy_; }
-
 private:
     std::optional<std::int64_t> lastMoment_;
     TickCount lastTicks_ = 0;
+    // The sum of the settings of the clock since the start, in milliseconds.
     std::int64_t clockSetBy_ = 0;
 };
