@@ -75,6 +75,17 @@ protected:
         return shown;
     }
 
+    // The list once it holds that many calls: Speichern writes it after its dialog is gone,
+    // and the meter was idle already while the dialog was up.
+    CallListReading listHolding(const fs::path& list, std::size_t calls) const {
+        CallListReading reading;
+        waitUntil([&] {
+            reading = readCallList(contentsOf(list));
+            return reading.ok() && reading.records.size() == calls;
+        });
+        return reading;
+    }
+
     // Gives the command and answers its file dialog with the path.
     void answerDialog(int command, const std::wstring& title, const fs::path& path) {
         postCommand(main, command);
@@ -114,9 +125,9 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     std::wstring amount = timeCall();
 
     answerDialog(CM_FILE_SAVE, saveTitle, list);
+    CallListReading reading = listHolding(list, 1);
     EXPECT_FALSE(messageBoxShown());
     std::string saved = contentsOf(list);
-    CallListReading reading = readCallList(saved);
     ASSERT_TRUE(reading.ok()) << describeFault(reading) << "\n" << saved;
     ASSERT_EQ(reading.records.size(), 1u);
     EXPECT_TRUE(saved.starts_with(formatHeaderRow()));
@@ -144,8 +155,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     HWND second = waitForFileDialog(meter->id(), saveTitle);
     ASSERT_NE(second, nullptr) << "F3 opens the Save dialog";
     ASSERT_TRUE(chooseFile(second, list.wstring()));
-    meter->waitForIdle();
-    ASSERT_EQ(readCallList(contentsOf(list)).records.size(), 2u);
+    ASSERT_EQ(listHolding(list, 2).records.size(), 2u);
 
     ASSERT_TRUE(pressKey(main, VK_F2));
     HWND open = waitForFileDialog(meter->id(), openTitle);

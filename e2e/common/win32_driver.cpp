@@ -130,10 +130,18 @@ Process::Process(const StartOptions& options) {
     std::wstring directory = options.currentDirectory.wstring();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
-                        CREATE_UNICODE_ENVIRONMENT, environment.data(),
-                        directory.empty() ? nullptr : directory.c_str(), &startup, &info))
-        throw lastError("cannot start " + toUtf8(options.program.wstring()));
+    // Under Wine on a busy machine a new process now and then ends before it has reported
+    // its start to Wine (ERROR_INTERNAL_ERROR): it is started again.
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+                           CREATE_UNICODE_ENVIRONMENT, environment.data(),
+                           directory.empty() ? nullptr : directory.c_str(), &startup, &info))
+            return;
+        if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == 3)
+            throw lastError("cannot start " + toUtf8(options.program.wstring()));
+        std::fprintf(stderr, "e2e: %s did not start (Windows error %lu), started again\n",
+                     toUtf8(options.program.wstring()).c_str(), GetLastError());
+    }
 }
 
 std::unique_ptr<Process> Process::attach(const WindowQuery& query, milliseconds timeout) {
