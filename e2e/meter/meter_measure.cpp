@@ -7,7 +7,6 @@
 // the Linux process behind it instead, through drive Z: (/proc/<pid>/stat). Each run starts a
 // copy of the program from a directory of its own, so that its command line tells it apart.
 #include "e2e/common/win32_driver.h"
-#include "e2e/meter/meter_window.h"
 #include "meter/ui/meter_resources.h"
 
 #include <algorithm>
@@ -133,10 +132,11 @@ CpuRound cpuRound(const std::filesystem::path& meterProgram, int seconds, int nu
     const std::string run = std::to_string(GetCurrentProcessId()) + "-" + std::to_string(number);
     const fs::path copy = copyForRun(meterProgram, run);
     e2e::Process meter({copy, L"", copy.parent_path(), {}});
-    HWND main = e2e::waitForReadyWindow(meter, {L"Plaudrix 1997", L""}, e2e::meterControls);
+    HWND main = e2e::waitForWindow(meter.id(), {L"Plaudrix 1997", L""});
     const long pid = linuxProcessWith("plaudrix-measure-" + run);
     if (!main || pid == 0)
         return round;
+    meter.waitForIdle();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const double idleFrom = linuxCpuSeconds(pid);
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
