@@ -161,9 +161,10 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     HWND open = waitForFileDialog(meter->id(), openTitle);
     ASSERT_NE(open, nullptr) << "F2 opens the Open dialog";
     ASSERT_TRUE(chooseFile(open, list.wstring()));
-    HWND window = waitForWindow(meter->id(), {L"Gespr\u00E4chsliste - Gespr\u00E4che.csv", L""});
-    ASSERT_NE(window, nullptr) << "no call list window";
-    meter->waitForIdle();
+    HWND window =
+        waitForReadyWindow(*meter, {L"Gespr\u00E4chsliste - Gespr\u00E4che.csv", L""},
+                           {callListPreviousButtonId, callListNextButtonId, callListCloseButtonId});
+    ASSERT_NE(window, nullptr) << "no call list window ready for input";
     EXPECT_EQ(GetWindow(window, GW_OWNER), main);
     // The window shows itself before its set-up has laid out the first page's buttons.
     auto pagingDisabled = [&] {
