@@ -82,6 +82,9 @@ protected:
     virtual void onControl(int controlId, Notification notification);
     // Runs for each timer message of timer `timerId`.
     virtual void onTimer(int timerId);
+    // Runs for a key pressed while this top-level window or one of its controls has the focus,
+    // before the accelerator table; returns whether the window used the key (this default: no).
+    virtual bool onKey(int virtualKey);
 
 private:
     friend struct WindowAccess;

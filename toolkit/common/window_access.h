@@ -42,6 +42,7 @@ struct WindowAccess {
     static void paintHook(Window& w, Surface& s) { w.paintHook(s); }
     static void onCommand(Window& w, int id) { w.onCommand(id); }
     static void onTimer(Window& w, int id) { w.onTimer(id); }
+    static bool onKey(Window& w, int key) { return w.onKey(key); }
     static bool controlHook(Control& c, Notification n) { return c.notificationHook(n); }
     static void onControl(Window& w, int id, Notification n) { w.onControl(id, n); }
     static bool& checkedField(CheckBox& box) { return box.checked_; }

@@ -106,6 +106,34 @@ TEST_F(ApplicationTest, KeysOfTheAcceleratorTableReachTheMainWindowWhicheverIsAc
     EXPECT_TRUE(heardByInfo.empty());
 }
 
+// A window's key hook sees the keys typed into it or into its controls before the accelerator
+// table does; a key it does not use goes on to the table.
+TEST_F(ApplicationTest, TheActiveWindowsKeyHookComesBeforeTheAcceleratorTable) {
+    probe().provideAccelerators();
+    ProbeApplication application;
+    std::vector<Heard> heardByMain;
+    std::vector<Heard> heardByInfo;
+    application.start = [&](MainWindow& main) {
+        auto* info = makeAppear(std::make_unique<InfoWindow>(&main));
+        ASSERT_NE(info, nullptr);
+        info->key = [](int key) { return key == keyHome || key == keyF1; };
+        probe().pressKey(*info, keyHome);
+        probe().pressKey(info->closeButton, keyEnd);
+        probe().pressKey(info->closeButton, keyF1);
+        probe().pressKey(*info, keyF2);
+        probe().post([&main, info, &heardByMain, &heardByInfo] {
+            heardByMain = main.heard;
+            heardByInfo = info->heard;
+            main.close();
+        });
+    };
+    EXPECT_EQ(application.run(), 0);
+    EXPECT_EQ(heardByInfo, (std::vector<Heard>{
+                               {"key", keyHome}, {"key", keyEnd}, {"key", keyF1}, {"key", keyF2}}));
+    EXPECT_EQ(heardByMain, (std::vector<Heard>{{"command", 101}}))
+        << "F1 was the info window's; F2 went on to the accelerator table";
+}
+
 TEST_F(ApplicationTest, AnUnknownAcceleratorTableIsNotLoaded) {
     ProbeApplication application;
     EXPECT_FALSE(application.loadAccelerators("accelerators_9"));

@@ -13,6 +13,8 @@ namespace toolkit::conformance {
 inline constexpr int keyF1 = 0x70;
 inline constexpr int keyF2 = 0x71;
 inline constexpr int keyF5 = 0x74;
+using toolkit::keyEnd;
+using toolkit::keyHome;
 
 class Probe {
 public:

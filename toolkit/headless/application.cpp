@@ -65,6 +65,14 @@ bool pressKey(Window& active, int virtualKey) {
     Application* application = currentApplication();
     if (!application || !active.exists())
         return false;
+    Window* typedInto = &active; // the top-level window of a control with the focus
+    while (dynamic_cast<Control*>(typedInto) && typedInto->parent())
+        typedInto = typedInto->parent();
+    {
+        DispatchScope scope(*typedInto, false);
+        if (WindowAccess::onKey(*typedInto, virtualKey))
+            return true;
+    }
     NativeApplication& native = *WindowAccess::native(*application);
     Window* main = application->mainWindow();
     if (!native.acceleratorsLoaded || !main || !main->exists())

@@ -97,8 +97,9 @@ void refuseTimers(bool refuse);
 void chooseMenuCommand(Window& window, int commandId);
 // Resource contents for loadAccelerators: virtual key -> command.
 void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>> entries);
-// A key pressed while `active` is the active window; goes through the running application's
-// accelerator table. Returns whether the table translated it.
+// A key pressed while `active` is the active window (or the control with the focus, on its
+// window): offered to the window's key hook, then to the
+// running application's accelerator table. Returns whether the hook or the table used it.
 bool pressKey(Window& active, int virtualKey);
 
 // --- message boxes ---

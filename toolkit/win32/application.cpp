@@ -44,6 +44,8 @@ int runMessageLoop(Application& application) {
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         Window* main = application.mainWindow();
         HWND mainHandle = main ? win32::handleOf(*main) : nullptr;
+        if (win32::offerKey(message))
+            continue;
         if (accelerators && mainHandle && TranslateAcceleratorW(mainHandle, accelerators, &message))
             continue;
         TranslateMessage(&message);

@@ -25,6 +25,9 @@ HINSTANCE programInstance();
 // Registers the class for these attributes once; its name, or nullptr on failure.
 const wchar_t* registeredClassName(const WindowClass& windowClass);
 LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+// Offers a key press to the key hook of the toolkit window it was typed into (the top-level
+// window of the focused control); true if the window used it.
+bool offerKey(const MSG& message);
 // The handles of the window's controls are gone with it.
 void forgetControlHandles(Window& window);
 

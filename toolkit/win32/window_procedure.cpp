@@ -116,6 +116,25 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
 
 } // namespace
 
+bool offerKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || !message.hwnd)
+        return false;
+    HWND top = GetAncestor(message.hwnd, GA_ROOT);
+    if (!top || GetWindowLongPtrW(top, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(windowProcedure))
+        return false; // not one of the toolkit's windows
+    Window* window = boundWindow(top);
+    if (!window)
+        return false;
+    try {
+        DispatchScope scope(*window, false);
+        return WindowAccess::onKey(*window, static_cast<int>(message.wParam));
+    } catch (const std::exception& failure) {
+        endAfterUnexpectedFailure(failure.what());
+    } catch (...) {
+        endAfterUnexpectedFailure(nullptr);
+    }
+}
+
 LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE)
         bind(handle, lParam);
