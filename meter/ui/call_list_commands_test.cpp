@@ -74,14 +74,8 @@ protected:
             body(meter);
         });
     }
-    void saveInto(MeterScene& meter, const CallListPath& path) {
-        headless::answerNextFileDialog(path);
-        headless::pressKey(meter.window, headless::keyF3);
-    }
-    void openFrom(MeterScene& meter, const CallListPath& path) {
-        headless::answerNextFileDialog(path);
-        headless::pressKey(meter.window, headless::keyF2);
-    }
+    void saveInto(MeterScene& meter, const CallListPath& path) { saveCallInto(meter, path); }
+    void openFrom(MeterScene& meter, const CallListPath& path) { openListFrom(meter, path); }
 
     TestTime now = at(monday, 9, 0, 0);
     ListDirectory directory;
