@@ -173,6 +173,63 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     EXPECT_EQ(readCallList(contentsOf(list)).records.size(), 2u);
 }
 
+// A list of `count` calls on a Monday morning, one a minute, each of one unit.
+std::string listOfCalls(int count) {
+    std::string list = formatHeaderRow();
+    for (int n = 0; n < count; ++n) {
+        auto hour = static_cast<std::uint16_t>(8 + n / 60);
+        auto minute = static_cast<std::uint16_t>(n % 60);
+        CallRecord call{
+            {1997, 1, 6, 1},  {hour, minute, 0, 0}, {1997, 1, 6, 1},  {hour, minute, 30, 0},
+            DayType::Workday, DayType::Workday,     TariffArea::City, 1,
+            pfennigPerUnit};
+        list += formatCallRow(call);
+    }
+    return list;
+}
+
+// A long list opens on its last page; Pos1, Ende, Bild auf and Bild ab, pressed for real,
+// turn its pages; Speichern into it shows the new call's page.
+TEST_F(CallListE2E, TheListWindowServesALongListFromTheKeyboard) {
+    const fs::path list = directory / L"lang.csv";
+    write(list, listOfCalls(32)); // two full pages
+    answerDialog(CM_FILE_OPEN, openTitle, list);
+    HWND window = waitForWindow(meter->id(), {L"Gespr\u00E4chsliste - lang.csv", L""});
+    ASSERT_NE(window, nullptr) << "no call list window";
+    meter->waitForIdle();
+    // Which of "< Zurück" and "Weiter >" are on: the page shown, seen from outside.
+    auto showsPageWith = [&](bool previous, bool next) {
+        return waitUntil([&] {
+            HWND back = control(window, callListPreviousButtonId);
+            HWND on = control(window, callListNextButtonId);
+            return back && on && isEnabled(back) == previous && isEnabled(on) == next;
+        });
+    };
+    EXPECT_TRUE(showsPageWith(true, false)) << "opens on the last page";
+    struct Step {
+        const char* key;
+        WORD virtualKey;
+        bool previous, next;
+    } steps[] = {
+        {"Pos1", VK_HOME, false, true},       {"Ende", VK_END, true, false},
+        {"Bild auf", VK_PRIOR, false, true},  {"Bild ab", VK_NEXT, true, false},
+        {"Pos1 again", VK_HOME, false, true},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(pressKey(window, step.virtualKey)) << step.key;
+        EXPECT_TRUE(showsPageWith(step.previous, step.next)) << step.key;
+    }
+
+    timeCall();
+    answerDialog(CM_FILE_SAVE, saveTitle, list);
+    EXPECT_FALSE(messageBoxShown());
+    ASSERT_EQ(readCallList(contentsOf(list)).records.size(), 33u);
+    EXPECT_TRUE(showsPageWith(true, false)) << "the window went to the new call on page 3";
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    std::this_thread::sleep_for(500ms); // for people to look at: let the screen settle
+    saveScreenshot(artefactDir / "calllist-after-speichern.bmp");
+}
+
 TEST_F(CallListE2E, SpeichernWithoutATimedCallSaysWhyAndAsksNothing) {
     postCommand(main, CM_FILE_SAVE);
     EXPECT_TRUE(contains(takeMessage(), L"kein gemessenes Gespr\u00E4ch"));
