@@ -3,6 +3,8 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/cp1252_literal.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char separator = ';';
@@ -19,11 +21,9 @@ bool allowedInQuotes(char c) {
     return c == '\n' || c == '\r' || c == '\t';
 }
 
-std::string_view withoutBlanks(std::string_view text) {
-    std::size_t first = text.find_first_not_of(blank);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blank) - first + 1);
+void trimBlanks(std::string& text) {
+    text.erase(0, std::min(text.find_first_not_of(blank), text.size()));
+    text.erase(text.find_last_not_of(blank) + 1);
 }
 
 } // namespace
@@ -103,14 +103,21 @@ RowProblem CallListRowReader::readQuoted(std::string& field) {
 }
 
 RowProblem CallListRowReader::readPlain(std::string& field) {
-    while (pos_ < bytes_.size() && bytes_[pos_] != separator && lineEndLength() == 0) {
+    while (true) {
+        std::size_t end = pos_;
+        std::size_t limit = std::min(bytes_.size(), rowStart_ + maxCallListLineLength);
+        while (end < limit && bytes_[end] != separator && !isControl(bytes_[end]))
+            ++end;
+        field.append(bytes_.substr(pos_, end - pos_));
+        pos_ = end;
+        if (pos_ >= bytes_.size() || bytes_[pos_] == separator || lineEndLength() != 0)
+            return RowProblem::None;
         char c = bytes_[pos_];
         if (!takeContent())
             return RowProblem::TooLong;
         controlCharacter_ = controlCharacter_ || isControl(c);
         field += c;
     }
-    return RowProblem::None;
 }
 
 RowProblem CallListRowReader::readField(std::string& field) {
@@ -126,23 +133,27 @@ RowProblem CallListRowReader::readField(std::string& field) {
     return RowProblem::None;
 }
 
+// The fields' strings are reused from row to row, so that reading a long list does not
+// allocate for every field.
 RowProblem CallListRowReader::next(CallListRow& row) {
-    row.fields.clear();
     row.line = line_;
     rowStart_ = pos_;
     controlCharacter_ = false;
+    std::size_t count = 0;
     while (true) {
-        std::string field;
+        if (count == row.fields.size())
+            row.fields.emplace_back();
+        std::string& field = row.fields[count++];
+        field.clear();
         if (RowProblem problem = readField(field); problem != RowProblem::None)
             return problem;
-        row.fields.emplace_back(withoutBlanks(field));
-        if (pos_ < bytes_.size() && bytes_[pos_] == separator) {
-            if (!takeContent())
-                return RowProblem::TooLong;
-            continue;
-        }
-        break;
+        trimBlanks(field);
+        if (pos_ >= bytes_.size() || bytes_[pos_] != separator)
+            break;
+        if (!takeContent())
+            return RowProblem::TooLong;
     }
+    row.fields.resize(count);
     std::size_t lineEnd = lineEndLength();
     pos_ += lineEnd;
     line_ += lineEnd != 0 ? 1 : 0;

@@ -223,4 +223,5 @@ TEST_F(CallListInCalc, SpeichernIntoCalcsFileKeepsEveryRowWhenCalcOpensItAgain) 
     ASSERT_EQ(rows.size(), 7u) << "the header and six calls:\n" << after;
     for (std::size_t n = 0; n < calls.size(); ++n)
         expectCallRow(rows[n + 1], calls[n], n + 1);
+    EXPECT_EQ(totalsShownFor(calcsFile), callListTotalsLine(totalsOf(calls))) << "Oeffnen reads it";
 }
