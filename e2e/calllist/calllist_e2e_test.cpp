@@ -99,6 +99,15 @@ protected:
     }
 
     bool messageBoxShown() const { return visibleMessageBox(meter->id()) != nullptr; }
+    std::wstring messageShown() const {
+        HWND box = visibleMessageBox(meter->id());
+        return box ? messageBoxText(box) : L"";
+    }
+
+    // Waits until the list file holds that many calls: Speichern writes it after its dialog.
+    static bool holdsCalls(const fs::path& list, std::size_t calls) {
+        return waitUntil([&] { return readCallList(contentsOf(list)).records.size() == calls; });
+    }
 
     std::vector<HWND> listWindows(const std::wstring& fileName) const {
         return topLevelWindows(meter->id(), {L"Gespr\u00E4chsliste - " + fileName, L""});
@@ -145,7 +154,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     ASSERT_NE(second, nullptr) << "F3 opens the Save dialog";
     ASSERT_TRUE(chooseFile(second, list.wstring()));
     meter->waitForIdle();
-    ASSERT_EQ(readCallList(contentsOf(list)).records.size(), 2u);
+    ASSERT_TRUE(holdsCalls(list, 2)) << contentsOf(list) << toUtf8(messageShown());
 
     ASSERT_TRUE(pressKey(main, VK_F2));
     HWND open = waitForFileDialog(meter->id(), openTitle);
@@ -223,7 +232,7 @@ TEST_F(CallListE2E, TheListWindowServesALongListFromTheKeyboard) {
     timeCall();
     answerDialog(CM_FILE_SAVE, saveTitle, list);
     EXPECT_FALSE(messageBoxShown());
-    ASSERT_EQ(readCallList(contentsOf(list)).records.size(), 33u);
+    ASSERT_TRUE(holdsCalls(list, 33)) << toUtf8(messageShown());
     EXPECT_TRUE(showsPageWith(true, false)) << "the window went to the new call on page 3";
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     std::this_thread::sleep_for(500ms); // for people to look at: let the screen settle
