@@ -40,6 +40,7 @@ public:
 
     void setCaption(const std::string& caption);
     std::string caption() const;
+    // Switching off a control that has the focus gives the focus to its top-level window.
     void setEnabled(bool enabled);
     bool enabled() const;
 

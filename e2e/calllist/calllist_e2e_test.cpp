@@ -183,6 +183,18 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
 }
 
 // A list of `count` calls on a Monday morning, one a minute, each of one unit.
+// A real click with the mouse in the middle of the button, which also gives it the focus.
+bool mouseClick(HWND button) {
+    RECT rect = windowRect(button);
+    if (!SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2))
+        return false;
+    INPUT press[2] = {};
+    press[0].type = press[1].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return SendInput(2, press, sizeof(INPUT)) == 2;
+}
+
 std::string listOfCalls(int count) {
     std::string list = formatHeaderRow();
     for (int n = 0; n < count; ++n) {
@@ -228,6 +240,12 @@ TEST_F(CallListE2E, TheListWindowServesALongListFromTheKeyboard) {
         ASSERT_TRUE(pressKey(window, step.virtualKey)) << step.key;
         EXPECT_TRUE(showsPageWith(step.previous, step.next)) << step.key;
     }
+    // "Weiter >" clicked with the mouse takes the focus and, on the last page, is switched off
+    // with it: the keys still turn the pages.
+    ASSERT_TRUE(mouseClick(control(window, callListNextButtonId)));
+    EXPECT_TRUE(showsPageWith(true, false)) << "Weiter > clicked";
+    ASSERT_TRUE(pressKey(window, VK_PRIOR));
+    EXPECT_TRUE(showsPageWith(false, true)) << "Bild auf after Weiter > went off";
 
     timeCall();
     answerDialog(CM_FILE_SAVE, saveTitle, list);

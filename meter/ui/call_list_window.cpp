@@ -104,9 +104,9 @@ void CallListWindow::onControl(int controlId, toolkit::Notification notification
         return Window::onControl(controlId, notification);
     switch (controlId) {
     case callListPreviousButtonId:
-        return showPage(page_ == 0 ? 0 : page_ - 1);
+        return showPage(previousPage());
     case callListNextButtonId:
-        return showPage(std::min(page_ + 1, lastPage()));
+        return showPage(nextPage());
     case callListCloseButtonId:
         return close();
     default:
@@ -123,10 +123,10 @@ bool CallListWindow::onKey(int virtualKey) {
         showPage(lastPage());
         return true;
     case toolkit::keyPageUp:
-        showPage(page_ == 0 ? 0 : page_ - 1);
+        showPage(previousPage());
         return true;
     case toolkit::keyPageDown:
-        showPage(std::min(page_ + 1, lastPage()));
+        showPage(nextPage());
         return true;
     default:
         return false;

@@ -5,6 +5,7 @@
 #include "meter/calllist/call_record.h"
 #include "toolkit/toolkit.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ protected:
 private:
     void showPage(std::size_t page);
     std::size_t lastPage() const { return pageCount() - 1; }
+    std::size_t previousPage() const { return page_ == 0 ? 0 : page_ - 1; }
+    std::size_t nextPage() const { return std::min(page_ + 1, lastPage()); }
 
     toolkit::PushButton previousButton;
     toolkit::PushButton nextButton;

@@ -29,6 +29,19 @@ protected:
     }
 };
 
+TEST_F(Win32Platform, AFocusedControlSwitchedOffGivesTheFocusToItsWindow) {
+    auto& window = open<MeterLikeWindow>();
+    SetActiveWindow(handleOf(window));
+    SetFocus(handleOf(window.start));
+    ASSERT_EQ(GetFocus(), handleOf(window.start));
+    window.start.setEnabled(false);
+    EXPECT_EQ(GetFocus(), handleOf(window));
+    SetFocus(handleOf(window.closeButton));
+    window.start.setEnabled(true);
+    window.start.setEnabled(false);
+    EXPECT_EQ(GetFocus(), handleOf(window.closeButton)) << "the focus elsewhere stays there";
+}
+
 TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
     auto& window = open<MeterLikeWindow>();
     HMENU menu = GetMenu(handleOf(window));

@@ -217,8 +217,14 @@ std::string Window::caption() const {
 }
 
 void Window::setEnabled(bool enabled) {
-    if (native_->handle)
-        EnableWindow(native_->handle, enabled ? TRUE : FALSE);
+    HWND handle = native_->handle;
+    if (!handle)
+        return;
+    // A control switched off while it has the focus hands it to its window, so the keys
+    // (accelerators, key hooks) keep reaching the window instead of going nowhere.
+    if (!enabled && GetFocus() == handle && (GetWindowLongW(handle, GWL_STYLE) & WS_CHILD))
+        SetFocus(GetAncestor(handle, GA_ROOT));
+    EnableWindow(handle, enabled ? TRUE : FALSE);
 }
 
 bool Window::enabled() const {
