@@ -183,16 +183,21 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
 }
 
 // A list of `count` calls on a Monday morning, one a minute, each of one unit.
-// A real click with the mouse in the middle of the button, which also gives it the focus.
+// A real click with the mouse in the middle of the button, which also gives it the focus:
+// the pointer moved there and pressed there in one input, in absolute screen coordinates.
 bool mouseClick(HWND button) {
     RECT rect = windowRect(button);
-    if (!SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2))
-        return false;
-    INPUT press[2] = {};
-    press[0].type = press[1].type = INPUT_MOUSE;
-    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    return SendInput(2, press, sizeof(INPUT)) == 2;
+    LONG x = (rect.left + rect.right) / 2 * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    LONG y = (rect.top + rect.bottom) / 2 * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    INPUT press[3] = {};
+    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 3; ++i) {
+        press[i].type = INPUT_MOUSE;
+        press[i].mi.dx = x;
+        press[i].mi.dy = y;
+        press[i].mi.dwFlags = flags[i] | MOUSEEVENTF_ABSOLUTE;
+    }
+    return SendInput(3, press, sizeof(INPUT)) == 3;
 }
 
 std::string listOfCalls(int count) {
@@ -242,6 +247,10 @@ TEST_F(CallListE2E, TheListWindowServesALongListFromTheKeyboard) {
     }
     // "Weiter >" clicked with the mouse takes the focus and, on the last page, is switched off
     // with it: the keys still turn the pages.
+    ASSERT_TRUE(waitUntil([&] {
+        SetForegroundWindow(window);
+        return GetForegroundWindow() == window;
+    }));
     ASSERT_TRUE(mouseClick(control(window, callListNextButtonId)));
     EXPECT_TRUE(showsPageWith(true, false)) << "Weiter > clicked";
     ASSERT_TRUE(pressKey(window, VK_PRIOR));
