@@ -12,6 +12,10 @@
 #   The path of a built program (a target) or of a file, in the form the tree's
 #   test programs open it: under Wine "Z:/abs/path" (drive Z: is the Linux
 #   root), on the host the plain path. For ARGS of end-to-end tests.
+#
+# plaudrix_test_uses_help_file(target)
+#   The test reads the built help file, whose path it gets as PLAUDRIX_HELP_FILE_PATH; the
+#   file is built before the test, wherever its target is defined.
 
 if(PLAUDRIX_HOST)
     find_package(GTest REQUIRED)
@@ -36,6 +40,21 @@ function(plaudrix_add_test)
         endif()
         target_link_libraries(${T_NAME} PRIVATE plaudrix_wine_crash_guard)
         plaudrix_add_wine_test(${T_NAME} ${T_TIMEOUT} ${T_ARGS})
+    endif()
+endfunction()
+
+function(plaudrix_test_uses_help_file target)
+    plaudrix_program_path(path ${CMAKE_BINARY_DIR}/meter/help/qzhelp.hlp)
+    target_compile_definitions(${target} PRIVATE PLAUDRIX_HELP_FILE_PATH="${path}")
+    # The help file's target may be defined after the test's folder: looked up at the end
+    # (EVAL puts the name into the deferred call now, not when it runs).
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\"
+                   CALL plaudrix_depend_on_help_file \"${target}\")")
+endfunction()
+
+function(plaudrix_depend_on_help_file target)
+    if(TARGET meter_help_file)
+        add_dependencies(${target} meter_help_file)
     endif()
 endfunction()
 

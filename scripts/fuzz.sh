@@ -14,7 +14,7 @@ tree=build/fuzz
 seeds=meter/calllist/fuzz/corpus
 cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPLAUDRIX_FUZZ=ON >/dev/null
-cmake --build "$tree" --target call_list_reader_fuzzer -j 8
+cmake --build "$tree" --target call_list_reader_fuzzer -j "$(nproc)"
 
 mkdir -p "$tree/corpus" "$tree/artifacts"
 limit=(-max_total_time="${FUZZ_SECONDS:-60}")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Plaudrix 1997 and starts it under Wine on your display. Without a display it says
-# so, runs the meter on a virtual display (Xvfb) and saves a screenshot, whose path it prints.
+# Builds Plaudrix 1997 (the meter and its help file, not the tests) and starts it under Wine on
+# your display. Without a display it says so, runs the meter on a virtual display (Xvfb) and
+# saves a screenshot, whose path it prints.
 #
 #   scripts/run.sh
 # PLAUDRIX_WIN64_TREE names another win64 build tree (default build/win64).
@@ -11,7 +12,8 @@ scripts/install-deps.sh
 
 tree=${PLAUDRIX_WIN64_TREE:-build/win64}
 cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
-cmake --build "$tree" -j "$(nproc)"
+# Only what is started here: the meter, its help file and the screenshot tool, not the tests.
+cmake --build "$tree" -j "$(nproc)" --target rufmeter meter_help_file meter_screenshot
 meter="$tree/meter/ui/Plaudrix.exe"
 [ -f "$meter" ] || {
     echo "run: $meter was not built" >&2

@@ -14,6 +14,10 @@ class Control : public Window {
 public:
     int id() const { return id_; }
     ControlKind kind() const { return kind_; }
+    // Gives the keyboard focus to this control (an edit has its whole text selected); its
+    // window becomes the active window.
+    void setFocus();
+    bool hasFocus() const;
 
 protected:
     Control(Window* parent, ControlKind kind, int id, std::string caption, int x, int y, int width,
@@ -29,8 +33,8 @@ private:
 
 enum class ButtonKind { Plain, Default };
 
-// A push button (child, visible, group, tab stop); the default kind is drawn as the default
-// button but Enter does not press it.
+// A push button (child, visible, group, tab stop). Enter presses the push button that has the
+// focus, or else the window's button of the default kind (drawn as the default button).
 class PushButton : public Control {
 public:
     PushButton(Window* parent, int id, std::string caption, int x, int y, int width, int height,

@@ -40,7 +40,8 @@ public:
 
     void setCaption(const std::string& caption);
     std::string caption() const;
-    // Switching off a control that has the focus gives the focus to its top-level window.
+    // Switching off a control that has the focus passes the focus to the next control by Tab,
+    // or to its top-level window when no other control takes it.
     void setEnabled(bool enabled);
     bool enabled() const;
 
@@ -77,14 +78,21 @@ protected:
     virtual void setUpHook();
     // Runs whenever the platform asks for the client area to be redrawn.
     virtual void paintHook(Surface& surface);
-    // Runs for a menu or accelerator command.
+    // Runs for a menu or accelerator command. Command identifiers 1 and 2 are kept for Enter
+    // and Escape and are not used for commands.
     virtual void onCommand(int commandId);
     // Runs for a notification of the child control `controlId`, after the control's own hook.
     virtual void onControl(int controlId, Notification notification);
     // Runs for each timer message of timer `timerId`.
     virtual void onTimer(int timerId);
+    // Runs when the user asks to close the window (Close in its system menu, Alt+F4); this
+    // default closes it.
+    virtual void onCloseRequest();
+    // Runs when the user presses Escape in this window; this default does nothing.
+    virtual void onEscape();
     // Runs for a key pressed while this top-level window or one of its controls has the focus,
-    // before the accelerator table; returns whether the window used the key (this default: no).
+    // before the accelerator table and the keyboard rules (Tab, Enter, Escape, ...); returns
+    // whether the window used the key (this default: no).
     virtual bool onKey(int virtualKey);
 
 private:

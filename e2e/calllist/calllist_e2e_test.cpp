@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <tlhelp32.h>
 
 namespace fs = std::filesystem;
 using namespace e2e;
@@ -40,6 +41,21 @@ void write(const fs::path& file, const std::string& bytes) {
 
 bool contains(const std::wstring& text, const std::wstring& part) {
     return text.find(part) != std::wstring::npos;
+}
+
+// Whether the process has the library of this name loaded.
+bool hasModule(DWORD processId, const std::wstring& name) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return false;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    bool found = false;
+    for (BOOL more = Module32FirstW(snapshot, &module); more && !found;
+         more = Module32NextW(snapshot, &module))
+        found = lstrcmpiW(module.szModule, name.c_str()) == 0;
+    CloseHandle(snapshot);
+    return found;
 }
 
 class CallListE2E : public ::testing::Test {
@@ -292,6 +308,17 @@ TEST_F(CallListE2E, F2AndF3ReachTheMainWindowFromAnInformationWindow) {
     EXPECT_EQ(GetWindow(open, GW_OWNER), main);
     EXPECT_TRUE(cancelDialog(open));
     EXPECT_TRUE(IsWindow(info));
+}
+
+// The dialogs' library would bring a dozen more into every start of the program.
+TEST_F(CallListE2E, TheDialogLibraryIsLoadedAtTheFirstDialogOnly) {
+    ASSERT_TRUE(hasModule(meter->id(), L"user32.dll")) << "the module list can be read";
+    EXPECT_FALSE(hasModule(meter->id(), L"comdlg32.dll")) << "loaded at start-up";
+    ASSERT_TRUE(pressKey(main, VK_F2));
+    HWND open = waitForFileDialog(meter->id(), openTitle);
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(hasModule(meter->id(), L"comdlg32.dll"));
+    EXPECT_TRUE(cancelDialog(open));
 }
 
 TEST_F(CallListE2E, HostileFilesGetTheMessageAndChangeNothing) {

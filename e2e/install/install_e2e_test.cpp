@@ -1,12 +1,14 @@
 // Works the real INSTALL.EXE under Wine as a user would, from a copy of the installation
 // medium on the scratch drive. Arguments: INSTALL.EXE, the directory for artefacts
 // (screenshots), the meter's program file ("-" if not built), the help file, file_id.diz.
+#include "e2e/common/keyboard_input.h"
 #include "e2e/common/win32_driver.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -201,8 +203,9 @@ TEST_F(InstallerE2E, ShowsTheBackdropOverTheScreenAndTheDialogInFront) {
     HWND edit = control(dialog, targetEditId);
     EXPECT_TRUE(style(edit) & ES_AUTOHSCROLL);
     EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), 149);
-    for (const int button : {okButtonId, cancelButtonId})
-        EXPECT_EQ(style(control(dialog, button)) & BS_TYPEMASK, BS_PUSHBUTTON) << button;
+    // With the focus in the edit, OK is the button Enter presses.
+    EXPECT_EQ(style(control(dialog, okButtonId)) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(style(control(dialog, cancelButtonId)) & BS_TYPEMASK, BS_PUSHBUTTON);
 
     // The two drawn lines: text where they stand, nothing between them.
     POINT origin{0, 0};
@@ -310,6 +313,81 @@ TEST_F(InstallerE2E, TheInstalledMeterStarts) {
     ASSERT_NE(main, nullptr) << "the installed meter shows no main window";
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(meter.waitForExit(), std::optional<DWORD>(0));
+}
+
+// Whether the button is drawn as the default button: the one Enter presses.
+bool drawnAsDefault(HWND button) {
+    return (style(button) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+TEST_F(InstallerE2E, InstallingByKeyboardAlone) {
+    start();
+    HWND edit = control(dialog, targetEditId);
+    HWND ok = control(dialog, okButtonId);
+    HWND cancel = control(dialog, cancelButtonId);
+    ASSERT_TRUE(bringToFront(dialog));
+    ASSERT_TRUE(waitForFocus(edit)) << "the focus starts in the edit";
+    EXPECT_EQ(editSelection(edit), std::make_pair(DWORD(0), DWORD(11))) << "its text selected";
+    EXPECT_TRUE(drawnAsDefault(ok));
+
+    // Tab goes round the edit and the two buttons; the focused button is the default one.
+    const std::pair<HWND, HWND> round[] = {{ok, ok}, {cancel, cancel}, {edit, ok}};
+    for (const auto& [focus, drawnDefault] : round) {
+        ASSERT_TRUE(pressKeys(dialog, {{VK_TAB}}));
+        ASSERT_TRUE(waitForFocus(focus));
+        EXPECT_TRUE(waitUntil([&] { return drawnAsDefault(drawnDefault); }));
+    }
+    EXPECT_EQ(editSelection(edit), std::make_pair(DWORD(0), DWORD(11)));
+
+    const fs::path target = targets / "plaudrix";
+    ASSERT_TRUE(typeText(dialog, target.wstring())) << "typing replaces the selected text";
+    ASSERT_TRUE(waitUntil([&] { return editText(edit) == target.wstring(); }))
+        << toUtf8(editText(edit));
+    ASSERT_TRUE(pressKeys(dialog, {{VK_RETURN}}));
+    HWND box = waitForMessageBox(installer->id());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(messageBoxText(box), installedText);
+    expectInstalledIn(target);
+    ASSERT_TRUE(pressKeys(box, {{VK_RETURN}}));
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+}
+
+// Escape, Enter on Abbruch, Alt+F4 and Close from the system menu: each is Abbruch, with its
+// warning, nothing copied and the exit code 0.
+TEST_F(InstallerE2E, GivingUpByKeyboardOrByClosingTheDialogIsAbbruch) {
+    struct Way {
+        const char* name;
+        std::function<bool(HWND dialog)> giveUp;
+    };
+    const Way ways[] = {
+        {"Escape", [](HWND d) { return pressKeys(d, {{VK_ESCAPE}}); }},
+        {"Tab, Tab, Enter",
+         [](HWND d) {
+             return pressKeys(d, {{VK_TAB}, {VK_TAB}, {VK_RETURN}});
+         }},
+        {"Alt+F4",
+         [](HWND d) {
+             return pressKeys(d, {{VK_F4, VK_MENU}});
+         }},
+        {"system menu", [](HWND d) { return PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0) != 0; }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        start();
+        HWND edit = control(dialog, targetEditId);
+        typeInto(edit, (targets / "plaudrix").wstring());
+        ASSERT_TRUE(bringToFront(dialog));
+        ASSERT_TRUE(waitForFocus(edit));
+        ASSERT_TRUE(way.giveUp(dialog));
+        HWND box = waitForMessageBox(installer->id());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(messageBoxText(box), abandonedText);
+        EXPECT_EQ(caption(box), L"ACHTUNG:");
+        EXPECT_TRUE(isVisible(backdrop)) << "the backdrop waits for the warning";
+        ASSERT_TRUE(pressKeys(box, {{VK_RETURN}}));
+        EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+        EXPECT_TRUE(fs::is_empty(targets));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Works the real Plaudrix.exe under Wine as a user would: through window messages and keys.
 // Arguments: the path of Plaudrix.exe, the directory for artefacts (screenshots) and the
 // built help file.
+#include "e2e/common/keyboard_input.h"
 #include "e2e/common/win32_driver.h"
 #include "meter/ui/meter_resources.h"
 
@@ -120,7 +121,7 @@ const ControlRow controlTable[] = {
     {400, L"Button", BS_GROUPBOX, L"Tarifbereich:", 300, 115, 100, 130},
     {410, L"Button", BS_AUTOCHECKBOX, L"City", 305, 140, 90, 20},
     {420, L"Button", BS_AUTOCHECKBOX, L"Region 50", 305, 165, 90, 20},
-    {430, L"Button", BS_AUTOCHECKBOX, L"Region 200", 305, 190, 90, 20},
+    {430, L"Button", BS_AUTOCHECKBOX, L"Region 200", 305, 190, 93, 20},
     {440, L"Button", BS_AUTOCHECKBOX, L"Fern", 305, 215, 90, 20},
 };
 
@@ -134,8 +135,14 @@ LONG groupAndTabStop(const ControlRow& row) {
     return row.kind == BS_AUTOCHECKBOX ? WS_TABSTOP : WS_GROUP;
 }
 
+// The push button with the focus is drawn as the default button: Enter presses it.
+LONG shownKind(const ControlRow& row, bool focused) {
+    return row.kind == BS_PUSHBUTTON && focused ? BS_DEFPUSHBUTTON : row.kind;
+}
+
 TEST_F(MeterE2E, EachControlHasItsKindCaptionAndPlace) {
     HWND next = GetWindow(main, GW_CHILD);
+    HWND focus = focusedWindow(main);
     for (const ControlRow& row : controlTable) {
         SCOPED_TRACE("control " + std::to_string(row.id));
         HWND c = item(row.id);
@@ -143,7 +150,7 @@ TEST_F(MeterE2E, EachControlHasItsKindCaptionAndPlace) {
         EXPECT_EQ(c, next) << "created in the order of the table";
         next = GetWindow(next, GW_HWNDNEXT);
         EXPECT_EQ(className(c), row.className);
-        EXPECT_EQ(style(c) & 0x0F, row.kind);
+        EXPECT_EQ(style(c) & 0x0F, shownKind(row, c == focus));
         EXPECT_EQ(style(c) & (WS_GROUP | WS_TABSTOP), groupAndTabStop(row));
         EXPECT_EQ(toUtf8(caption(c)), toUtf8(row.caption));
         expectRect(rectInParent(c), row.x, row.y, row.width, row.height);
@@ -369,6 +376,92 @@ TEST_F(MeterE2E, BeendenDuringACallEndsTheProgramAtOnce) {
     const auto code = meter->waitForExit(3000ms);
     ASSERT_TRUE(code.has_value()) << "still running";
     EXPECT_EQ(*code, 0u);
+}
+
+// What the Tab key visits from Start at rest: Stop is disabled, groups and labels take no
+// focus.
+constexpr int tabOrderAtRest[] = {ID_START_WEEKEND,  ID_START_WORKDAY, ID_STOP_WEEKEND,
+                                  ID_STOP_WORKDAY,   ID_AREA_CITY,     ID_AREA_REGION50,
+                                  ID_AREA_REGION200, ID_AREA_FERN,     ID_START_BUTTON};
+
+TEST_F(MeterE2E, AWholeCallByKeyboardAlone) {
+    HWND start = item(ID_START_BUTTON);
+    HWND stop = item(ID_STOP_BUTTON);
+    ASSERT_TRUE(bringToFront(main));
+    ASSERT_TRUE(waitForFocus(start)) << "the focus starts on Start";
+    EXPECT_FALSE(SendMessageW(start, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)
+        << "the focus is shown";
+    for (int id : tabOrderAtRest) {
+        ASSERT_TRUE(pressKeys(main, {{VK_TAB}}));
+        ASSERT_TRUE(waitForFocus(item(id))) << "Tab to " << id;
+    }
+    ASSERT_TRUE(pressKeys(main, {{VK_TAB, VK_SHIFT}}));
+    ASSERT_TRUE(waitForFocus(item(ID_AREA_FERN))) << "Shift+Tab goes back";
+    ASSERT_TRUE(pressKeys(main, {{VK_TAB}}));
+    ASSERT_TRUE(waitForFocus(start));
+
+    ASSERT_TRUE(pressKeys(main, {{VK_SPACE}}));
+    EXPECT_TRUE(waitUntil([&] { return !isEnabled(start) && isEnabled(stop); }));
+    EXPECT_TRUE(waitForFocus(stop)) << "the focus goes on to Stop";
+    EXPECT_TRUE(waitUntil([&] { return caption(main) == L"Plaudrix  DM 0.12"; }))
+        << toUtf8(caption(main));
+
+    ASSERT_TRUE(pressKeys(main, {{VK_SPACE}}));
+    EXPECT_TRUE(waitUntil([&] { return isEnabled(start) && !isEnabled(stop); }));
+    EXPECT_TRUE(waitForFocus(start)) << "and back to Start";
+    EXPECT_EQ(caption(main), idleTitle);
+}
+
+TEST_F(MeterE2E, ArrowKeysMoveAmongTheAreasAndSpaceChoosesOne) {
+    ASSERT_TRUE(bringToFront(main));
+    ASSERT_TRUE(waitForFocus(item(ID_START_BUTTON)));
+    ASSERT_TRUE(pressKeys(main, {{VK_TAB}, {VK_TAB}, {VK_TAB}, {VK_TAB}, {VK_TAB}}));
+    ASSERT_TRUE(waitForFocus(item(ID_AREA_CITY)));
+    const std::pair<WORD, int> steps[] = {
+        {VK_DOWN, ID_AREA_REGION50}, {VK_DOWN, ID_AREA_REGION200}, {VK_RIGHT, ID_AREA_FERN},
+        {VK_DOWN, ID_AREA_CITY},     {VK_UP, ID_AREA_FERN},        {VK_LEFT, ID_AREA_REGION200}};
+    for (const auto& [key, id] : steps) {
+        ASSERT_TRUE(pressKeys(main, {{key}}));
+        ASSERT_TRUE(waitForFocus(item(id))) << "to " << id;
+    }
+    ASSERT_TRUE(pressKeys(main, {{VK_SPACE}}));
+    EXPECT_TRUE(waitUntil([&] { return isChecked(item(ID_AREA_REGION200)); }));
+    EXPECT_FALSE(isChecked(item(ID_AREA_CITY)));
+}
+
+// Alt+H and the item's letter open the information window, Enter and Escape close it; F1
+// opens the help, Escape closes it; Alt+D and B end the program.
+TEST_F(MeterE2E, MenuKeysAndTheSecondaryWindowsByKeyboard) {
+    const auto menuOpen = [&] {
+        for (HWND popup : topLevelWindows(meter->id(), {L"", L"#32768"}))
+            if (isVisible(popup))
+                return true;
+        return false;
+    };
+    for (WORD closingKey : {VK_RETURN, VK_ESCAPE}) {
+        ASSERT_TRUE(pressKeys(main, {{'H', VK_MENU}}));
+        ASSERT_TRUE(waitUntil(menuOpen)) << "Alt+H opens the Hilfe menu";
+        ASSERT_TRUE(pressKeys(main, {{'I'}}));
+        ASSERT_TRUE(waitUntil([&] { return informationWindows().size() == 1; }));
+        HWND info = informationWindows()[0];
+        ASSERT_TRUE(waitUntil([&] { return control(info, ID_INFO_CLOSE_BUTTON) != nullptr; }));
+        ASSERT_TRUE(waitForFocus(control(info, ID_INFO_CLOSE_BUTTON)));
+        ASSERT_TRUE(pressKeys(info, {{closingKey}}));
+        EXPECT_TRUE(waitUntil([&] { return informationWindows().empty(); })) << closingKey;
+    }
+    if (!helpFile.empty()) {
+        ASSERT_TRUE(pressKeys(main, {{VK_F1}}));
+        HWND help = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (help = helpWindow()) != nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return control(help, 100) != nullptr; }));
+        ASSERT_TRUE(waitForFocus(control(help, 100))) << "the focus on the first topic";
+        ASSERT_TRUE(pressKeys(help, {{VK_ESCAPE}}));
+        EXPECT_TRUE(waitUntil([&] { return helpWindow() == nullptr; }));
+    }
+    ASSERT_TRUE(pressKeys(main, {{'D', VK_MENU}}));
+    ASSERT_TRUE(waitUntil(menuOpen)) << "Alt+D opens the Datei menu";
+    ASSERT_TRUE(pressKeys(main, {{'B'}}));
+    EXPECT_EQ(meter->waitForExit(), std::optional<DWORD>(0));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-// Measures Plaudrix.exe under Wine, side by side with a bare Win32 window program:
-// the time from process start to the first painted text, the CPU time of a call against
-// the same time idle, and the peak working set. Prints medians.
+// Measures Plaudrix.exe under Wine, side by side with a bare Win32 window program, the floor:
+// the time from process start to the first painted text and the peak working set after it
+// (against the bare window as it starts), and the CPU time of a call (against the bare window
+// with its 200 ms timer drawing three texts each tick). Prints medians and their ratios.
 // Arguments: PLAUDRIX.EXE BARE_WINDOW.EXE [ROUNDS] [SECONDS]
 //
 // Under Wine, GetProcessTimes of another process gives no CPU time; the CPU time is read from
-// the Linux process behind it instead, through drive Z: (/proc/<pid>/stat). Each run starts a
-// copy of the program from a directory of its own, so that its command line tells it apart.
+// the Linux process behind it instead, through drive Z: (/proc/<pid>/schedstat or stat). Each run
+// starts a copy of the program from a directory of its own, so that its command line tells it
+// apart.
 #include "e2e/common/win32_driver.h"
 #include "meter/ui/meter_resources.h"
 
@@ -48,9 +50,14 @@ long linuxProcessWith(const std::string& marker) {
     return 0;
 }
 
-// User and system time of a Linux process in seconds (clock ticks of 1/100 s).
+// The CPU time of a Linux process in seconds: the scheduler's figure in nanoseconds where the
+// kernel gives it, else user and system time in clock ticks of 1/100 s.
 double linuxCpuSeconds(long pid) {
-    const std::string stat = readSmallFile(fs::path(L"Z:\\proc") / std::to_wstring(pid) / L"stat");
+    const fs::path process = fs::path(L"Z:\\proc") / std::to_wstring(pid);
+    unsigned long long nanoseconds = 0;
+    if (std::sscanf(readSmallFile(process / L"schedstat").c_str(), "%llu", &nanoseconds) == 1)
+        return static_cast<double>(nanoseconds) / 1e9;
+    const std::string stat = readSmallFile(process / L"stat");
     const std::size_t afterName = stat.rfind(')');
     if (afterName == std::string::npos)
         return -1;
@@ -62,6 +69,10 @@ double linuxCpuSeconds(long pid) {
     if (std::sscanf(stat.c_str() + at, "%llu %llu", &user, &system) != 2)
         return -1;
     return static_cast<double>(user + system) / 100.0;
+}
+
+std::string runName(int number) {
+    return std::to_string(GetCurrentProcessId()) + "-" + std::to_string(number);
 }
 
 // A copy of the program in a directory of its own, named after the run.
@@ -122,6 +133,31 @@ StartUp startUp(const std::filesystem::path& program, const std::wstring& title)
     return {painted ? ms : -1, process.figures().peakWorkingSet};
 }
 
+// A copy of a program started for one run, with its window and the Linux process behind it,
+// settled: idle, and a second more.
+struct RunCopy {
+    RunCopy(const fs::path& program, const wchar_t* arguments, const wchar_t* title, int number)
+        : process(startOptions(program, arguments, runName(number))),
+          window(e2e::waitForWindow(process.id(), {title, L""})),
+          pid(linuxProcessWith("plaudrix-measure-" + runName(number))) {
+        if (!ready())
+            return;
+        process.waitForIdle();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    bool ready() const { return window && pid != 0; }
+
+    static e2e::StartOptions startOptions(const fs::path& program, const wchar_t* arguments,
+                                          const std::string& run) {
+        const fs::path copy = copyForRun(program, run);
+        return {copy, arguments, copy.parent_path(), {}};
+    }
+
+    e2e::Process process;
+    HWND window;
+    long pid;
+};
+
 struct CpuRound {
     double idleSeconds = 0, callSeconds = 0;
     std::size_t peakWorkingSet = 0;
@@ -129,25 +165,38 @@ struct CpuRound {
 
 CpuRound cpuRound(const std::filesystem::path& meterProgram, int seconds, int number) {
     CpuRound round{-1, -1, 0};
-    const std::string run = std::to_string(GetCurrentProcessId()) + "-" + std::to_string(number);
-    const fs::path copy = copyForRun(meterProgram, run);
-    e2e::Process meter({copy, L"", copy.parent_path(), {}});
-    HWND main = e2e::waitForWindow(meter.id(), {L"Plaudrix 1997", L""});
-    const long pid = linuxProcessWith("plaudrix-measure-" + run);
-    if (!main || pid == 0)
+    RunCopy meter(meterProgram, L"", L"Plaudrix 1997", number);
+    if (!meter.ready())
         return round;
-    meter.waitForIdle();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const double idleFrom = linuxCpuSeconds(pid);
+    const double idleFrom = linuxCpuSeconds(meter.pid);
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double callFrom = linuxCpuSeconds(pid);
+    const double callFrom = linuxCpuSeconds(meter.pid);
     round.idleSeconds = callFrom - idleFrom;
-    e2e::click(e2e::control(main, ID_START_BUTTON));
+    e2e::click(e2e::control(meter.window, ID_START_BUTTON));
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    round.callSeconds = linuxCpuSeconds(pid) - callFrom;
-    e2e::click(e2e::control(main, ID_STOP_BUTTON));
-    round.peakWorkingSet = meter.figures().peakWorkingSet;
+    round.callSeconds = linuxCpuSeconds(meter.pid) - callFrom;
+    e2e::click(e2e::control(meter.window, ID_STOP_BUTTON));
+    round.peakWorkingSet = meter.process.figures().peakWorkingSet;
     return round;
+}
+
+// CPU seconds of the bare window with its tick timer over `seconds`.
+double floorCpuRound(const std::filesystem::path& bareProgram, int seconds, int number) {
+    RunCopy bare(bareProgram, L"timer", L"Bare window", number);
+    if (!bare.ready())
+        return -1;
+    const double from = linuxCpuSeconds(bare.pid);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    return linuxCpuSeconds(bare.pid) - from;
+}
+
+void removeRunCopy(int number) {
+    std::error_code ignored;
+    fs::remove_all(fs::temp_directory_path() / ("plaudrix-measure-" + runName(number)), ignored);
+}
+
+double ratio(double value, double floor) {
+    return floor > 0 ? value / floor : 0;
 }
 
 } // namespace
@@ -177,26 +226,31 @@ int main(int argc, char** argv) {
                 median(meterMemory) / 1024, median(bareMemory) / 1024);
     std::fflush(stdout);
 
-    std::vector<double> idle, call, peak;
+    std::vector<double> idle, call, peak, floorCall;
     for (int i = 0; i < rounds; ++i) {
-        const CpuRound r = cpuRound(meter, seconds, i);
-        std::error_code ignored;
-        fs::remove_all(fs::temp_directory_path() /
-                           ("plaudrix-measure-" + std::to_string(GetCurrentProcessId()) + "-" +
-                            std::to_string(i)),
-                       ignored);
+        const CpuRound r = cpuRound(meter, seconds, 2 * i);
+        removeRunCopy(2 * i);
+        const double f = floorCpuRound(bare, seconds, 2 * i + 1);
+        removeRunCopy(2 * i + 1);
         idle.push_back(r.idleSeconds);
         call.push_back(r.callSeconds);
         peak.push_back(static_cast<double>(r.peakWorkingSet));
-        std::printf("round %d: CPU idle %.3f s, during call %.3f s, peak working set %.0f KiB\n",
-                    i + 1, r.idleSeconds, r.callSeconds, r.peakWorkingSet / 1024.0);
+        floorCall.push_back(f);
+        std::printf("round %d: Plaudrix.exe CPU idle %.3f s, during a call %.3f s, peak working "
+                    "set %.0f KiB; bare window with its timer %.3f s\n",
+                    i + 1, r.idleSeconds, r.callSeconds, r.peakWorkingSet / 1024.0, f);
         std::fflush(stdout);
     }
-    std::printf("CPU time in %d s, median of %d: idle %.3f s, during a call %.3f s\n", seconds,
-                rounds, median(idle), median(call));
+    std::printf("CPU time in %d s, median of %d: Plaudrix.exe idle %.3f s, during a call %.3f s "
+                "(%.2f %% of a core); bare window with its timer %.3f s (%.2f %%)\n",
+                seconds, rounds, median(idle), median(call), 100 * median(call) / seconds,
+                median(floorCall), 100 * median(floorCall) / seconds);
     std::printf("peak working set of Plaudrix.exe after the call, median: %.0f KiB\n",
                 median(peak) / 1024);
-    std::printf("size of Plaudrix.exe: %ju bytes\n",
-                static_cast<std::uintmax_t>(std::filesystem::file_size(meter)));
+    std::printf("ratios to the floor: start to first paint %.2fx, peak working set %.2fx, CPU "
+                "during a call %.2fx\n",
+                ratio(median(meterStart), median(bareStart)),
+                ratio(median(meterMemory), median(bareMemory)),
+                ratio(median(call), median(floorCall)));
     return 0;
 }

@@ -5,13 +5,14 @@
 #
 # SCRATCH_DRIVE is an empty directory whose root the tests may fill; FULL_DRIVE is a tiny
 # tmpfs that a test writes full for real. Mounting needs root: where it is not possible the
-# full drive stays unmapped and the test that needs it is skipped with the reason.
-set -uo pipefail
+# full drive stays unmapped and the test that needs it is skipped with the reason. Any other
+# step that fails ends the script with a non-zero code.
+set -euo pipefail
 
 action=$1
 tree=$(cd "$2" && pwd)
-scratch_letter=$(echo "${3%:}" | tr 'A-Z' 'a-z')
-full_letter=$(echo "${4%:}" | tr 'A-Z' 'a-z')
+scratch_letter=$(echo "${3%:}" | tr '[:upper:]' '[:lower:]')
+full_letter=$(echo "${4%:}" | tr '[:upper:]' '[:lower:]')
 dosdevices="$tree/wineprefix/dosdevices"
 base="$tree/install-drives"
 full_size=256k
@@ -19,7 +20,10 @@ full_size=256k
 unmap() {
     rm -f "$dosdevices/$scratch_letter:" "$dosdevices/$full_letter:"
     if mountpoint -q "$base/full" 2>/dev/null; then
-        umount "$base/full" || echo "scratch_drives: could not unmount $base/full" >&2
+        if ! umount "$base/full"; then
+            echo "scratch_drives: could not unmount $base/full" >&2
+            exit 1
+        fi
     fi
     rm -rf "$base"
 }

@@ -21,7 +21,7 @@ void drawLine(toolkit::Surface& surface, int x, int y, const std::string& line) 
 InstallDialogWindow::InstallDialogWindow(toolkit::Window* backdrop, FileServices& files)
     : Window(backdrop, installerTitle), files(files),
       targetEdit(this, targetEditId, initialTargetText, 5, 70, 250, 20, targetTextLimit),
-      okButton(this, okButtonId, okButtonText, 95, 110, 100, 25),
+      okButton(this, okButtonId, okButtonText, 95, 110, 100, 25, toolkit::ButtonKind::Default),
       cancelButton(this, cancelButtonId, cancelButtonText, 225, 110, 100, 25) {
     attributes().x = 200;
     attributes().y = 100;
@@ -53,6 +53,14 @@ void InstallDialogWindow::onControl(int controlId, toolkit::Notification notific
     default:
         break;
     }
+}
+
+void InstallDialogWindow::onEscape() {
+    abandon();
+}
+
+void InstallDialogWindow::onCloseRequest() {
+    abandon();
 }
 
 void InstallDialogWindow::install() {

@@ -80,8 +80,8 @@ TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
             EXPECT_EQ((std::vector<int>{a.x, a.y, a.width, a.height}), c.frame) << c.id;
             EXPECT_TRUE(headless::exists(c.control)) << c.id;
         }
-        EXPECT_EQ(dialog.ok().kind(), ControlKind::PushButton) << "not the default button";
-        EXPECT_EQ(dialog.cancel().kind(), ControlKind::PushButton) << "not the default button";
+        EXPECT_EQ(dialog.ok().kind(), ControlKind::DefaultPushButton) << "Enter presses it";
+        EXPECT_EQ(dialog.cancel().kind(), ControlKind::PushButton);
 
         headless::clearTextRecords(dialog);
         headless::repaint(dialog);
@@ -171,6 +171,64 @@ TEST_F(InstallerWindowsTest, AFailedCopyShowsOnlyTheRuntimeErrorAndEndsWithItsNu
     EXPECT_EQ(headless::messageBoxes(), boxes);
     EXPECT_EQ(files.files.count("c:\\plaudrix\\Plaudrix.exe"), 1u);
     EXPECT_EQ(files.files.count("c:\\plaudrix\\file_id.diz"), 0u);
+}
+
+TEST_F(InstallerWindowsTest, TheFocusStartsInTheEditWithItsTextSelectedAndEnterInstalls) {
+    const int exitCode = run([](InstallBackdropWindow&, InstallDialogWindow& dialog) {
+        EXPECT_EQ(headless::activeWindow(), &dialog);
+        EXPECT_TRUE(dialog.edit().hasFocus());
+        EXPECT_EQ(headless::selection(dialog.edit()), std::make_pair(0, 11));
+        // Tab goes round the edit and the two buttons.
+        for (toolkit::Control* next : {static_cast<toolkit::Control*>(&dialog.ok()),
+                                       static_cast<toolkit::Control*>(&dialog.cancel()),
+                                       static_cast<toolkit::Control*>(&dialog.edit())}) {
+            EXPECT_TRUE(headless::pressKey(dialog, headless::keyTab));
+            EXPECT_TRUE(next->hasFocus()) << next->id();
+        }
+        headless::pressKey(dialog, headless::keyReturn);
+    });
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(headless::messageBoxes()[0].caption, "OK");
+    EXPECT_EQ(files.files.count("c:\\plaudrix\\file_id.diz"), 1u);
+}
+
+// Escape, Enter on a focused Abbruch, Alt+F4 and Close in the system menu all mean Abbruch.
+TEST_F(InstallerWindowsTest, EveryWayOfGivingUpWarnsCopiesNothingAndEndsWithZero) {
+    struct Way {
+        const char* name;
+        std::function<void(InstallDialogWindow&)> giveUp;
+    };
+    const Way ways[] = {
+        {"Escape", [](InstallDialogWindow& d) { headless::pressKey(d, headless::keyEscape); }},
+        {"Enter on Abbruch",
+         [](InstallDialogWindow& d) {
+             d.cancel().setFocus();
+             headless::pressKey(d, headless::keyReturn);
+         }},
+        {"Alt+F4",
+         [](InstallDialogWindow& d) {
+             headless::pressKey(d, headless::keyF4, headless::KeyModifier::Alt);
+         }},
+        {"system menu", [](InstallDialogWindow& d) { headless::closeFromSystemMenu(d); }},
+    };
+    for (const Way& way : ways) {
+        SetUp();
+        const auto filesBefore = files.files;
+        const auto directoriesBefore = files.directories;
+        const InstallDialogWindow* shownOver = nullptr;
+        const int exitCode = run([&](InstallBackdropWindow&, InstallDialogWindow& dialog) {
+            shownOver = &dialog;
+            way.giveUp(dialog);
+        });
+        EXPECT_EQ(exitCode, 0) << way.name;
+        const std::vector<headless::MessageBoxRecord> boxes = {
+            {shownOver, "Plaudrix 1997 f\xFCr Windows 95 wurde nicht korrekt installiert.",
+             "ACHTUNG:"}};
+        EXPECT_EQ(headless::messageBoxes(), boxes) << way.name;
+        EXPECT_EQ(files.files, filesBefore) << way.name;
+        EXPECT_EQ(files.directories, directoriesBefore) << way.name;
+    }
 }
 
 TEST_F(InstallerWindowsTest, ClosingTheBackdropEndsAtOnceWithoutCopying) {

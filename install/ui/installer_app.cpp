@@ -1,11 +1,19 @@
 #include "install/ui/installer_app.h"
 
 #include "install/ui/install_backdrop_window.h"
+#include "install/ui/install_dialog_window.h"
 
 namespace plaudrix::install {
 
 std::unique_ptr<toolkit::Window> InstallerApp::mainWindowHook() {
     return std::make_unique<InstallBackdropWindow>(files);
+}
+
+void InstallerApp::instanceHook() {
+    Application::instanceHook();
+    auto* backdrop = static_cast<InstallBackdropWindow*>(mainWindow());
+    if (backdrop && backdrop->dialog())
+        backdrop->dialog()->edit().setFocus();
 }
 
 } // namespace plaudrix::install

@@ -116,21 +116,25 @@ void CallListWindow::onControl(int controlId, toolkit::Notification notification
 
 bool CallListWindow::onKey(int virtualKey) {
     switch (virtualKey) {
-    case toolkit::keyHome:
+    case toolkit::keys::keyHome:
         showPage(0);
         return true;
-    case toolkit::keyEnd:
+    case toolkit::keys::keyEnd:
         showPage(lastPage());
         return true;
-    case toolkit::keyPageUp:
+    case toolkit::keys::keyPageUp:
         showPage(previousPage());
         return true;
-    case toolkit::keyPageDown:
+    case toolkit::keys::keyPageDown:
         showPage(nextPage());
         return true;
     default:
         return false;
     }
+}
+
+void CallListWindow::onEscape() {
+    close();
 }
 
 void CallListWindow::showPage(std::size_t page) {

@@ -46,6 +46,8 @@ protected:
     void onControl(int controlId, toolkit::Notification notification) override;
     // Runs for a key typed into the window: Pos1, Ende, Bild auf and Bild ab turn the pages.
     bool onKey(int virtualKey) override;
+    // Runs for Escape: the window closes, as with Schließen.
+    void onEscape() override;
 
 private:
     void showPage(std::size_t page);

@@ -128,10 +128,12 @@ void expectPage(CallListWindow& window, std::size_t page, std::size_t pageCount,
     EXPECT_EQ(window.page(), page) << context;
     EXPECT_TRUE(hasText(texts, startOf(first))) << context;
     EXPECT_TRUE(hasText(texts, startOf(end - 1))) << context;
-    if (first > 0)
+    if (first > 0) {
         EXPECT_FALSE(hasText(texts, startOf(first - 1))) << context;
-    if (end < window.calls().size())
+    }
+    if (end < window.calls().size()) {
         EXPECT_FALSE(hasText(texts, startOf(end))) << context;
+    }
     EXPECT_TRUE(hasText(texts, callListPageLine(page + 1, pageCount))) << context;
     EXPECT_TRUE(hasText(texts, callListTotalsLine(totalsOf(window.calls())))) << context;
     EXPECT_EQ(button(window, callListPreviousButtonId).enabled(), page > 0) << context;
@@ -165,18 +167,26 @@ TEST(CallListWindow, HomeEndPageUpAndPageDownTurnThePages) {
             std::function<void()> act;
             std::size_t page;
         } steps[] = {
-            {"Pos1", [&] { headless::pressKey(window, toolkit::keyHome); }, 0},
-            {"Bild auf on the first page", [&] { headless::pressKey(window, toolkit::keyPageUp); },
+            {"Pos1", [&] { headless::pressKey(window, headless::keyHome); }, 0},
+            {"Bild auf on the first page", [&] { headless::pressKey(window, headless::keyPageUp); },
              0},
-            {"Bild ab", [&] { headless::pressKey(window, toolkit::keyPageDown); }, 1},
+            {"Bild ab", [&] { headless::pressKey(window, headless::keyPageDown); }, 1},
             {"Bild ab at the Close button",
-             [&] { headless::pressKey(closeButton, toolkit::keyPageDown); }, 2},
-            {"Bild ab on the last page", [&] { headless::pressKey(window, toolkit::keyPageDown); },
+             [&] {
+                 closeButton.setFocus();
+                 headless::pressKey(window, headless::keyPageDown);
+             },
              2},
-            {"Bild auf", [&] { headless::pressKey(window, toolkit::keyPageUp); }, 1},
-            {"Ende", [&] { headless::pressKey(window, toolkit::keyEnd); }, 2},
+            {"Bild ab on the last page", [&] { headless::pressKey(window, headless::keyPageDown); },
+             2},
+            {"Bild auf", [&] { headless::pressKey(window, headless::keyPageUp); }, 1},
+            {"Ende", [&] { headless::pressKey(window, headless::keyEnd); }, 2},
             {"< Zurück", [&] { headless::click(button(window, callListPreviousButtonId)); }, 1},
-            {"Pos1 at the Close button", [&] { headless::pressKey(closeButton, toolkit::keyHome); },
+            {"Pos1 at the Close button",
+             [&] {
+                 closeButton.setFocus();
+                 headless::pressKey(window, headless::keyHome);
+             },
              0},
             {"Weiter >", [&] { headless::click(button(window, callListNextButtonId)); }, 1},
         };
@@ -190,7 +200,7 @@ TEST(CallListWindow, HomeEndPageUpAndPageDownTurnThePages) {
 TEST(CallListWindow, ShowsTheCallsItIsGivenOnTheLastPage) {
     runMeter({}, [](MeterScene& meter) {
         CallListWindow& window = openWindow(meter, numberedCalls(32));
-        headless::pressKey(window, toolkit::keyHome);
+        headless::pressKey(window, headless::keyHome);
         window.showCalls(numberedCalls(33));
         expectPage(window, 2, 3, "a call more");
         EXPECT_TRUE(hasText(paintedTexts(window), "Summe: 33 Gespr\xE4"
@@ -198,6 +208,24 @@ TEST(CallListWindow, ShowsTheCallsItIsGivenOnTheLastPage) {
         window.showCalls({});
         EXPECT_EQ(window.page(), 0u);
         EXPECT_TRUE(hasText(paintedTexts(window), callListEmptyLine()));
+    });
+}
+
+// Space pages on; at the last page the disabled Weiter hands the focus to Schließen, and
+// Escape closes the window.
+TEST(CallListWindow, PagedAndClosedByKeyboard) {
+    runMeter({}, [](MeterScene& meter) {
+        CallListWindow& window = openWindow(meter, numberedCalls(40));
+        ASSERT_TRUE(button(window, callListPreviousButtonId).hasFocus())
+            << "Weiter > is disabled on the last page";
+        headless::pressKey(window, headless::keySpace);
+        headless::pressKey(window, headless::keySpace);
+        EXPECT_EQ(window.page(), 0u);
+        EXPECT_TRUE(button(window, callListNextButtonId).hasFocus())
+            << "the next by Tab once the first page switched its button off";
+        EXPECT_TRUE(headless::pressKey(window, headless::keyEscape));
+        EXPECT_TRUE(callListWindows(meter.window).empty());
+        EXPECT_TRUE(meter.window.exists());
     });
 }
 

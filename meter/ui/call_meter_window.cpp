@@ -13,6 +13,8 @@ using toolkit::Style;
 namespace {
 
 constexpr unsigned meterTimerPeriodMs = 200;
+// "Region 200" needs three pixels more than the other boxes under the platform's system font.
+constexpr int regionBoxWidth = 93;
 
 } // namespace
 
@@ -34,7 +36,7 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
       areaGroup(this, ID_AREA_GROUP, "Tarifbereich:", 300, 115, 100, 130),
       areaCity(this, ID_AREA_CITY, "City", 305, 140, 90, 20),
       areaRegion50(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
-      areaRegion200(this, ID_AREA_REGION200, "Region 200", 305, 190, 90, 20),
+      areaRegion200(this, ID_AREA_REGION200, "Region 200", 305, 190, regionBoxWidth, 20),
       areaFern(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), clockSource(std::move(clock)),
       callSession(*clockSource, *this) {
     assert(clockSource);
@@ -104,10 +106,10 @@ void CallMeterWindow::onControl(int controlId, toolkit::Notification notificatio
     }
     switch (controlId) {
     case ID_START_BUTTON:
-        callSession.start();
+        pressCallButton(startButton, stopButton, &CallSession::start);
         break;
     case ID_STOP_BUTTON:
-        callSession.stop();
+        pressCallButton(stopButton, startButton, &CallSession::stop);
         break;
     case ID_START_WEEKEND:
     case ID_START_WORKDAY:
@@ -122,6 +124,16 @@ void CallMeterWindow::onControl(int controlId, toolkit::Notification notificatio
     default:
         Window::onControl(controlId, notification);
     }
+}
+
+// The pressed button is disabled by the call; a focus on it goes on to the other one, which
+// the call enables, so that Space starts and stops one call after the other.
+void CallMeterWindow::pressCallButton(toolkit::PushButton& pressed, toolkit::PushButton& other,
+                                      void (CallSession::*operation)()) {
+    const bool focused = pressed.hasFocus();
+    (callSession.*operation)();
+    if (focused && other.enabled())
+        other.setFocus();
 }
 
 void CallMeterWindow::onTimer(int) {

@@ -51,6 +51,8 @@ private:
     void startMeterTimer() override;
     void stopMeterTimer() override;
 
+    void pressCallButton(toolkit::PushButton& pressed, toolkit::PushButton& other,
+                         void (CallSession::*operation)());
     toolkit::CheckBox& boxFor(ChoiceBox box);
     void clickBox(ChoiceBox box);
     void showReading(std::optional<ShownReading>& kept, int x, const ClockReading& clock,

@@ -57,7 +57,7 @@ constexpr ControlRow controlTable[] = {
     {400, ControlKind::GroupBox, "Tarifbereich:", 300, 115, 100, 130},
     {410, ControlKind::CheckBox, "City", 305, 140, 90, 20},
     {420, ControlKind::CheckBox, "Region 50", 305, 165, 90, 20},
-    {430, ControlKind::CheckBox, "Region 200", 305, 190, 90, 20},
+    {430, ControlKind::CheckBox, "Region 200", 305, 190, 93, 20},
     {440, ControlKind::CheckBox, "Fern", 305, 215, 90, 20},
 };
 
@@ -392,6 +392,47 @@ TEST(CallMeterWindow, EndingDuringACallEndsTheProgramWithoutAQuestion) {
     });
     EXPECT_TRUE(ended);
     EXPECT_EQ(code, 0);
+}
+
+// Space on Start and on Stop, one after the other, with the focus following the call.
+TEST(CallMeterWindow, ACallByKeyboardAlone) {
+    TestTime now = at(monday, 9, 0, 0);
+    runMeter(now, [&](MeterScene& meter) {
+        EXPECT_EQ(headless::activeWindow(), &meter.window);
+        ASSERT_TRUE(meter.control(ID_START_BUTTON).hasFocus()) << "the focus starts on Start";
+        // Tab goes round the controls in creation order; Stop is disabled.
+        for (int id : {210, 220, 310, 320, 410, 420, 430, 440, 101}) {
+            headless::pressKey(meter.window, headless::keyTab);
+            EXPECT_TRUE(meter.control(id).hasFocus()) << id;
+        }
+        headless::pressKey(meter.window, headless::keySpace);
+        EXPECT_TRUE(meter.window.session().running());
+        EXPECT_TRUE(meter.control(ID_STOP_BUTTON).hasFocus());
+        now.clock = {9, 3, 0, 0};
+        headless::advanceTime(200);
+        EXPECT_EQ(meter.window.caption(), "Plaudrix  DM 0.36");
+        headless::pressKey(meter.window, headless::keySpace);
+        EXPECT_FALSE(meter.window.session().running());
+        EXPECT_EQ(meter.window.caption(), "Plaudrix 1997");
+        EXPECT_TRUE(meter.control(ID_START_BUTTON).hasFocus());
+    });
+}
+
+// The arrow keys move among the area boxes; Space chooses one, Enter and Escape do nothing.
+TEST(CallMeterWindow, TheAreaByKeyboard) {
+    runMeter(at(monday, 9, 0, 0), [&](MeterScene& meter) {
+        meter.box(ID_AREA_CITY).setFocus();
+        headless::pressKey(meter.window, headless::keyDown);
+        headless::pressKey(meter.window, headless::keyDown);
+        EXPECT_TRUE(meter.control(ID_AREA_REGION200).hasFocus());
+        headless::pressKey(meter.window, headless::keySpace);
+        EXPECT_EQ(meter.checkedBoxes(), (std::vector<int>{ID_AREA_REGION200}));
+        headless::pressKey(meter.window, headless::keyReturn);
+        headless::pressKey(meter.window, headless::keyEscape);
+        EXPECT_EQ(meter.checkedBoxes(), (std::vector<int>{ID_AREA_REGION200}));
+        EXPECT_TRUE(headless::exists(meter.window));
+        EXPECT_FALSE(meter.window.session().running());
+    });
 }
 
 TEST(CallMeterWindow, ATimerThatCannotStartIsReported) {

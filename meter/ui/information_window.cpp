@@ -72,3 +72,7 @@ void InformationWindow::onControl(int controlId, toolkit::Notification notificat
     }
     Window::onControl(controlId, notification);
 }
+
+void InformationWindow::onEscape() {
+    close();
+}

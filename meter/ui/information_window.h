@@ -17,6 +17,8 @@ protected:
     void paintHook(toolkit::Surface& surface) override;
     // Runs for the click on the close button.
     void onControl(int controlId, toolkit::Notification notification) override;
+    // Runs for Escape: the window closes, as with its button.
+    void onEscape() override;
 
 private:
     toolkit::PushButton closeButton;

@@ -83,6 +83,20 @@ TEST(InformationWindow, ItsButtonClosesOnlyItself) {
     });
 }
 
+TEST(InformationWindow, EnterAndEscapeCloseIt) {
+    runMeter(noon, [](MeterScene& meter) {
+        for (int key : {headless::keyReturn, headless::keyEscape}) {
+            headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);
+            InformationWindow* info = informationWindows(meter.window).at(0);
+            EXPECT_TRUE(toolkit::findControl(*info, ID_INFO_CLOSE_BUTTON)->hasFocus());
+            EXPECT_TRUE(headless::pressKey(*info, key));
+            EXPECT_TRUE(informationWindows(meter.window).empty()) << "key " << key;
+        }
+        EXPECT_EQ(headless::activeWindow(), &meter.window) << "the main window is active again";
+        EXPECT_TRUE(meter.control(ID_START_BUTTON).hasFocus());
+    });
+}
+
 TEST(InformationWindow, GoesWithTheMainWindow) {
     runMeter(noon, [&](MeterScene& meter) {
         headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);

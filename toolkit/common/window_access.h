@@ -43,6 +43,8 @@ struct WindowAccess {
     static void onCommand(Window& w, int id) { w.onCommand(id); }
     static void onTimer(Window& w, int id) { w.onTimer(id); }
     static bool onKey(Window& w, int key) { return w.onKey(key); }
+    static void onCloseRequest(Window& w) { w.onCloseRequest(); }
+    static void onEscape(Window& w) { w.onEscape(); }
     static bool controlHook(Control& c, Notification n) { return c.notificationHook(n); }
     static void onControl(Window& w, int id, Notification n) { w.onControl(id, n); }
     static bool& checkedField(CheckBox& box) { return box.checked_; }

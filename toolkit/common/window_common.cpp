@@ -70,6 +70,10 @@ void Window::onTimer(int) {}
 bool Window::onKey(int) {
     return false;
 }
+void Window::onCloseRequest() {
+    close();
+}
+void Window::onEscape() {}
 
 void Window::close() {
     if (dispatchDepth > 0) {

@@ -127,8 +127,9 @@ TEST_F(ApplicationTest, TheActiveWindowsKeyHookComesBeforeTheAcceleratorTable) {
     HeardKeys heard = pressWithInfoWindowOpen([](MainWindow&, InfoWindow& info) {
         info.key = [](int key) { return key == keyHome || key == keyF1; };
         probe().pressKey(info, keyHome);
-        probe().pressKey(info.closeButton, keyEnd);
-        probe().pressKey(info.closeButton, keyF1);
+        info.closeButton.setFocus();
+        probe().pressKey(info, keyEnd);
+        probe().pressKey(info, keyF1);
         probe().pressKey(info, keyF2);
     });
     EXPECT_EQ(

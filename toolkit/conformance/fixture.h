@@ -14,7 +14,7 @@ namespace toolkit::conformance {
 
 // What reached a window's handlers, in order.
 struct Heard {
-    std::string what; // "command", "control", "timer", "key"
+    std::string what; // "command", "control", "timer", "key", "close request", "escape"
     int id = 0;
     bool operator==(const Heard&) const = default;
 };
@@ -44,7 +44,8 @@ public:
     std::function<void(int)> command;
     std::function<void(int, Notification)> control;
     std::function<void(int)> timer;
-    std::function<bool(int)> key; // whether the window uses the key; unset: keys go unheard
+    std::function<bool(int)> key;       // whether the window uses the key; unset: keys go unheard
+    std::function<void()> closeRequest; // unset: the window closes
 
 protected:
     void windowClassHook(WindowClass& windowClass) override {
@@ -77,6 +78,14 @@ protected:
         heard.push_back({"key", virtualKey});
         return key(virtualKey);
     }
+    void onCloseRequest() override {
+        heard.push_back({"close request", 0});
+        if (closeRequest)
+            closeRequest();
+        else
+            Window::onCloseRequest();
+    }
+    void onEscape() override { heard.push_back({"escape", 0}); }
 
 private:
     int* destroyed_;

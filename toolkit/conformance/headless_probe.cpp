@@ -1,3 +1,5 @@
+#include "toolkit/common/keyboard_rules.h"
+#include "toolkit/common/window_access.h"
 #include "toolkit/conformance/probe.h"
 #include "toolkit/headless/test_access.h"
 
@@ -15,9 +17,10 @@ public:
 
     void click(Control& control) override { headless::click(control); }
     void type(Edit& edit, const std::string& text) override { headless::typeText(edit, text); }
-    void pressKey(Window& active, int virtualKey) override {
-        headless::pressKey(active, virtualKey);
+    void pressKey(Window& active, int virtualKey, KeyModifier modifier) override {
+        headless::pressKey(active, virtualKey, modifier);
     }
+    void activate(Window& window) override { headless::activate(window); }
     void closeFromSystemMenu(Window& window) override { headless::closeFromSystemMenu(window); }
     void
     confirmMessageBoxes(std::function<void(const std::string&, const std::string&)> seen) override {
@@ -41,6 +44,15 @@ public:
     bool shownEnabled(const Window& window) override { return window.enabled(); }
     std::string shownCaption(const Window& window) override { return window.caption(); }
     int shownTextLimit(const Edit& edit) override { return edit.textLimit(); }
+    bool shownFocused(const Control& control) override { return control.hasFocus(); }
+    std::pair<int, int> shownSelection(const Edit& edit) override {
+        return headless::selection(edit);
+    }
+    bool shownAsDefault(const Control& button) override {
+        Window* window = WindowAccess::parent(button);
+        auto* focus = dynamic_cast<const Control*>(headless::focusedWindow());
+        return window && drawnAsDefault(*window, button, focus);
+    }
 
     bool showsText(Window& window, int x, int y, const char* text, int count,
                    bool inRepaint) override {

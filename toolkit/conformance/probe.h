@@ -10,11 +10,7 @@
 
 namespace toolkit::conformance {
 
-inline constexpr int keyF1 = 0x70;
-inline constexpr int keyF2 = 0x71;
-inline constexpr int keyF5 = 0x74;
-using toolkit::keyEnd;
-using toolkit::keyHome;
+using namespace toolkit::keys;
 
 class Probe {
 public:
@@ -29,9 +25,12 @@ public:
     // --- as the user ---
     virtual void click(Control& control) = 0;
     virtual void type(Edit& edit, const std::string& text) = 0;
-    // A key pressed while `active` is the active window, through the running message loop:
-    // its effect shows in events posted after it.
-    virtual void pressKey(Window& active, int virtualKey) = 0;
+    // A key pressed (with a modifier held down) while `active` is made the active window,
+    // handled as the message loop handles it: its effect shows once the call returns.
+    virtual void pressKey(Window& active, int virtualKey,
+                          KeyModifier modifier = KeyModifier::None) = 0;
+    // The user brings the window to the front (it becomes the active window).
+    virtual void activate(Window& window) = 0;
     virtual void closeFromSystemMenu(Window& window) = 0;
     // Each message box that comes up is shown to `seen` and then confirmed.
     virtual void confirmMessageBoxes(
@@ -54,6 +53,11 @@ public:
     virtual bool shownEnabled(const Window& window) = 0;
     virtual std::string shownCaption(const Window& window) = 0;
     virtual int shownTextLimit(const Edit& edit) = 0;
+    virtual bool shownFocused(const Control& control) = 0;
+    // The edit's selected characters, from and to.
+    virtual std::pair<int, int> shownSelection(const Edit& edit) = 0;
+    // Whether the push button is drawn as the default button.
+    virtual bool shownAsDefault(const Control& button) = 0;
     // Whether exactly `count` characters of `text` are shown at (x, y), drawn live (outside a
     // repaint) or by the last repaint, and nothing right after them.
     virtual bool showsText(Window& window, int x, int y, const char* text, int count,

@@ -2,6 +2,7 @@
 
 #include "toolkit/conformance/fixture.h"
 #include "toolkit/win32/handle.h"
+#include "toolkit/win32/testing/clipped_captions.h"
 
 namespace toolkit::conformance {
 namespace {
@@ -29,17 +30,27 @@ protected:
     }
 };
 
-TEST_F(Win32Platform, AFocusedControlSwitchedOffGivesTheFocusToItsWindow) {
+// The focus of a control switched off stays in its window, so that the keys (accelerators,
+// key hooks) keep reaching it: on the next control by Tab, on the window itself once no
+// other control takes it; a focus elsewhere stays where it is.
+TEST_F(Win32Platform, AFocusedControlSwitchedOffLeavesTheFocusInItsWindow) {
     auto& window = open<MeterLikeWindow>();
     SetActiveWindow(handleOf(window));
     SetFocus(handleOf(window.start));
     ASSERT_EQ(GetFocus(), handleOf(window.start));
     window.start.setEnabled(false);
-    EXPECT_EQ(GetFocus(), handleOf(window));
-    SetFocus(handleOf(window.closeButton));
+    EXPECT_EQ(GetFocus(), handleOf(window.closeButton)) << "the next control by Tab";
+    SetFocus(handleOf(window.box));
     window.start.setEnabled(true);
     window.start.setEnabled(false);
-    EXPECT_EQ(GetFocus(), handleOf(window.closeButton)) << "the focus elsewhere stays there";
+    EXPECT_EQ(GetFocus(), handleOf(window.box)) << "the focus elsewhere stays there";
+    window.start.setEnabled(true);
+    window.closeButton.setEnabled(false);
+    window.edit.setEnabled(false);
+    window.box.setEnabled(false);
+    EXPECT_EQ(GetFocus(), handleOf(window.start)) << "by Tab past the switched-off controls";
+    window.start.setEnabled(false);
+    EXPECT_EQ(GetFocus(), handleOf(window)) << "no control left to take it";
 }
 
 TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
@@ -58,6 +69,7 @@ TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
 
 TEST_F(Win32Platform, WindowsAndControlsCarryThePlatformStyles) {
     auto& window = open<MeterLikeWindow>();
+    window.box.setFocus(); // off the push buttons, which show the kind they were made as
     struct Row {
         Window* window;
         const wchar_t* className;
@@ -90,6 +102,69 @@ TEST_F(Win32Platform, WindowsAndControlsCarryThePlatformStyles) {
     }
 }
 
+// The colours of a control's client area as it is on the screen now.
+std::vector<COLORREF> shownPixels(const Window& control) {
+    HWND handle = handleOf(control);
+    UpdateWindow(handle);
+    RECT client{};
+    GetClientRect(handle, &client);
+    HDC dc = GetDC(handle);
+    std::vector<COLORREF> colours;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            colours.push_back(GetPixel(dc, x, y));
+    ReleaseDC(handle, dc);
+    return colours;
+}
+
+TEST_F(Win32Platform, TheFocusIsDrawnFromTheStart) {
+    auto& window = open<MeterLikeWindow>();
+    probe().activate(window);
+    ASSERT_EQ(GetFocus(), handleOf(window.start));
+    for (const Control* control : std::initializer_list<const Control*>{&window.start, &window.box})
+        EXPECT_FALSE(SendMessageW(handleOf(*control), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+    const std::vector<COLORREF> withoutFocus = shownPixels(window.box);
+    window.box.setFocus();
+    EXPECT_NE(shownPixels(window.box), withoutFocus) << "the focus rectangle shows";
+}
+
+// The check of the programs' captions, measured in the system font the controls draw with.
+TEST_F(Win32Platform, CaptionsWiderThanTheirControlsAreFound) {
+    class Captions : public ProbeWindow {
+    public:
+        Captions() : ProbeWindow(nullptr, "Beschriftungen") {}
+        CheckBox narrowBox{this, 430, "Region 200", 10, 10, 90, 20};
+        CheckBox wideBox{this, 431, "Region 200", 10, 40, 93, 20};
+        PushButton narrowButton{this,
+                                903,
+                                "Schlie\xDF"
+                                "en",
+                                10,
+                                70,
+                                60,
+                                25};
+        PushButton wideButton{this,
+                              904,
+                              "Schlie\xDF"
+                              "en",
+                              10,
+                              100,
+                              100,
+                              25};
+        GroupBox narrowGroup{this, 400, "Tarifbereich:", 150, 10, 90, 100};
+        GroupBox wideGroup{this, 401, "Tarifbereich:", 150, 120, 100, 100};
+        StaticText label{this, 211, "Sonntag/", 260, 10, 60, 20};
+        StaticText narrowLabel{this, 212, "Sonntag/", 260, 40, 50, 20};
+        Edit edit{this, 100, "c:\\plaudrix\\ein\\sehr\\langer\\pfad", 260, 70, 40, 20, 149};
+    };
+    auto& window = open<Captions>();
+    std::vector<int> clipped;
+    for (const auto& caption : win32::testing::clippedCaptions(window))
+        clipped.push_back(caption.controlId);
+    EXPECT_EQ(clipped, (std::vector<int>{430, 903, 400, 212}))
+        << win32::testing::describe(win32::testing::clippedCaptions(window));
+}
+
 TEST_F(Win32Platform, ShowingWithoutActivatingLeavesTheActiveWindow) {
     auto& active = open<MeterLikeWindow>();
     auto& other = open<ProbeWindow>(nullptr, "Hinten");
@@ -100,6 +175,18 @@ TEST_F(Win32Platform, ShowingWithoutActivatingLeavesTheActiveWindow) {
     probe().settle();
     EXPECT_TRUE(IsWindowVisible(handleOf(other)));
     EXPECT_EQ(GetActiveWindow(), handleOf(active));
+}
+
+// The toolkit leaves a caption alone that the window shows already; one changed behind its
+// back is set again all the same.
+TEST_F(Win32Platform, ACaptionChangedOutsideTheToolkitIsSetAgain) {
+    auto& window = open<ProbeWindow>(nullptr, "Plaudrix 1997");
+    window.setCaption("Plaudrix 1997  DM 0.12");
+    SetWindowTextW(handleOf(window), L"Plaudrix 1997  DM 9.99");
+    window.setCaption("Plaudrix 1997  DM 0.12");
+    EXPECT_EQ(probe().shownCaption(window), "Plaudrix 1997  DM 0.12");
+    window.setCaption("Plaudrix 1997  DM 0.12");
+    EXPECT_EQ(probe().shownCaption(window), "Plaudrix 1997  DM 0.12");
 }
 
 } // namespace

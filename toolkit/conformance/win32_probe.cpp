@@ -1,6 +1,9 @@
 #include "toolkit/conformance/probe.h"
 #include "toolkit/win32/handle.h"
+#include "toolkit/win32/keyboard.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,9 +109,14 @@ public:
         settle();
     }
 
+    // A quit message is left to the running message loop.
     void settle() override {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+                return;
+            }
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -133,11 +141,31 @@ public:
             SendMessageW(handle, WM_CHAR, c, 1);
     }
 
-    void pressKey(Window& active, int virtualKey) override {
-        HWND handle = handleOf(active);
-        SetActiveWindow(handle);
-        PostMessageW(handle, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
-        PostMessageW(handle, WM_KEYUP, static_cast<WPARAM>(virtualKey), 0xC0000001);
+    // The key goes where the platform sends it, to the window with the focus, and through
+    // the message loop's own handling; the modifier is held down in the key state meanwhile.
+    void pressKey(Window& active, int virtualKey, KeyModifier modifier) override {
+        HWND activeHandle = handleOf(active); // the key may close the window and free it
+        activate(active);
+        BYTE saved[256] = {};
+        GetKeyboardState(saved);
+        BYTE held[256];
+        std::copy(std::begin(saved), std::end(saved), held);
+        const bool alt = modifier == KeyModifier::Alt;
+        if (modifier == KeyModifier::Shift)
+            held[VK_SHIFT] = held[VK_LSHIFT] = 0x80;
+        if (alt)
+            held[VK_MENU] = held[VK_LMENU] = 0x80;
+        SetKeyboardState(held);
+        const LPARAM altFlag = alt ? LPARAM(1) << 29 : 0;
+        deliver(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, 1 | altFlag, activeHandle);
+        deliver(alt ? WM_SYSKEYUP : WM_KEYUP, virtualKey, 0xC0000001 | altFlag, activeHandle);
+        settle();
+        SetKeyboardState(saved);
+    }
+
+    void activate(Window& window) override {
+        SetActiveWindow(handleOf(window));
+        settle();
     }
 
     void closeFromSystemMenu(Window& window) override {
@@ -186,6 +214,17 @@ public:
     int shownTextLimit(const Edit& edit) override {
         return static_cast<int>(SendMessageW(handleOf(edit), EM_GETLIMITTEXT, 0, 0));
     }
+    bool shownFocused(const Control& control) override { return GetFocus() == handleOf(control); }
+    std::pair<int, int> shownSelection(const Edit& edit) override {
+        DWORD from = 0;
+        DWORD to = 0;
+        SendMessageW(handleOf(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                     reinterpret_cast<LPARAM>(&to));
+        return {static_cast<int>(from), static_cast<int>(to)};
+    }
+    bool shownAsDefault(const Control& button) override {
+        return (GetWindowLongW(handleOf(button), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    }
 
     // Compares the client area's pixels around (x, y) with the text drawn on white.
     bool showsText(Window& window, int x, int y, const char* text, int count, bool) override {
@@ -207,6 +246,16 @@ public:
     }
 
 private:
+    static void deliver(UINT message, int virtualKey, LPARAM lParam, HWND active) {
+        HWND focus = GetFocus();
+        MSG key{focus ? focus : active, message, static_cast<WPARAM>(virtualKey), lParam,
+                GetTickCount(),         {}};
+        if (win32::takenBeforeDispatch(key))
+            return;
+        TranslateMessage(&key);
+        DispatchMessageW(&key);
+    }
+
     static void CALLBACK confirmShownBoxes(HWND, UINT, UINT_PTR, DWORD) {
         EnumThreadWindows(GetCurrentThreadId(), confirmIfMessageBox, 0);
     }

@@ -61,18 +61,13 @@ int runMessageLoop(Application& application) {
 
 namespace headless {
 
-bool pressKey(Window& active, int virtualKey) {
+namespace {
+
+// The accelerator table's entries are keys without Shift, Ctrl or Alt.
+bool translatedByAccelerators(int virtualKey) {
     Application* application = currentApplication();
-    if (!application || !active.exists())
+    if (!application)
         return false;
-    Window* typedInto = &active; // the top-level window of a control with the focus
-    while (dynamic_cast<Control*>(typedInto) && typedInto->parent())
-        typedInto = typedInto->parent();
-    {
-        DispatchScope scope(*typedInto, false);
-        if (WindowAccess::onKey(*typedInto, virtualKey))
-            return true;
-    }
     NativeApplication& native = *WindowAccess::native(*application);
     Window* main = application->mainWindow();
     if (!native.acceleratorsLoaded || !main || !main->exists())
@@ -85,6 +80,28 @@ bool pressKey(Window& active, int virtualKey) {
         }
     }
     return false;
+}
+
+// The window's key hook hears the keys the platform reports as plain key presses: all but
+// those with Alt held down.
+bool usedByKeyHook(Window& window, int virtualKey, KeyModifier modifier) {
+    if (modifier == KeyModifier::Alt)
+        return false;
+    DispatchScope scope(window, false);
+    return WindowAccess::onKey(window, virtualKey);
+}
+
+} // namespace
+
+bool pressKey(Window& active, int virtualKey, KeyModifier modifier) {
+    if (!active.exists())
+        return false;
+    activate(active);
+    if (usedByKeyHook(active, virtualKey, modifier))
+        return true;
+    if (modifier == KeyModifier::None && translatedByAccelerators(virtualKey))
+        return true;
+    return pressDialogKey(active, virtualKey, modifier);
 }
 
 } // namespace headless

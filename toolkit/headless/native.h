@@ -29,6 +29,8 @@ struct NativeWindow {
     std::vector<headless::TextRecord> texts;
     std::map<int, HeadlessTimer> timers;
     std::vector<headless::TimerRequest> timerRequests;
+    int lastFocusId = 0; // the identifier of a top-level window's control that had the focus last
+    std::pair<int, int> selection{0, 0}; // an edit's selected characters, from and to
 };
 
 struct NativeApplication {
@@ -51,6 +53,15 @@ const std::vector<std::pair<int, int>>* definedAccelerators(const std::string& n
 bool takeCreationFailure(const std::string& title);
 // Takes the next posted event; false if none is left.
 bool takePostedEvent(std::function<void()>& event);
+
+// --- the keyboard focus, in keyboard.cpp ---
+void giveFocus(Control& control);
+// The window (a control or a top-level window) is gone: the focus and the activation leave it.
+void forgetFocusOf(Window& window);
+// A control about to be disabled passes the focus on to the next control by Tab.
+void passFocusOn(Control& control);
+// The keyboard rules of the active window for a key the accelerators did not take.
+bool pressDialogKey(Window& active, int virtualKey, KeyModifier modifier);
 
 } // namespace headless
 

@@ -130,7 +130,7 @@ void closeFromSystemMenu(Window& window) {
     if (!window.exists())
         return;
     DispatchScope scope(window, false);
-    window.close();
+    WindowAccess::onCloseRequest(window);
 }
 
 const std::vector<TextRecord>& textRecords(const Window& w) {
@@ -159,6 +159,7 @@ void click(Control& control) {
     default:
         return; // group boxes, static texts and edits send no click notification
     }
+    giveFocus(control);
     DispatchScope scope(*parent, false);
     notifyControl(*parent, control.id(), Notification::Clicked);
 }
@@ -172,7 +173,13 @@ void typeText(Edit& edit, const std::string& text) {
         if (static_cast<int>(current.size()) >= edit.textLimit())
             return;
         edit.setText(current + c);
+        nativeOf(edit).selection = {static_cast<int>(current.size()) + 1,
+                                    static_cast<int>(current.size()) + 1};
     }
+}
+
+std::pair<int, int> selection(const Edit& edit) {
+    return nativeOf(edit).selection;
 }
 
 bool fireTimer(Window& window, int id) {

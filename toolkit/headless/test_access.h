@@ -45,10 +45,8 @@ struct ProgramExit {
     int exitCode;
 };
 
-// Virtual-key codes for pressKey and defineAccelerators.
-inline constexpr int keyF1 = 0x70;
-inline constexpr int keyF2 = 0x71;
-inline constexpr int keyF3 = 0x72;
+// Virtual-key codes and modifiers for pressKey and defineAccelerators.
+using namespace toolkit::keys;
 
 // Forgets all recorded state, defined resources, posted events and arranged answers.
 void reset();
@@ -62,7 +60,7 @@ const std::vector<ShowMode>& showRequests(const Window& window);
 const WindowClass& windowClass(const Window& window);
 // The next window created with this title fails to be created.
 void failNextCreation(const std::string& title);
-// The user closes the window from its system menu.
+// The user closes the window from its system menu (or with Alt+F4).
 void closeFromSystemMenu(Window& window);
 void setStartShowMode(ShowMode mode);
 
@@ -76,8 +74,11 @@ void repaint(Window& window);
 bool repaintRequested(const Window& window);
 
 // --- controls ---
-// The user clicks the control: an auto check box flips, then the notification goes out.
+// The user clicks the control: a push button or check box takes the focus, an auto check box
+// flips, then the notification goes out.
 void click(Control& control);
+// The edit's selected characters, from and to (equal: only the caret).
+std::pair<int, int> selection(const Edit& edit);
 // The user types text into the edit; characters beyond its limit are refused.
 void typeText(Edit& edit, const std::string& text);
 
@@ -97,10 +98,17 @@ void refuseTimers(bool refuse);
 void chooseMenuCommand(Window& window, int commandId);
 // Resource contents for loadAccelerators: virtual key -> command.
 void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>> entries);
-// A key pressed while `active` is the active window (or the control with the focus, on its
-// window): offered to the window's key hook, then to the
-// running application's accelerator table. Returns whether the hook or the table used it.
-bool pressKey(Window& active, int virtualKey);
+// A key pressed (with a modifier held down) with `active` made the active window. It goes
+// to the window's key hook (unless Alt is held down), then through the running application's
+// accelerator table, then the window's keyboard rules: Tab and Shift+Tab, the arrow keys,
+// Space, Enter, Escape, Alt+F4. Returns whether any of them took it.
+bool pressKey(Window& active, int virtualKey, KeyModifier modifier = KeyModifier::None);
+// The user brings the window to the front: it becomes the active window, and the focus goes
+// back to its control that had it last (at first to its first control by Tab).
+void activate(Window& window);
+// The active top-level window, and the window that has the keyboard focus; nullptr if none.
+Window* activeWindow();
+Window* focusedWindow();
 
 // --- message boxes ---
 const std::vector<MessageBoxRecord>& messageBoxes();

@@ -89,6 +89,7 @@ void destroyNative(Window& window) {
     native.exists = false;
     native.visible = false;
     native.timers.clear();
+    headless::forgetFocusOf(window);
     auto& existing = headless::existingWindows();
     existing.erase(std::remove(existing.begin(), existing.end(), &window), existing.end());
     for (Window* child : std::vector<Window*>(WindowAccess::children(window)))
@@ -109,6 +110,7 @@ void Window::setCaption(const std::string& caption) {
         return;
     }
     native_->caption = caption;
+    native_->selection = {0, 0};
     // An edit tells its parent of every change of its text, as the platform's edit does.
     auto* edit = dynamic_cast<Edit*>(this);
     if (edit && parent_) {
@@ -122,8 +124,11 @@ std::string Window::caption() const {
 }
 
 void Window::setEnabled(bool enabled) {
-    if (native_->exists)
-        native_->enabled = enabled;
+    if (!native_->exists)
+        return;
+    if (auto* control = dynamic_cast<Control*>(this); control && !enabled)
+        headless::passFocusOn(*control);
+    native_->enabled = enabled;
 }
 
 bool Window::enabled() const {
@@ -161,6 +166,16 @@ void Window::show(ShowMode mode) {
     native_->showRequests.push_back(mode);
     native_->visible = mode != ShowMode::Hidden;
     native_->repaintRequested = native_->visible;
+    if (!dynamic_cast<Control*>(this) && (mode == ShowMode::Normal || mode == ShowMode::Maximized))
+        headless::activate(*this);
+}
+
+void Control::setFocus() {
+    headless::giveFocus(*this);
+}
+
+bool Control::hasFocus() const {
+    return headless::focusedWindow() == this;
 }
 
 bool CheckBox::checked() const {

@@ -72,6 +72,13 @@ std::unique_ptr<PushButton> makeTopicButton(Window* index, const HelpTopic& topi
         buttonHeight);
 }
 
+std::unique_ptr<PushButton> makeCloseButton(Window* viewer) {
+    return std::make_unique<PushButton>(viewer, closeButtonId,
+                                        "Schlie\xDF"
+                                        "en",
+                                        470, buttonRowY, 100, buttonHeight);
+}
+
 } // namespace
 
 std::string viewerTitle(const HelpFile& file) {
@@ -99,15 +106,12 @@ void closeViewersOf(const Window& owner) {
 }
 
 HelpIndexWindow::HelpIndexWindow(Window* owner, std::shared_ptr<const HelpFile> file)
-    : Window(owner, viewerTitle(*file)), file_(std::move(file)),
-      closeButton_(this, closeButtonId,
-                   "Schlie\xDF"
-                   "en",
-                   470, buttonRowY, 100, buttonHeight) {
+    : Window(owner, viewerTitle(*file)), file_(std::move(file)) {
     placeViewer(*this);
     for (std::size_t n = 0; n < file_->topics.size(); ++n) {
         topicButtons_.push_back(makeTopicButton(this, file_->topics[n], n));
     }
+    closeButton_ = makeCloseButton(this);
 }
 
 HelpIndexWindow::~HelpIndexWindow() {
@@ -134,15 +138,15 @@ void HelpIndexWindow::onControl(int controlId, Notification notification) {
     }
 }
 
+void HelpIndexWindow::onEscape() {
+    close();
+}
+
 HelpTopicWindow::HelpTopicWindow(Window* owner, std::shared_ptr<const HelpFile> file,
                                  std::size_t topic)
     : Window(owner, viewerTitle(*file)), file_(std::move(file)), topic_(topic),
       lines_(layoutTopic(file_->topics.at(topic), viewerColumns)),
-      contentsButton_(this, contentsButtonId, "Inhalt", textLeft, buttonRowY, 100, buttonHeight),
-      closeButton_(this, closeButtonId,
-                   "Schlie\xDF"
-                   "en",
-                   470, buttonRowY, 100, buttonHeight) {
+      contentsButton_(this, contentsButtonId, "Inhalt", textLeft, buttonRowY, 100, buttonHeight) {
     placeViewer(*this);
     if (pageCount() > 1) {
         previousButton_ = std::make_unique<PushButton>(this, previousPageButtonId,
@@ -152,6 +156,7 @@ HelpTopicWindow::HelpTopicWindow(Window* owner, std::shared_ptr<const HelpFile> 
         nextButton_ = std::make_unique<PushButton>(this, nextPageButtonId, "Weiter >>", 245,
                                                    buttonRowY, 100, buttonHeight);
     }
+    closeButton_ = makeCloseButton(this);
 }
 
 HelpTopicWindow::~HelpTopicWindow() {
@@ -201,6 +206,10 @@ void HelpTopicWindow::onControl(int controlId, Notification notification) {
     default:
         break;
     }
+}
+
+void HelpTopicWindow::onEscape() {
+    close();
 }
 
 void HelpTopicWindow::turnTo(std::size_t page) {

@@ -44,18 +44,20 @@ public:
 
     std::size_t topicCount() const { return topicButtons_.size(); }
     PushButton& topicButton(std::size_t topic) { return *topicButtons_.at(topic); }
-    PushButton& closeButton() { return closeButton_; }
+    PushButton& closeButton() { return *closeButton_; }
 
 protected:
     // Runs on every repaint: the heading above the topic buttons.
     void paintHook(Surface& surface) override;
     // Runs when one of the buttons was clicked.
     void onControl(int controlId, Notification notification) override;
+    // Runs for Escape: the viewer closes, as with Schließen.
+    void onEscape() override;
 
 private:
     std::shared_ptr<const HelpFile> file_;
     std::vector<std::unique_ptr<PushButton>> topicButtons_;
-    PushButton closeButton_;
+    std::unique_ptr<PushButton> closeButton_; // made after the topics: last by Tab
 };
 
 class HelpTopicWindow : public Window {
@@ -69,7 +71,7 @@ public:
     PushButton& contentsButton() { return contentsButton_; }
     PushButton* previousPageButton() { return previousButton_.get(); }
     PushButton* nextPageButton() { return nextButton_.get(); }
-    PushButton& closeButton() { return closeButton_; }
+    PushButton& closeButton() { return *closeButton_; }
 
 protected:
     // Runs once the window and its buttons exist: enables the page buttons that apply.
@@ -78,6 +80,8 @@ protected:
     void paintHook(Surface& surface) override;
     // Runs when one of the buttons was clicked.
     void onControl(int controlId, Notification notification) override;
+    // Runs for Escape: the viewer closes, as with Schließen.
+    void onEscape() override;
 
 private:
     void turnTo(std::size_t page);
@@ -90,7 +94,7 @@ private:
     PushButton contentsButton_;
     std::unique_ptr<PushButton> previousButton_; // only for a topic of more than one page
     std::unique_ptr<PushButton> nextButton_;
-    PushButton closeButton_;
+    std::unique_ptr<PushButton> closeButton_; // made after the page buttons: last by Tab
 };
 
 // The viewer windows owned by `owner` that exist now, oldest first.

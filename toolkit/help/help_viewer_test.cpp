@@ -178,6 +178,23 @@ TEST_F(HelpViewerTest, CloseFreesTheViewerFromIndexAndTopic) {
     });
 }
 
+TEST_F(HelpViewerTest, EscapeClosesIndexAndTopic) {
+    withOwner([](Window& owner) {
+        ASSERT_TRUE(showHelpIndex(owner, "test.hlp"));
+        EXPECT_TRUE(onlyViewer<HelpIndexWindow>(owner)->topicButton(0).hasFocus());
+        headless::pressKey(*onlyViewer<HelpIndexWindow>(owner), headless::keyReturn);
+        HelpTopicWindow* topic = onlyViewer<HelpTopicWindow>(owner);
+        ASSERT_NE(topic, nullptr) << "Enter chose the focused topic";
+        EXPECT_TRUE(headless::pressKey(*topic, headless::keyEscape));
+        EXPECT_TRUE(viewersOf(owner).empty());
+
+        ASSERT_TRUE(showHelpIndex(owner, "test.hlp"));
+        EXPECT_TRUE(headless::pressKey(*onlyViewer<HelpIndexWindow>(owner), headless::keyEscape));
+        EXPECT_EQ(liveViewerCount(), 0u);
+        EXPECT_TRUE(owner.exists());
+    });
+}
+
 TEST_F(HelpViewerTest, ASecondCallReplacesTheOpenViewer) {
     withOwner([](Window& owner) {
         ASSERT_TRUE(showHelpIndex(owner, "test.hlp"));

@@ -168,10 +168,11 @@ TEST_F(HelpViewerWin32Test, ShowsTheIndexOwnedByTheOwnerAndSwitchesToATopic) {
         EXPECT_EQ(frame.top, viewerY);
         EXPECT_EQ(frame.right - frame.left, viewerWidth);
         EXPECT_EQ(frame.bottom - frame.top, viewerHeight);
+        // In the order of Tab: the topics, then Schließen.
         EXPECT_EQ(childControls(index), (std::vector<ChildControl>{
-                                            {closeButtonId, L"Button", L"Schlie\u00DFen"},
                                             {topicButtonId, L"Button", L"\u00DCbersicht"},
                                             {topicButtonId + 1, L"Button", L"Zweites && letztes"},
+                                            {closeButtonId, L"Button", L"Schlie\u00DFen"},
                                         }));
 
         SendMessageW(GetDlgItem(index, topicButtonId), BM_CLICK, 0, 0);

@@ -1,3 +1,4 @@
+#include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/text.h"
 
@@ -38,15 +39,10 @@ bool Application::loadAccelerators(const char* name) {
     return table != nullptr;
 }
 
-int runMessageLoop(Application& application) {
-    HACCEL accelerators = WindowAccess::native(application)->accelerators;
+int runMessageLoop(Application&) {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        Window* main = application.mainWindow();
-        HWND mainHandle = main ? win32::handleOf(*main) : nullptr;
-        if (win32::offerKey(message))
-            continue;
-        if (accelerators && mainHandle && TranslateAcceleratorW(mainHandle, accelerators, &message))
+        if (win32::takenBeforeDispatch(message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -14,6 +14,37 @@ namespace {
 constexpr DWORD pathCapacity = 32768;
 
 using DialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
+using ErrorFunction = DWORD(WINAPI*)();
+
+// The dialogs' library, loaded at the first dialog: bound at start-up it would bring a dozen
+// more libraries into every start of the program. It stays loaded until the program ends.
+struct DialogLibrary {
+    DialogFunction open = nullptr;
+    DialogFunction save = nullptr;
+    ErrorFunction extendedError = nullptr;
+};
+
+template <typename Function> Function entryPoint(HMODULE library, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+// The library's entry points, or nullptr if it cannot be loaded; from the system directory
+// only, never from the current one.
+const DialogLibrary* dialogLibrary() {
+    static DialogLibrary library = [] {
+        DialogLibrary loaded;
+        if (HMODULE module =
+                LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+            loaded.open = entryPoint<DialogFunction>(module, "GetOpenFileNameW");
+            loaded.save = entryPoint<DialogFunction>(module, "GetSaveFileNameW");
+            loaded.extendedError = entryPoint<ErrorFunction>(module, "CommDlgExtendedError");
+        }
+        return loaded;
+    }();
+    if (!library.open || !library.save || !library.extendedError)
+        return nullptr;
+    return &library;
+}
 
 // "Description\0pattern\0...\0\0", as the dialogs take their file type list.
 std::wstring filterList(const std::vector<FileFilter>& filters) {
@@ -68,12 +99,16 @@ std::optional<std::u16string> runDialog(DialogFunction dialog, const Window& own
 }
 
 // Shows the dialog; a suggested name that the dialog refuses is dropped and it is shown again.
-std::optional<std::u16string> showDialog(DialogFunction dialog, const Window& owner,
+// Without the dialogs' library nothing can be chosen, as if the user had cancelled.
+std::optional<std::u16string> showDialog(DialogFunction DialogLibrary::*dialog, const Window& owner,
                                          const FileDialogRequest& request, DWORD flags) {
+    const DialogLibrary* library = dialogLibrary();
+    if (!library)
+        return std::nullopt;
     std::optional<std::u16string> chosen =
-        runDialog(dialog, owner, request, request.fileName, flags);
-    if (!chosen && !request.fileName.empty() && CommDlgExtendedError() != 0)
-        chosen = runDialog(dialog, owner, request, u"", flags);
+        runDialog(library->*dialog, owner, request, request.fileName, flags);
+    if (!chosen && !request.fileName.empty() && library->extendedError() != 0)
+        chosen = runDialog(library->*dialog, owner, request, u"", flags);
     return chosen;
 }
 
@@ -81,12 +116,12 @@ std::optional<std::u16string> showDialog(DialogFunction dialog, const Window& ow
 
 std::optional<std::u16string> openFileDialog(const Window& owner,
                                              const FileDialogRequest& request) {
-    return showDialog(GetOpenFileNameW, owner, request, OFN_FILEMUSTEXIST);
+    return showDialog(&DialogLibrary::open, owner, request, OFN_FILEMUSTEXIST);
 }
 
 std::optional<std::u16string> saveFileDialog(const Window& owner,
                                              const FileDialogRequest& request) {
-    return showDialog(GetSaveFileNameW, owner, request, 0);
+    return showDialog(&DialogLibrary::save, owner, request, 0);
 }
 
 } // namespace toolkit

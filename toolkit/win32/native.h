@@ -10,8 +10,9 @@ namespace toolkit {
 
 struct NativeWindow {
     DispatchState dispatch;
-    HWND handle = nullptr; // bound at WM_NCCREATE (controls: after creation), unbound at
-                           // WM_NCDESTROY
+    HWND handle = nullptr;    // bound at WM_NCCREATE (controls: after creation), unbound at
+                              // WM_NCDESTROY
+    HWND lastFocus = nullptr; // a top-level window's control that had the focus last
 };
 
 struct NativeApplication {
@@ -21,13 +22,15 @@ struct NativeApplication {
 namespace win32 {
 
 HWND handleOf(const Window& window);
+// The toolkit window bound to a handle of the toolkit's window class, or nullptr.
+Window* boundWindow(HWND handle);
 HINSTANCE programInstance();
 // Registers the class for these attributes once; its name, or nullptr on failure.
 const wchar_t* registeredClassName(const WindowClass& windowClass);
 LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
-// Offers a key press to the key hook of the toolkit window it was typed into (the top-level
-// window of the focused control); true if the window used it.
-bool offerKey(const MSG& message);
+// Runs the top-level window's key hook for a key pressed in it, as the window procedure runs
+// its hooks; true if the window used the key.
+bool offerKey(Window& window, int virtualKey);
 // The handles of the window's controls are gone with it.
 void forgetControlHandles(Window& window);
 

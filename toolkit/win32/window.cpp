@@ -1,4 +1,5 @@
 #include "toolkit/win32/dc_surface.h"
+#include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/text.h"
 
@@ -118,6 +119,14 @@ bool runSetUp(Window& window) {
     return !state.childCreationFailed;
 }
 
+std::wstring windowText(HWND handle) {
+    int length = GetWindowTextLengthW(handle);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    int copied = GetWindowTextW(handle, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
 } // namespace
 
 namespace win32 {
@@ -179,6 +188,13 @@ bool createNative(Window& window) {
         destroyNative(window);
         return false;
     }
+    if (!control) {
+        // The focus is shown from the start, not only once the keyboard has been used.
+        SendMessageW(handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        // A window created visible was activated before its controls existed.
+        if (GetActiveWindow() == handle)
+            win32::restoreFocus(window);
+    }
     return true;
 }
 
@@ -199,32 +215,31 @@ bool Window::exists() const {
     return native_->handle != nullptr;
 }
 
+// Setting a caption costs a redraw of the title bar (under Wine about a millisecond, as the
+// X11 title is set too); a caption that the window shows already is left as it is.
 void Window::setCaption(const std::string& caption) {
-    if (native_->handle)
-        SetWindowTextW(native_->handle, toUtf16(caption).c_str());
-    else
+    if (!native_->handle) {
         title_ = caption;
+        return;
+    }
+    const std::wstring text = toUtf16(caption);
+    if (windowText(native_->handle) != text)
+        SetWindowTextW(native_->handle, text.c_str());
 }
 
 std::string Window::caption() const {
     if (!native_->handle)
         return title_;
-    int length = GetWindowTextLengthW(native_->handle);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    int copied = GetWindowTextW(native_->handle, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied));
-    return win32::fromUtf16(text);
+    return win32::fromUtf16(windowText(native_->handle));
 }
 
 void Window::setEnabled(bool enabled) {
-    HWND handle = native_->handle;
-    if (!handle)
+    if (!native_->handle)
         return;
-    // A control switched off while it has the focus hands it to its window, so the keys
-    // (accelerators, key hooks) keep reaching the window instead of going nowhere.
-    if (!enabled && GetFocus() == handle && (GetWindowLongW(handle, GWL_STYLE) & WS_CHILD))
-        SetFocus(GetAncestor(handle, GA_ROOT));
-    EnableWindow(handle, enabled ? TRUE : FALSE);
+    if (auto* control = dynamic_cast<Control*>(this); control && !enabled)
+        win32::disableControl(*control);
+    else
+        EnableWindow(native_->handle, enabled ? TRUE : FALSE);
 }
 
 bool Window::enabled() const {
@@ -262,6 +277,15 @@ void Window::show(ShowMode mode) {
                                        SW_SHOWNOACTIVATE, SW_HIDE};
     if (native_->handle)
         ShowWindow(native_->handle, commands[static_cast<int>(mode)]);
+}
+
+void Control::setFocus() {
+    if (Window* window = WindowAccess::parent(*this); window && handleOf(*this))
+        win32::giveFocus(*window, *this);
+}
+
+bool Control::hasFocus() const {
+    return handleOf(*this) && GetFocus() == handleOf(*this);
 }
 
 bool CheckBox::checked() const {

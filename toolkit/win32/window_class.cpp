@@ -25,6 +25,17 @@ HBRUSH classBackground(Background background) {
     return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
 }
 
+// A decimal number without std::to_wstring, which would bring the run-time's formatted printing
+// (about 20 KB) into the programs.
+std::wstring decimal(std::size_t number) {
+    std::wstring digits;
+    do {
+        digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + number % 10));
+        number /= 10;
+    } while (number != 0);
+    return digits;
+}
+
 } // namespace
 
 HINSTANCE programInstance() {
@@ -36,7 +47,7 @@ const wchar_t* registeredClassName(const WindowClass& windowClass) {
     ClassKey key{windowClass.background, windowClass.icon, windowClass.cursor};
     if (auto it = registered.find(key); it != registered.end())
         return it->second.c_str();
-    std::wstring name = L"PlaudrixToolkitWindow" + std::to_wstring(registered.size() + 1);
+    std::wstring name = L"PlaudrixToolkitWindow" + decimal(registered.size() + 1);
     WNDCLASSEXW description{};
     description.cbSize = sizeof description;
     description.style = CS_HREDRAW | CS_VREDRAW;

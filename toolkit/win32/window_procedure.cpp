@@ -1,4 +1,5 @@
 #include "toolkit/win32/dc_surface.h"
+#include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 
 #include <exception>
@@ -8,7 +9,7 @@ namespace toolkit::win32 {
 
 namespace {
 
-Window* boundWindow(HWND handle) {
+Window* bound(HWND handle) {
     return reinterpret_cast<Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
 }
 
@@ -40,17 +41,38 @@ bool notificationOf(const Control& control, WORD code, Notification& notificatio
     }
 }
 
+// A command without a control: a menu item, an accelerator, or Enter and Escape as
+// IsDialogMessage sends them when no button takes them.
+void handleControllessCommand(Window& window, int id) {
+    if (id == IDCANCEL)
+        WindowAccess::onEscape(window);
+    else if (id != IDOK)
+        WindowAccess::onCommand(window, id);
+}
+
 void handleCommand(Window& window, WPARAM wParam, LPARAM lParam) {
     int id = LOWORD(wParam);
     DispatchScope scope(window, false);
-    if (lParam == 0) { // a menu item or an accelerator
-        WindowAccess::onCommand(window, id);
+    if (lParam == 0) {
+        handleControllessCommand(window, id);
         return;
     }
     Control* control = findControl(window, id);
+    if (control && control->kind() == ControlKind::Edit && HIWORD(wParam) == EN_SETFOCUS)
+        showDefaultButton(window);
     Notification notification;
     if (control && notificationOf(*control, HIWORD(wParam), notification))
         notifyControl(window, id, notification);
+}
+
+// The focus of a top-level window is kept while it is inactive and comes back to the same
+// control, as in a dialog box. False where the platform's default is to run.
+bool handleActivation(Window& window, WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        rememberFocus(window);
+        return false;
+    }
+    return !HIWORD(wParam) && restoreFocus(window);
 }
 
 // Static texts, check boxes and group boxes paint their background with the brush of the
@@ -90,9 +112,22 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
     }
     case WM_CLOSE: {
         DispatchScope scope(window, false);
-        window.close();
+        WindowAccess::onCloseRequest(window);
         return 0;
     }
+    case WM_ACTIVATE:
+        if (handleActivation(window, wParam))
+            return 0;
+        break;
+    case WM_SETFOCUS:
+        if (restoreFocus(window))
+            return 0;
+        break;
+    case WM_NEXTDLGCTL:
+        moveFocusAsAsked(window, wParam, lParam);
+        return 0;
+    case DM_GETDEFID:
+        return enterButtonId(window);
     case WM_DESTROY:
         if (dispatchState(window).isMainWindow)
             PostQuitMessage(0);
@@ -116,18 +151,10 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
 
 } // namespace
 
-bool offerKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN || !message.hwnd)
-        return false;
-    HWND top = GetAncestor(message.hwnd, GA_ROOT);
-    if (!top || GetWindowLongPtrW(top, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(windowProcedure))
-        return false; // not one of the toolkit's windows
-    Window* window = boundWindow(top);
-    if (!window)
-        return false;
+bool offerKey(Window& window, int virtualKey) {
     try {
-        DispatchScope scope(*window, false);
-        return WindowAccess::onKey(*window, static_cast<int>(message.wParam));
+        DispatchScope scope(window, false);
+        return WindowAccess::onKey(window, virtualKey);
     } catch (const std::exception& failure) {
         endAfterUnexpectedFailure(failure.what());
     } catch (...) {
@@ -138,7 +165,7 @@ bool offerKey(const MSG& message) {
 LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE)
         bind(handle, lParam);
-    Window* window = boundWindow(handle);
+    Window* window = bound(handle);
     if (!window)
         return DefWindowProcW(handle, message, wParam, lParam);
     try {
@@ -148,6 +175,12 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     } catch (...) {
         endAfterUnexpectedFailure(nullptr);
     }
+}
+
+Window* boundWindow(HWND handle) {
+    if (GetClassLongPtrW(handle, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(windowProcedure))
+        return nullptr;
+    return bound(handle);
 }
 
 } // namespace toolkit::win32

@@ -1,0 +1,150 @@
+#include "toolkit/common/keyboard_rules.h"
+#include "toolkit/headless/native.h"
+
+#include <optional>
+
+namespace toolkit::headless {
+
+namespace {
+
+Window* active = nullptr;
+Window* focus = nullptr;
+
+Control* focusedControlOf(Window& window) {
+    auto* control = dynamic_cast<Control*>(focus);
+    return control && WindowAccess::parent(*control) == &window ? control : nullptr;
+}
+
+void giveFocusWithin(Control& control) {
+    focus = &control;
+    if (auto* edit = dynamic_cast<Edit*>(&control))
+        nativeOf(*edit).selection = {0, static_cast<int>(edit->text().size())};
+}
+
+void restoreFocus(Window& window) {
+    Control* target = findControl(window, nativeOf(window).lastFocusId);
+    if (!target || !canTakeFocus(*target))
+        target = firstTabControl(window);
+    if (target)
+        giveFocusWithin(*target);
+    else
+        focus = &window;
+}
+
+bool moveFocus(Control* target) {
+    if (target)
+        giveFocusWithin(*target);
+    return true;
+}
+
+std::optional<Direction> arrowDirection(int virtualKey) {
+    switch (virtualKey) {
+    case keyRight:
+    case keyDown:
+        return Direction::Forward;
+    case keyLeft:
+    case keyUp:
+        return Direction::Backward;
+    default:
+        return std::nullopt;
+    }
+}
+
+template <class Hook> bool runHook(Window& window, Hook hook) {
+    DispatchScope scope(window, false);
+    hook(window);
+    return true;
+}
+
+// Enter presses the button without moving the focus.
+bool press(Window& window, Control* button) {
+    if (button) {
+        DispatchScope scope(window, false);
+        notifyControl(window, button->id(), Notification::Clicked);
+    }
+    return true;
+}
+
+} // namespace
+
+void activate(Window& window) {
+    if (active == &window)
+        return;
+    if (active) {
+        Control* focused = focusedControlOf(*active);
+        nativeOf(*active).lastFocusId = focused ? focused->id() : 0;
+    }
+    active = &window;
+    restoreFocus(window);
+}
+
+void giveFocus(Control& control) {
+    Window* window = WindowAccess::parent(control);
+    if (!window || !control.exists())
+        return;
+    activate(*window);
+    giveFocusWithin(control);
+}
+
+void forgetFocusOf(Window& window) {
+    if (focus == &window)
+        focus = nullptr;
+    if (active != &window)
+        return;
+    active = nullptr;
+    // The platform activates the owner of a window that goes away.
+    if (Window* owner = WindowAccess::parent(window); owner && owner->exists())
+        activate(*owner);
+}
+
+void passFocusOn(Control& control) {
+    Window* window = WindowAccess::parent(control);
+    if (!window || focus != &control)
+        return;
+    Control* next = nextTabControl(*window, &control, Direction::Forward);
+    if (next && next != &control)
+        giveFocusWithin(*next);
+    else
+        focus = window;
+}
+
+bool pressDialogKey(Window& window, int virtualKey, KeyModifier modifier) {
+    Control* focused = focusedControlOf(window);
+    if (modifier == KeyModifier::Alt)
+        return virtualKey == keyF4 && runHook(window, WindowAccess::onCloseRequest);
+    if (virtualKey == keyTab) {
+        const Direction direction =
+            modifier == KeyModifier::Shift ? Direction::Backward : Direction::Forward;
+        return moveFocus(nextTabControl(window, focused, direction));
+    }
+    if (modifier != KeyModifier::None)
+        return false;
+    if (const auto direction = arrowDirection(virtualKey)) {
+        if (!focused || focused->kind() == ControlKind::Edit)
+            return false;
+        return moveFocus(nextGroupControl(window, *focused, *direction));
+    }
+    switch (virtualKey) {
+    case keySpace:
+        if (!focused || !(isPushButton(*focused) || focused->kind() == ControlKind::CheckBox))
+            return false;
+        click(*focused);
+        return true;
+    case keyReturn:
+        return press(window, enterButton(window, focused));
+    case keyEscape:
+        return runHook(window, WindowAccess::onEscape);
+    default:
+        return false;
+    }
+}
+
+Window* activeWindow() {
+    return active;
+}
+
+Window* focusedWindow() {
+    return focus;
+}
+
+} // namespace toolkit::headless

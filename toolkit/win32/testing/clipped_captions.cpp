@@ -1,0 +1,101 @@
+#include "toolkit/win32/testing/clipped_captions.h"
+
+#include "toolkit/win32/handle.h"
+#include "toolkit/win32/text.h"
+
+namespace toolkit::win32::testing {
+
+namespace {
+
+// The frame, the default button's border and the focus rectangle on each side.
+constexpr int pushButtonMargin = 4;
+// The frame's corner before the caption and as much after it.
+constexpr int groupBoxMargin = 8;
+
+std::wstring windowText(HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The caption's width as the control draws it: in its font, with "&" marking a letter.
+int captionWidth(HWND control, HDC dc, const std::wstring& caption) {
+    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    RECT extent{0, 0, 0, 0};
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent,
+              DT_CALCRECT | DT_SINGLELINE);
+    if (previous)
+        SelectObject(dc, previous);
+    return extent.right - extent.left;
+}
+
+// The check mark, half a digit's width before the text, the text's shift by one pixel for the
+// focus rectangle and that rectangle's right edge.
+int checkBoxIndent(HWND control, HDC dc) {
+    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    int digit = 0;
+    GetCharWidth32W(dc, L'0', L'0', &digit);
+    if (previous)
+        SelectObject(dc, previous);
+    return GetSystemMetrics(SM_CXMENUCHECK) + digit / 2 + 2;
+}
+
+// The room a control leaves for its caption; -1 for a control whose text is no caption.
+int captionRoom(HWND control, HDC dc) {
+    RECT client{};
+    GetClientRect(control, &client);
+    wchar_t className[16] = {};
+    GetClassNameW(control, className, 16);
+    const std::wstring kind = className;
+    const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+    if (kind == L"Static")
+        return client.right;
+    if (kind != L"Button")
+        return -1;
+    switch (style & BS_TYPEMASK) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+        return client.right - 2 * pushButtonMargin;
+    case BS_GROUPBOX:
+        return client.right - 2 * groupBoxMargin;
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+        return client.right - checkBoxIndent(control, dc);
+    default:
+        return -1;
+    }
+}
+
+BOOL CALLBACK checkControl(HWND control, LPARAM found) {
+    auto& clipped = *reinterpret_cast<std::vector<ClippedCaption>*>(found);
+    HDC dc = GetDC(control);
+    const int room = captionRoom(control, dc);
+    const std::wstring caption = windowText(control);
+    const int width = room < 0 ? 0 : captionWidth(control, dc, caption);
+    ReleaseDC(control, dc);
+    if (room >= 0 && width > room)
+        clipped.push_back({GetDlgCtrlID(control), fromUtf16(caption), width, room});
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<ClippedCaption> clippedCaptions(const Window& window) {
+    std::vector<ClippedCaption> clipped;
+    EnumChildWindows(handleOf(window), checkControl, reinterpret_cast<LPARAM>(&clipped));
+    return clipped;
+}
+
+std::string describe(const std::vector<ClippedCaption>& clipped) {
+    std::string text;
+    for (const ClippedCaption& c : clipped)
+        text += "control " + std::to_string(c.controlId) + " \"" + c.caption +
+                "\": " + std::to_string(c.textWidth) + " pixels wide, room for " +
+                std::to_string(c.room) + "\n";
+    return text;
+}
+
+} // namespace toolkit::win32::testing
