@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -198,24 +199,32 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     EXPECT_EQ(readCallList(contentsOf(list)).records.size(), 2u);
 }
 
-// A list of `count` calls on a Monday morning, one a minute, each of one unit.
-// A real click with the mouse in the middle of the button, which also gives it the focus:
-// the pointer moved there and pressed there in one input, in absolute screen coordinates.
-bool mouseClick(HWND button) {
+// A real click with the mouse in the middle of the button, which also gives it the focus,
+// sent again until `landed` says that it reached the button: under Wine, on a display just
+// started, the pointer jumps back once to where it was after its first move, and a press sent
+// then lands there, on the window beside the button.
+bool mouseClick(HWND button, const std::function<bool()>& landed) {
     RECT rect = windowRect(button);
-    LONG x = (rect.left + rect.right) / 2 * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    LONG y = (rect.top + rect.bottom) / 2 * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    INPUT press[3] = {};
-    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-    for (int i = 0; i < 3; ++i) {
-        press[i].type = INPUT_MOUSE;
-        press[i].mi.dx = x;
-        press[i].mi.dy = y;
-        press[i].mi.dwFlags = flags[i] | MOUSEEVENTF_ABSOLUTE;
+    auto input = [&](DWORD flags) {
+        INPUT mouse{};
+        mouse.type = INPUT_MOUSE;
+        mouse.mi.dx = (rect.left + rect.right) / 2 * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        mouse.mi.dy = (rect.top + rect.bottom) / 2 * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+        mouse.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+        return mouse;
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        INPUT click[3] = {input(MOUSEEVENTF_MOVE), input(MOUSEEVENTF_LEFTDOWN),
+                          input(MOUSEEVENTF_LEFTUP)};
+        if (SendInput(3, click, sizeof(INPUT)) != 3)
+            return false;
+        if (waitUntil(landed, milliseconds(1000)))
+            return true;
     }
-    return SendInput(3, press, sizeof(INPUT)) == 3;
+    return false;
 }
 
+// A list of `count` calls on a Monday morning, one a minute, each of one unit.
 std::string listOfCalls(int count) {
     std::string list = formatHeaderRow();
     for (int n = 0; n < count; ++n) {
@@ -267,7 +276,8 @@ TEST_F(CallListE2E, TheListWindowServesALongListFromTheKeyboard) {
         SetForegroundWindow(window);
         return GetForegroundWindow() == window;
     }));
-    ASSERT_TRUE(mouseClick(control(window, callListNextButtonId)));
+    HWND next = control(window, callListNextButtonId);
+    ASSERT_TRUE(mouseClick(next, [&] { return !isEnabled(next); })) << "Weiter > not clicked";
     EXPECT_TRUE(showsPageWith(true, false)) << "Weiter > clicked";
     ASSERT_TRUE(pressKey(window, VK_PRIOR));
     EXPECT_TRUE(showsPageWith(false, true)) << "Bild auf after Weiter > went off";
