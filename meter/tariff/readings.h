@@ -12,6 +12,14 @@ struct ClockReading {
     friend bool operator==(const ClockReading&, const ClockReading&) = default;
 };
 
+inline constexpr std::uint32_t secondsPerHour = 3600;
+inline constexpr std::uint32_t secondsPerDay = 24 * secondsPerHour;
+
+// The whole seconds of a clock reading since midnight.
+constexpr std::uint32_t secondsOfDay(const ClockReading& clock) {
+    return (clock.hour * 60u + clock.minute) * 60u + clock.second;
+}
+
 // A date as the platform calendar gives it; dayOfWeek 0 is Sunday, 6 Saturday.
 struct CalendarReading {
     std::uint16_t year = 0;
