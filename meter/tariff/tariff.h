@@ -53,8 +53,7 @@ consteval std::array<std::uint16_t, N> inHalfSeconds(const double (&seconds)[N])
 
 // The same lengths in half-seconds: every unit length is a whole number of them,
 // which lets the call price be summed exactly.
-inline constexpr std::array<std::uint16_t, timeTariffCount* areaCount> unitLengthHalfSeconds =
-    inHalfSeconds(unitLengthTable);
+inline constexpr auto unitLengthHalfSeconds = inHalfSeconds(unitLengthTable);
 
 // The price of one charge unit, 12/100 DM, applied as a multiplication by 12
 // followed by a division by 100.
