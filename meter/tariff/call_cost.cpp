@@ -53,9 +53,8 @@ std::int64_t commonUnitDenominator() {
 
 CallCostResult computeCallCost(const ClockReading& start, const ClockReading& stop,
                                DayType startDayType, DayType stopDayType, TariffArea area) {
-    bool nextDay = stop.hour < start.hour;
-    std::uint32_t stopHour = nextDay ? stop.hour + 24u : stop.hour;
-    std::uint32_t stopSeconds = secondsOfDay(stop) + (nextDay ? secondsPerDay : 0);
+    std::uint32_t stopHour = stop.hour < start.hour ? stop.hour + 24u : stop.hour;
+    std::uint32_t stopSeconds = secondsSinceMidnight(stopHour, stop.minute, stop.second);
     std::uint32_t curHour = start.hour;
     std::uint32_t curSeconds = secondsOfDay(start);
     std::int64_t numerator = 0;
