@@ -142,6 +142,9 @@ prepare_prefix() {
         }
         write_registry
         echo "$rig_version" >"$marker"
+        # The desktop that wineboot -i brought up predates the registry above: under it
+        # every window of this first run waited about 2 s. A new wineserver starts over.
+        restart_wineserver
     fi
     wine wineboot </dev/null >/dev/null 2>&1
     link_fonts
