@@ -1,7 +1,7 @@
 // Checks that programs started from a test under Wine run, end with the exit
 // code they mean, end with the crash guard's code when they crash, and show
 // windows that the test finds and closes.
-#include "wine_crash_guard.h"
+#include "rig/wine_crash_guard.h"
 
 #include <gtest/gtest.h>
 #include <string>
