@@ -1,6 +1,7 @@
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/unexpected_failure.h"
 
 #include <exception>
 #include <string>
@@ -142,17 +143,15 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
     return DefWindowProcW(handle, message, wParam, lParam);
 }
 
-// Nothing may cross the window procedure: an unexpected failure ends the program after
-// telling the user.
-[[noreturn]] void endAfterUnexpectedFailure(const char* what) {
+} // namespace
+
+void endAfterUnexpectedFailure(const char* what) {
     std::string text = "Ein unerwarteter Fehler ist aufgetreten; das Programm wird beendet.";
     if (what && *what)
         text += std::string("\n\n") + what;
     stopMessageBox(text);
     exitProgram(255);
 }
-
-} // namespace
 
 bool offerKey(Window& window, int virtualKey) {
     try {
