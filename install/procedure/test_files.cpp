@@ -1,5 +1,7 @@
 #include "install/procedure/test_files.h"
 
+#include "text/cp1252.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -78,13 +80,9 @@ void removeTree(const fs::path& path) {
 }
 
 std::string ansiText(const fs::path& path) {
-    std::string text;
-    for (const wchar_t c : path.wstring()) {
-        if (c > 0xFF || (c >= 0x80 && c < 0xA0)) {
-            throw std::runtime_error("path outside the Latin-1 part of Windows-1252");
-        }
-        text += static_cast<char>(c);
-    }
+    const std::string text = cp1252::fromWide(path.wstring());
+    if (cp1252::toWide(text) != path.wstring())
+        throw std::runtime_error("path with a character that Windows-1252 lacks");
     return text;
 }
 

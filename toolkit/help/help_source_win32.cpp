@@ -1,6 +1,6 @@
 // The Win32 backend's help file access: UTF-16 paths, so that any directory name works.
+#include "text/cp1252.h"
 #include "toolkit/help/help_source.h"
-#include "toolkit/win32/text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -39,7 +39,7 @@ LoadedHelpFile loadPath(const std::wstring& path) {
 } // namespace
 
 LoadedHelpFile loadHelpFile(std::string_view fileName) {
-    const auto name = win32::toUtf16(fileName);
+    const auto name = cp1252::toWide(fileName);
     const auto directory = programDirectory();
     return searchHelpFile(fileName, directory.empty() ? directory : directory + L"\\" + name, name,
                           loadPath);
