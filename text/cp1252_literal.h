@@ -10,7 +10,8 @@
 namespace cp1252 {
 
 // A UTF-8 string literal turned into Windows-1252 bytes at compile time, so that German texts
-// are written as they read: "Gesprächsliste"_cp1252. A character that Windows-1252 lacks
+// are written as they read: "Gesprächsliste"_cp1252 is a string literal of those bytes (an
+// array with its terminator), usable wherever one is. A character that Windows-1252 lacks
 // does not compile.
 template <std::size_t N> struct Literal {
     char chars[N]{};
@@ -38,10 +39,23 @@ template <std::size_t N> struct Literal {
     }
 };
 
+// The bytes of one literal: exactly as many as it holds, and the terminator.
+template <Literal text> struct LiteralBytes {
+    struct Array {
+        char bytes[text.size + 1]{};
+    };
+    static constexpr Array array = [] {
+        Array made;
+        for (std::size_t i = 0; i < text.size; ++i)
+            made.bytes[i] = text.chars[i];
+        return made;
+    }();
+};
+
 } // namespace cp1252
 
-template <cp1252::Literal text> consteval std::string_view operator""_cp1252() {
-    return {text.chars, text.size};
+template <cp1252::Literal text> consteval const char (&operator""_cp1252())[text.size + 1] {
+    return cp1252::LiteralBytes<text>::array.bytes;
 }
 
 // The parts one after the other, for building messages from such literals.

@@ -77,9 +77,9 @@ TEST(Cp1252, TheLiteralUsesTheSameTable) {
         if (cp1252::characterOf(static_cast<char>(b)) != b)
             assignedHighBytes += static_cast<char>(b);
     EXPECT_EQ("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"_cp1252, assignedHighBytes);
-    EXPECT_EQ("Größe ½ © Gespräch?"_cp1252, "Gr\xF6\xDF"
-                                            "e \xBD \xA9 Gespr\xE4"
-                                            "ch?");
+    EXPECT_EQ(std::string_view("Größe ½ © Gespräch?"_cp1252), "Gr\xF6\xDF"
+                                                              "e \xBD \xA9 Gespr\xE4"
+                                                              "ch?");
 }
 
 #ifdef _WIN32

@@ -13,9 +13,8 @@ std::wstring programDirectory() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), path.size());
-        if (length == 0) {
+        if (length == 0)
             return {};
-        }
         if (length < path.size()) {
             path.resize(length);
             break;
@@ -28,9 +27,8 @@ std::wstring programDirectory() {
 
 LoadedHelpFile loadPath(const std::wstring& path) {
     std::FILE* file = _wfopen(path.c_str(), L"rb");
-    if (file == nullptr) {
+    if (file == nullptr)
         return openFailure(errno);
-    }
     auto loaded = readBounded(file);
     std::fclose(file);
     return loaded;

@@ -1,4 +1,5 @@
 // The help call and the viewer on the real Win32 backend, checked through the real windows.
+#include "text/cp1252_literal.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
 #include "toolkit/toolkit.h"
@@ -17,12 +18,11 @@ const wchar_t ownerTitle[] = L"Hilfetest Besitzer";
 const wchar_t viewerTitleText[] = L"Testhilfe \u00C4";
 
 const std::string fixture = "QZHELP 1\r\n"
-                            "Titel: Testhilfe \xC4\r\n"
-                            "= \xDC"
-                            "bersicht\r\n"
+                            "Titel: Testhilfe Ä\r\n"
+                            "= Übersicht\r\n"
                             "Ein Absatz.\r\n"
                             "= Zweites & letztes\r\n"
-                            "- Punkt\r\n";
+                            "- Punkt\r\n"_cp1252;
 
 class OwnerWindow : public Window {
 public:
@@ -142,9 +142,8 @@ HWND boxOwner = nullptr;
 
 void CALLBACK confirmMessageBox(HWND, UINT, UINT_PTR timer, DWORD) {
     const HWND box = FindWindowW(L"#32770", nullptr);
-    if (box == nullptr) {
+    if (box == nullptr)
         return;
-    }
     KillTimer(nullptr, timer);
     wchar_t text[256] = {};
     GetDlgItemTextW(box, 0xFFFF, text, 256);

@@ -3,12 +3,12 @@
 
 namespace toolkit {
 
-void messageBox(const Window& owner, const std::string& text, const std::string& caption) {
+void messageBox(const Window& owner, std::string_view text, std::string_view caption) {
     MessageBoxW(win32::handleOf(owner), cp1252::toWide(text).c_str(),
                 cp1252::toWide(caption).c_str(), MB_OK);
 }
 
-void stopMessageBox(const std::string& text) {
+void stopMessageBox(std::string_view text) {
     MessageBoxW(nullptr, cp1252::toWide(text).c_str(), nullptr, MB_ICONHAND | MB_SYSTEMMODAL);
 }
 
