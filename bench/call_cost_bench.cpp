@@ -46,6 +46,8 @@ struct FixedClock : ClockSource {
     CalendarReading date{1997, 1, 6, 1};
     ClockReading readClock() override { return clock; }
     CalendarReading readCalendar() override { return date; }
+    TickCount readTickCount() override { return ticks; }
+    TickCount ticks = 0;
 };
 
 struct IdleView : CallSessionView {
@@ -67,7 +69,9 @@ void sessionTick(benchmark::State& state) {
     CallSession session(clock, view);
     session.setUp();
     session.start();
+    // Six and a half hours later by the clock and by the tick count alike.
     clock.clock = ClockReading{14, 30, 0, 0};
+    clock.ticks = 6 * 3600000 + 1800000;
     for (auto _ : state)
         session.tick();
     benchmark::DoNotOptimize(session.amount());

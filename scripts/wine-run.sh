@@ -31,8 +31,18 @@ if [ ! -f "$WINEPREFIX/.plaudrix-rig" ] || [ ! -f "$PLAUDRIX_WINE_STATE" ] ||
     exit 2
 fi
 
-wine "$@" </dev/null
+# Killing this script alone would leave the Windows program running (and holding the
+# caller's output streams): a TERM or INT to it ends the program too.
+wine "$@" </dev/null &
+program=$!
+trap 'kill -TERM "$program" 2>/dev/null' TERM INT
+wait "$program"
 rc=$?
+# A trapped signal ends the wait early; the program's own end gives its exit code.
+while kill -0 "$program" 2>/dev/null; do
+    wait "$program"
+    rc=$?
+done
 # ctest's pass pattern alone would ignore the exit code: this line makes a
 # program that printed its verdict and then failed or crashed still fail.
 [ $rc -eq 0 ] || echo "wine-run: $(basename "$1") exited with code $rc" >&2

@@ -62,20 +62,23 @@ INSTANTIATE_TEST_SUITE_P(ExitCodes, RigChild,
                                          ChildCase{"abort", crashGuardExitCode},
                                          ChildCase{"throw", crashGuardExitCode}));
 
-HWND waitForWindow(const wchar_t* title) {
+// The window once it is visible: a window exists, with its title, before it is shown.
+HWND waitForVisibleWindow(const wchar_t* title) {
+    HWND window = nullptr;
     for (int attempt = 0; attempt < 200; ++attempt) {
-        if (HWND window = FindWindowW(L"PlaudrixRigWindow", title)) {
+        window = FindWindowW(L"PlaudrixRigWindow", title);
+        if (window && IsWindowVisible(window)) {
             return window;
         }
         Sleep(50);
     }
-    return nullptr;
+    return window;
 }
 
 TEST(RigWindow, IsFoundFromAnotherProcessAndCloses) {
     Started started = start(windowChildPath, "");
     ASSERT_TRUE(started.ok) << "CreateProcess " << windowChildPath << " failed: " << GetLastError();
-    HWND window = waitForWindow(L"Plaudrix Rig \u00DCbung");
+    HWND window = waitForVisibleWindow(L"Plaudrix Rig \u00DCbung");
     EXPECT_NE(window, nullptr);
     if (window) {
         EXPECT_TRUE(IsWindowVisible(window));

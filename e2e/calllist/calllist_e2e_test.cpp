@@ -2,6 +2,7 @@
 // own file dialogs, on real files. Arguments: the path of Plaudrix.exe and the directory for
 // artefacts (the runs' files and screenshots).
 #include "e2e/calllist/file_dialog_driver.h"
+#include "e2e/meter/meter_window.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/ui/call_list_window.h"
@@ -69,9 +70,8 @@ protected:
         fs::copy_file(meterProgram, directory / "Plaudrix.exe");
         meter =
             std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
-        main = waitForWindow(meter->id(), {idleTitle, L""});
-        ASSERT_NE(main, nullptr) << "no main window";
-        meter->waitForIdle();
+        main = waitForReadyWindow(*meter, {idleTitle, L""}, meterControls);
+        ASSERT_NE(main, nullptr) << "no main window ready for input";
     }
 
     void TearDown() override {
@@ -89,6 +89,17 @@ protected:
         click(control(main, ID_STOP_BUTTON));
         EXPECT_EQ(caption(main), idleTitle);
         return shown;
+    }
+
+    // The list once it holds that many calls: Speichern writes it after its dialog is gone,
+    // and the meter was idle already while the dialog was up.
+    CallListReading listHolding(const fs::path& list, std::size_t calls) const {
+        CallListReading reading;
+        waitUntil([&] {
+            reading = readCallList(contentsOf(list));
+            return reading.ok() && reading.records.size() == calls;
+        });
+        return reading;
     }
 
     // Gives the command and answers its file dialog with the path.
@@ -130,9 +141,9 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     std::wstring amount = timeCall();
 
     answerDialog(CM_FILE_SAVE, saveTitle, list);
+    CallListReading reading = listHolding(list, 1);
     EXPECT_FALSE(messageBoxShown());
     std::string saved = contentsOf(list);
-    CallListReading reading = readCallList(saved);
     ASSERT_TRUE(reading.ok()) << describeFault(reading) << "\n" << saved;
     ASSERT_EQ(reading.records.size(), 1u);
     EXPECT_TRUE(saved.starts_with(formatHeaderRow()));
@@ -160,16 +171,16 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     HWND second = waitForFileDialog(meter->id(), saveTitle);
     ASSERT_NE(second, nullptr) << "F3 opens the Save dialog";
     ASSERT_TRUE(chooseFile(second, list.wstring()));
-    meter->waitForIdle();
-    ASSERT_EQ(readCallList(contentsOf(list)).records.size(), 2u);
+    ASSERT_EQ(listHolding(list, 2).records.size(), 2u);
 
     ASSERT_TRUE(pressKey(main, VK_F2));
     HWND open = waitForFileDialog(meter->id(), openTitle);
     ASSERT_NE(open, nullptr) << "F2 opens the Open dialog";
     ASSERT_TRUE(chooseFile(open, list.wstring()));
-    HWND window = waitForWindow(meter->id(), {L"Gespr\u00E4chsliste - Gespr\u00E4che.csv", L""});
-    ASSERT_NE(window, nullptr) << "no call list window";
-    meter->waitForIdle();
+    HWND window =
+        waitForReadyWindow(*meter, {L"Gespr\u00E4chsliste - Gespr\u00E4che.csv", L""},
+                           {callListPreviousButtonId, callListNextButtonId, callListCloseButtonId});
+    ASSERT_NE(window, nullptr) << "no call list window ready for input";
     EXPECT_EQ(GetWindow(window, GW_OWNER), main);
     // The window shows itself before its set-up has laid out the first page's buttons.
     auto pagingDisabled = [&] {

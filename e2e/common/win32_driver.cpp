@@ -130,16 +130,48 @@ Process::Process(const StartOptions& options) {
     std::wstring directory = options.currentDirectory.wstring();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
-                        CREATE_UNICODE_ENVIRONMENT, environment.data(),
-                        directory.empty() ? nullptr : directory.c_str(), &startup, &info))
-        throw lastError("cannot start " + toUtf8(options.program.wstring()));
+    // Under Wine on a busy machine a new process now and then ends before it has reported
+    // its start to Wine (ERROR_INTERNAL_ERROR): it is started again.
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+                           CREATE_UNICODE_ENVIRONMENT, environment.data(),
+                           directory.empty() ? nullptr : directory.c_str(), &startup, &info))
+            return;
+        if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == 3)
+            throw lastError("cannot start " + toUtf8(options.program.wstring()));
+        std::fprintf(stderr, "e2e: %s did not start (Windows error %lu), started again\n",
+                     toUtf8(options.program.wstring()).c_str(), GetLastError());
+    }
+}
+
+std::unique_ptr<Process> Process::attach(const WindowQuery& query, milliseconds timeout) {
+    HWND window = nullptr;
+    waitUntil(
+        [&] {
+            window = FindWindowW(query.className.empty() ? nullptr : query.className.c_str(),
+                                 query.title.empty() ? nullptr : query.title.c_str());
+            return window != nullptr;
+        },
+        timeout);
+    DWORD processId = 0;
+    if (!window || !GetWindowThreadProcessId(window, &processId))
+        return nullptr;
+    HANDLE handle =
+        OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ,
+                    FALSE, processId);
+    if (!handle)
+        return nullptr;
+    std::unique_ptr<Process> process(new Process());
+    process->info.hProcess = handle;
+    process->info.dwProcessId = processId;
+    return process;
 }
 
 Process::~Process() {
     if (running())
         terminate();
-    CloseHandle(info.hThread);
+    if (info.hThread)
+        CloseHandle(info.hThread);
     CloseHandle(info.hProcess);
 }
 
@@ -187,6 +219,29 @@ std::vector<HWND> topLevelWindows(DWORD processId, const WindowQuery& query) {
     WindowSearch search{processId, &query, {}};
     EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND waitForReadyWindow(const Process& program, const WindowQuery& query,
+                        const std::vector<int>& controlIds, milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    auto ready = [&](HWND window) {
+        return isVisible(window) && std::all_of(controlIds.begin(), controlIds.end(),
+                                                [&](int id) { return control(window, id); });
+    };
+    HWND found = nullptr;
+    waitUntil(
+        [&] {
+            for (HWND window : topLevelWindows(program.id(), query))
+                if (ready(window))
+                    found = window;
+            return found != nullptr;
+        },
+        timeout);
+    auto left =
+        std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (!found || !program.waitForIdle(std::max(left, milliseconds(0))))
+        return nullptr;
+    return found;
 }
 
 HWND waitForWindow(DWORD processId, const WindowQuery& query, milliseconds timeout) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,11 +41,24 @@ struct ProcessFigures {
     std::size_t peakWorkingSet = 0; // bytes
 };
 
-// A started program. Ending the object ends a program that is still running.
+// Which top-level windows to look for; an empty field matches any window.
+struct WindowQuery {
+    std::wstring title;
+    std::wstring className;
+};
+
+// A started program, or one that the driver attached to. Ending the object ends a program
+// that is still running, at once: a driver that fails leaves nothing behind that its test
+// would wait for.
 class Process {
 public:
     // Throws std::runtime_error when the program cannot be started.
     explicit Process(const StartOptions& options);
+    // A program that the driver did not start (a script started it, for instance under a
+    // faked clock), found by a top-level window that matches the query. Nothing when no such
+    // window appears in time or its process cannot be opened.
+    static std::unique_ptr<Process> attach(const WindowQuery& query,
+                                           milliseconds timeout = defaultWait);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -60,16 +74,17 @@ public:
     void terminate(UINT exitCode = 99);
 
 private:
+    Process() = default;
     PROCESS_INFORMATION info{};
 };
 
-// Which top-level windows to look for; an empty field matches any window.
-struct WindowQuery {
-    std::wstring title;
-    std::wstring className;
-};
-
 std::vector<HWND> topLevelWindows(DWORD processId, const WindowQuery& query = {});
+// Waits until the program shows a window that matches the query and is ready for a user:
+// visible, with a control for each of the identifiers, and the program waiting for input.
+// A window's title appears before its controls, so a click sent when the title is found can
+// go into nothing. Returns the window, or nullptr when the time is up.
+HWND waitForReadyWindow(const Process& program, const WindowQuery& query,
+                        const std::vector<int>& controlIds, milliseconds timeout = defaultWait);
 HWND waitForWindow(DWORD processId, const WindowQuery& query, milliseconds timeout = defaultWait);
 // Waits until the process shows at least `count` windows that match; returns them.
 std::vector<HWND> waitForWindows(DWORD processId, const WindowQuery& query, std::size_t count,

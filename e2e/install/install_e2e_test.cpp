@@ -3,7 +3,9 @@
 // (screenshots), the meter's program file ("-" if not built), the help file, file_id.diz.
 #include "e2e/common/keyboard_input.h"
 #include "e2e/common/win32_driver.h"
+#include "e2e/meter/meter_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -133,13 +135,14 @@ protected:
     void start() {
         installer =
             std::make_unique<Process>(StartOptions{medium / "INSTALL.EXE", L"", medium, {}});
-        const std::vector<HWND> windows = waitForWindows(installer->id(), {installerTitle, L""}, 2);
+        dialog = waitForReadyWindow(*installer, {installerTitle, L""},
+                                    {targetEditId, okButtonId, cancelButtonId});
+        ASSERT_NE(dialog, nullptr) << "no installer dialog ready for input";
+        const std::vector<HWND> windows = topLevelWindows(installer->id(), {installerTitle, L""});
         ASSERT_EQ(windows.size(), 2u) << "backdrop and dialog";
-        for (HWND w : windows)
-            (GetWindow(w, GW_OWNER) == nullptr ? backdrop : dialog) = w;
+        backdrop = GetWindow(dialog, GW_OWNER);
         ASSERT_NE(backdrop, nullptr);
-        ASSERT_EQ(GetWindow(dialog, GW_OWNER), backdrop);
-        installer->waitForIdle();
+        EXPECT_TRUE(std::find(windows.begin(), windows.end(), backdrop) != windows.end());
     }
 
     // Presses a button that opens a message box; returns the box.
@@ -309,8 +312,8 @@ TEST_F(InstallerE2E, TheInstalledMeterStarts) {
     ASSERT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
 
     Process meter(StartOptions{target / "Plaudrix.exe", L"", target, {}});
-    HWND main = waitForWindow(meter.id(), {L"Plaudrix 1997", L""});
-    ASSERT_NE(main, nullptr) << "the installed meter shows no main window";
+    HWND main = waitForReadyWindow(meter, {L"Plaudrix 1997", L""}, meterControls);
+    ASSERT_NE(main, nullptr) << "the installed meter shows no main window ready for input";
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(meter.waitForExit(), std::optional<DWORD>(0));
 }

@@ -3,6 +3,7 @@
 // built help file.
 #include "e2e/common/keyboard_input.h"
 #include "e2e/common/win32_driver.h"
+#include "e2e/meter/meter_window.h"
 #include "meter/ui/meter_resources.h"
 
 #include <cstdio>
@@ -49,9 +50,8 @@ protected:
             fs::copy_file(helpFile, directory / "QZhelp.hlp");
         meter =
             std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
-        main = waitForWindow(meter->id(), {idleTitle, L""});
-        ASSERT_NE(main, nullptr) << "no main window";
-        meter->waitForIdle();
+        main = waitForReadyWindow(*meter, {idleTitle, L""}, meterControls);
+        ASSERT_NE(main, nullptr) << "no main window ready for input";
     }
 
     void TearDown() override {

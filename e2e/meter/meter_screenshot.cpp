@@ -2,6 +2,7 @@
 // desktop as a BMP file; then ends the program. Used by scripts/run.sh where there is no display.
 // Arguments: the path of Plaudrix.exe and of the BMP file to write.
 #include "e2e/common/win32_driver.h"
+#include "e2e/meter/meter_window.h"
 
 #include <cstdio>
 #include <thread>
@@ -14,12 +15,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path program = argv[1];
     try {
         e2e::Process meter({program, L"", program.parent_path(), {}});
-        HWND main = e2e::waitForWindow(meter.id(), {L"Plaudrix 1997", L""});
+        HWND main = e2e::waitForReadyWindow(meter, {L"Plaudrix 1997", L""}, e2e::meterControls);
         if (!main) {
-            std::fprintf(stderr, "Plaudrix 1997 showed no window.\n");
+            std::fprintf(stderr, "Plaudrix 1997 showed no window ready for input.\n");
             return 1;
         }
-        meter.waitForIdle();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         if (!e2e::saveScreenshot(argv[2])) {
             std::fprintf(stderr, "The screenshot could not be saved.\n");

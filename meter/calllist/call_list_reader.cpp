@@ -122,9 +122,10 @@ std::optional<std::int64_t> parseAmount(std::string_view text) {
 
 std::string mismatchReason(const CallRecord& record) {
     std::string units = formatListNumber(static_cast<std::uint64_t>(record.chargedUnits));
-    return joinText({"Der Betrag ", formatListAmount(record.amountPfennig), " DM passt nicht zu ",
-                     units, " Einheiten (", units, " × 0,12 DM = "_cp1252,
-                     formatListAmount(record.chargedUnits * pfennigPerUnit), " DM)."});
+    return joinText({"Der Betrag ", formatListAmount(record.amountPfennig),
+                     " DM paßt nicht zu "_cp1252, units, " Einheiten (", units,
+                     " × 0,12 DM = "_cp1252, formatListAmount(record.chargedUnits * pfennigPerUnit),
+                     " DM)."});
 }
 
 // Why a field does not hold what its column needs, by column.

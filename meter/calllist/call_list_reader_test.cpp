@@ -99,7 +99,7 @@ TEST(CallListReader, NamesTheFaultOfABadRow) {
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;,48", "Dezimalkomma"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;DM 0,48", "Dezimalkomma"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,60",
-         "Der Betrag 0,60 DM passt nicht zu 4 Einheiten (4 \xD7 0,12 DM = 0,48 DM)."},
+         "Der Betrag 0,60 DM pa\xDFt nicht zu 4 Einheiten (4 \xD7 0,12 DM = 0,48 DM)."},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\t", "Steuerzeichen"},
         {std::string("06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,4") + '\0',
          "Steuerzeichen"},

@@ -52,12 +52,12 @@ std::optional<std::string> recordProblem(const CallRecord& record) {
     if (!isValidClock(record.startClock) || !isValidClock(record.stopClock))
         return std::string("Die Uhrzeit des Gesprächs ist ungültig."_cp1252);
     if (!isValidDayType(record.startDayType) || !isValidDayType(record.stopDayType))
-        return std::string("Der Tagestyp des Gesprächs ist nicht gesetzt."_cp1252);
+        return std::string("Die Tagesart des Gesprächs ist nicht gesetzt."_cp1252);
     if (!isValidArea(record.area))
         return std::string("Der Tarifbereich des Gesprächs ist ungültig."_cp1252);
     if (record.chargedUnits < 0 || record.chargedUnits > maxRecordUnits)
         return std::string("Die Zahl der Einheiten des Gesprächs ist ungültig."_cp1252);
     if (record.amountPfennig != record.chargedUnits * pfennigPerUnit)
-        return std::string("Der Betrag des Gesprächs passt nicht zu seinen Einheiten."_cp1252);
+        return std::string("Der Betrag des Gesprächs paßt nicht zu seinen Einheiten."_cp1252);
     return std::nullopt;
 }

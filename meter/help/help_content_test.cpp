@@ -154,6 +154,16 @@ TEST(HelpContentTest, TariffTablesAreTheMetersOwn) {
               std::string::npos);
 }
 
+// The help is written as the program's messages are: daß, muß, mißt, paßt, and "Tagesart".
+TEST(HelpContentTest, KeepsTheSpellingOfTheMessages) {
+    const char* later[] = {"dass", "muss ", "misst", "passt", "l\xE4sst", "Tagestyp"};
+    for (const auto& t : parsedHelpFile().file.topics) {
+        for (const char* word : later) {
+            EXPECT_EQ(allText(t).find(word), std::string::npos) << t.title << ": " << word;
+        }
+    }
+}
+
 struct Phrase {
     const char* topic;
     const char* text;

@@ -37,3 +37,19 @@ std::uint16_t weekdayOfDayNumber(std::int64_t day) {
     std::int64_t weekday = (day + 4) % 7;
     return static_cast<std::uint16_t>(weekday < 0 ? weekday + 7 : weekday);
 }
+
+CalendarReading dateOfDayNumber(std::int64_t day) {
+    // The steps of dayNumber backwards, in years that begin on 1 March.
+    std::int64_t shifted = day + 719468;
+    std::int64_t era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+    std::int64_t dayOfEra = shifted - era * 146097;
+    std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    std::int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+    std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+            static_cast<std::uint16_t>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1),
+            weekdayOfDayNumber(day)};
+}

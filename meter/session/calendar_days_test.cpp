@@ -20,6 +20,15 @@ TEST(CalendarDays, CountsDaysAndWeekdaysOverMonthsYearsAndLeapDays) {
         ASSERT_TRUE(dayNumber(c.date).has_value());
         EXPECT_EQ(*dayNumber(c.date), c.day);
         EXPECT_EQ(weekdayOfDayNumber(c.day), c.weekday);
+        CalendarReading back = dateOfDayNumber(c.day);
+        EXPECT_EQ(back, (CalendarReading{c.date.year, c.date.month, c.date.day, c.weekday}));
+    }
+}
+
+TEST(CalendarDays, EveryDayNumberOfTheYearsGoesBackToItsDate) {
+    for (std::int64_t day = -719162; day <= 2932896; day += 13) {
+        CalendarReading date = dateOfDayNumber(day);
+        ASSERT_EQ(dayNumber(date), day) << day;
     }
 }
 

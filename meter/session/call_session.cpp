@@ -83,7 +83,7 @@ void CallSession::tick() {
     readStopReading();
     hasStopReading_ = true;
     if (autoDayType_)
-        setPairFromCalendar(ChoiceBox::StopWeekend, ChoiceBox::StopWorkday, stopDate_.dayOfWeek);
+        setStopPairFromCalendar();
     view_.showStopReading(stopClock_, stopDate_);
     deriveDayTypes();
     recompute();
@@ -96,11 +96,16 @@ void CallSession::stop() {
     view_.setStartEnabled(true);
     running_ = false;
     view_.stopMeterTimer();
+    bool ticked = hasStopReading_;
     readStopReading();
+    hasStopReading_ = true;
     if (autoDayType_)
-        setPairFromCalendar(ChoiceBox::StopWeekend, ChoiceBox::StopWorkday, stopDate_.dayOfWeek);
+        setStopPairFromCalendar();
     view_.showStopReading(stopClock_, stopDate_);
     deriveDayTypes();
+    // A call stopped before its first tick gets its own amount, never the previous call's.
+    if (!ticked)
+        price();
     view_.showIdleCaption();
 }
 
@@ -133,11 +138,13 @@ void CallSession::chooseDay(ChoiceBox box, ChoiceBox partner, bool checkedNow) {
 void CallSession::readStartReading() {
     startClock_ = clock_.readClock();
     startDate_ = clock_.readCalendar();
+    timeline_.begin({startClock_, startDate_}, clock_.readTickCount());
 }
 
 void CallSession::readStopReading() {
     stopClock_ = clock_.readClock();
     stopDate_ = clock_.readCalendar();
+    pricedStop_ = timeline_.advance({stopClock_, stopDate_}, clock_.readTickCount());
 }
 
 void CallSession::setBox(ChoiceBox box, bool checked) {
@@ -152,6 +159,12 @@ void CallSession::setPairFromCalendar(ChoiceBox weekendBox, ChoiceBox workdayBox
     setBox(workdayBox, !weekend);
 }
 
+// The stop pair follows the day that the call has reached on its time line: the stop date,
+// unless the clock was set during the call.
+void CallSession::setStopPairFromCalendar() {
+    setPairFromCalendar(ChoiceBox::StopWeekend, ChoiceBox::StopWorkday, pricedStop_.date.dayOfWeek);
+}
+
 void CallSession::deriveDayTypes() {
     startDayType_ = boxChecked(ChoiceBox::StartWeekend) ? DayType::Weekend : DayType::Workday;
     stopDayType_ = boxChecked(ChoiceBox::StopWeekend) ? DayType::Weekend : DayType::Workday;
@@ -160,10 +173,14 @@ void CallSession::deriveDayTypes() {
 // Prices the running call once it has a stop reading of its own; a choice made
 // between Start and the first tick is priced by that tick.
 void CallSession::recompute() {
-    if (!running_ || !hasStopReading_)
-        return;
-    CallCostResult result = priceCall(CallReadings{startClock_, startDate_, stopClock_, stopDate_,
-                                                   startDayType_, stopDayType_, area_});
+    if (running_ && hasStopReading_)
+        price();
+}
+
+void CallSession::price() {
+    CallCostResult result =
+        priceCall(CallReadings{startClock_, startDate_, pricedStop_.clock, pricedStop_.date,
+                               startDayType_, stopDayType_, area_});
     amount_ = result.amount;
     lastPricing_ = CallPricing{startDayType_, stopDayType_, area_, result.chargedUnits};
     view_.showAmount(amount_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meter/session/call_timeline.h"
 #include "meter/tariff/readings.h"
 #include "meter/tariff/tariff_types.h"
 
@@ -19,12 +20,15 @@ enum class ChoiceBox : std::uint16_t {
     AreaFern = 440,
 };
 
-// Where the session reads the time; readClock is always called first, then readCalendar.
+// Where the session reads the time: always readClock, then readCalendar, then
+// readTickCount. The clock and the calendar are shown; the tick count tells how much time
+// really passed when the clock was set during a call.
 class ClockSource {
 public:
     virtual ~ClockSource() = default;
     virtual ClockReading readClock() = 0;
     virtual CalendarReading readCalendar() = 0;
+    virtual TickCount readTickCount() = 0;
 };
 
 // The session's requests to the window, each carried out before the session goes on.
@@ -56,7 +60,10 @@ struct CallPricing {
 // Sunday (0) and Saturday (6) give the weekend day type, every other value a workday.
 DayType dayTypeForWeekday(std::uint16_t dayOfWeek);
 
-// The one timed call of the meter and the rules by which it changes.
+// The one timed call of the meter and the rules by which it changes. The readings are shown
+// as the clock gave them; the call is priced on its CallTimeline, so a clock set during the
+// call changes neither the price of the time that passed nor the day it reached. A call
+// stopped before its first tick is priced at Stop.
 class CallSession {
 public:
     CallSession(ClockSource& clock, CallSessionView& view);
@@ -99,9 +106,11 @@ private:
     void readStopReading();
     void setBox(ChoiceBox box, bool checked);
     void setPairFromCalendar(ChoiceBox weekendBox, ChoiceBox workdayBox, std::uint16_t dayOfWeek);
+    void setStopPairFromCalendar();
     void chooseDay(ChoiceBox box, ChoiceBox partner, bool checkedNow);
     void deriveDayTypes();
     void recompute();
+    void price();
 
     ClockSource& clock_;
     CallSessionView& view_;
@@ -110,6 +119,10 @@ private:
     CalendarReading startDate_;
     ClockReading stopClock_;
     CalendarReading stopDate_;
+    CallTimeline timeline_;
+    // What the last stop reading stands for on the call's time line: the stop reading
+    // itself unless the clock was set during the call.
+    CallMoment pricedStop_;
     DayType startDayType_{};
     DayType stopDayType_{};
     TariffArea area_ = TariffArea::City;

@@ -82,15 +82,16 @@ TEST_F(CallSessionTest, StartTakesTheStartReadingAndDayTypeButPricesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date.dayOfWeek);
         clock.reads.clear();
+        double previousAmount = session.amount();
         Requests requests = startAt({10, 0, 0, 0}, c.date);
         std::string reading = "startReading " + RecordingView::reading({10, 0, 0, 0}, c.date);
         EXPECT_EQ(requests, (Requests{"start 0", "stop 1", c.weekendBox, c.workdayBox, reading,
                                       "startTimer"}));
-        EXPECT_EQ(clock.reads, (Requests{"clock", "calendar"}));
+        EXPECT_EQ(clock.reads, (Requests{"clock", "calendar", "tick"}));
         EXPECT_TRUE(session.running());
         EXPECT_TRUE(session.autoDayType());
         EXPECT_EQ(session.startDayType(), c.dayType);
-        EXPECT_EQ(session.amount(), 0);
+        EXPECT_EQ(session.amount(), previousAmount);
         stopAt({10, 0, 0, 0}, c.date);
     }
 }
@@ -107,7 +108,7 @@ TEST_F(CallSessionTest, TickShowsTheStopReadingAndTheAmountStopDoesNotPriceAgain
     Requests stop = stopAt({10, 7, 30, 0}, monday);
     EXPECT_EQ(stop, (Requests{"stop 0", "start 1", "stopTimer", "box 310 0", "box 320 1",
                               "stopReading 1997-1-6/1 10:7:30", "idleCaption"}));
-    EXPECT_EQ(clock.reads, (Requests{"clock", "calendar"}));
+    EXPECT_EQ(clock.reads, (Requests{"clock", "calendar", "tick"}));
     EXPECT_FALSE(session.running());
     EXPECT_DOUBLE_EQ(session.amount(), 0.48);
     EXPECT_EQ(session.stopClock(), (ClockReading{10, 7, 30, 0}));
@@ -296,9 +297,172 @@ TEST_F(CallSessionTest, TheAmountNeverFallsWhileALongCallRuns) {
     }
 }
 
-TEST_F(CallSessionTest, AClockSetBackOnTheSameDateCostsOneUnitNeverANegativeAmount) {
-    startAt({2, 50, 0, 0}, monday);
-    EXPECT_EQ(tickAt({2, 10, 0, 0}, monday).back(), "amount 12");
+TEST_F(CallSessionTest, ACallStoppedBeforeItsFirstTickIsPricedAtStop) {
+    startAt({9, 0, 0, 0}, monday);
+    tickAt({9, 10, 0, 0}, monday); // the previous call: 600 s at 90 s, 7 units charged
+    stopAt({9, 10, 0, 0}, monday);
+    EXPECT_DOUBLE_EQ(session.amount(), 0.84);
+
+    startAt({10, 0, 0, 0}, saturday);
+    session.chooseArea(TariffArea::Fern, true);
+    view.take();
+    Requests stop = stopAt({10, 0, 0, 10}, saturday);
+    EXPECT_EQ(stop, (Requests{"stop 0", "start 1", "stopTimer", "box 310 1", "box 320 0",
+                              "stopReading 1997-1-11/6 10:0:0", "amount 12", "idleCaption"}));
+    EXPECT_DOUBLE_EQ(session.amount(), 0.12);
+    ASSERT_TRUE(session.lastPricing().has_value());
+    EXPECT_EQ(session.lastPricing()->area, TariffArea::Fern);
+    EXPECT_EQ(session.lastPricing()->stopDayType, DayType::Weekend);
+    EXPECT_EQ(session.lastPricing()->chargedUnits, 1);
+    EXPECT_TRUE(session.hasStopReading());
+}
+
+// The clock is set during a call: the readings are shown as the clock gives them, the call
+// is priced for the time that really passed, from the start reading on.
+TEST(CallSessionClockSetting, PricesTheTimeThatReallyPassed) {
+    constexpr CalendarReading summerTimeSunday{1997, 3, 30, 0};
+    constexpr CalendarReading winterTimeSunday{1997, 10, 26, 0};
+    constexpr std::int64_t timePasses = -1;
+    struct Step {
+        ClockReading clock;
+        CalendarReading date;
+        std::int64_t setWhile; // ms that pass while the clock is set to this; or timePasses
+        int pfennig;           // on display after the tick at this reading
+        bool stopWeekend;
+    };
+    struct Case {
+        const char* what;
+        ClockReading startClock;
+        CalendarReading startDate;
+        TariffArea area;
+        std::vector<Step> steps;
+    };
+    // Fern on a workday from 9 to 12: 11.5 s a unit; from 21 to 2, and all night on a
+    // Sunday: 25 s. A clock taken at its word would price the rows marked "shown:".
+    const Case cases[] = {
+        {"back seconds across the hour, after the first tick",
+         {11, 0, 5, 0},
+         monday,
+         TariffArea::Fern,
+         {{{11, 0, 6, 0}, monday, timePasses, 12, false},
+          // shown: 10:59:58 before 11:00 is the next day, almost 24 hours
+          {{10, 59, 58, 0}, monday, 200, 12, false},
+          // 23.2 s really passed (3 units); shown: 15 s (2 units)
+          {{11, 0, 20, 0}, monday, timePasses, 36, false}}},
+        {"back seconds across the hour, before the first tick",
+         {11, 0, 5, 0},
+         monday,
+         TariffArea::Fern,
+         {{{10, 59, 58, 0}, monday, 150, 12, false},
+          {{11, 0, 20, 0}, monday, timePasses, 24, false}}},
+        {"forward seconds",
+         {10, 0, 0, 0},
+         monday,
+         TariffArea::Fern,
+         {{{10, 0, 10, 0}, monday, timePasses, 12, false},
+          {{10, 0, 15, 0}, monday, 200, 12, false},
+          // 20.2 s really passed (2 units); shown: 25 s (3 units)
+          {{10, 0, 25, 0}, monday, timePasses, 24, false}}},
+        {"summer time begins: 2:00 becomes 3:00",
+         {1, 59, 50, 0},
+         summerTimeSunday,
+         TariffArea::Fern,
+         {{{1, 59, 59, 0}, summerTimeSunday, timePasses, 12, true},
+          // shown: an hour and ten seconds, 145 units
+          {{3, 0, 0, 0}, summerTimeSunday, 1000, 12, true},
+          {{3, 0, 40, 0}, summerTimeSunday, timePasses, 36, true}}},
+        {"summer time ends: 3:00 becomes 2:00",
+         {2, 59, 50, 0},
+         winterTimeSunday,
+         TariffArea::Fern,
+         {{{2, 59, 59, 0}, winterTimeSunday, timePasses, 12, true},
+          {{2, 0, 0, 0}, winterTimeSunday, 1000, 12, true},
+          // shown: a stop before the start, one unit for the next hour
+          {{2, 0, 30, 0}, winterTimeSunday, timePasses, 24, true}}},
+        {"back seconds across midnight",
+         {23, 59, 50, 0},
+         friday,
+         TariffArea::Fern,
+         {{{0, 0, 5, 0}, saturday, timePasses, 12, true},
+          // The call has reached Saturday, though the clock shows Friday again.
+          {{23, 59, 58, 0}, friday, 200, 12, true},
+          // 52.2 s really passed (3 units); shown: 45 s (2 units)
+          {{0, 0, 35, 0}, saturday, timePasses, 36, true}}},
+        {"forward an hour across midnight",
+         {23, 30, 0, 0},
+         friday,
+         TariffArea::Fern,
+         {{{23, 30, 10, 0}, friday, timePasses, 12, false},
+          // The call is still on Friday: shown, an hour on Saturday
+          {{0, 30, 10, 0}, saturday, 200, 12, false},
+          {{0, 30, 40, 0}, saturday, timePasses, 24, false}}},
+        {"the date back one day",
+         {10, 0, 0, 0},
+         monday,
+         TariffArea::Fern,
+         {{{10, 0, 5, 0}, monday, timePasses, 12, false},
+          {{10, 0, 5, 0}, sunday, 200, 12, false},
+          {{10, 0, 20, 0}, sunday, timePasses, 24, false}}},
+        {"the date forward one day",
+         {10, 0, 0, 0},
+         monday,
+         TariffArea::Fern,
+         {{{10, 0, 5, 0}, monday, timePasses, 12, false},
+          // shown: a whole day
+          {{10, 0, 5, 0}, tuesday, 200, 12, false},
+          {{10, 0, 20, 0}, tuesday, timePasses, 24, false}}},
+        {"no setting: hundredths and a tick count a few ms off price by the readings",
+         {10, 0, 0, 99},
+         monday,
+         TariffArea::City,
+         // 90 s by the clock, 89.01 s by the tick count: exactly one unit, 2 charged
+         {{{10, 1, 30, 0}, monday, 89000, 24, false}, {{10, 3, 0, 0}, monday, 89990, 36, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedClock clock;
+        RecordingView view;
+        CallSession session(clock, view);
+        session.setUp();
+        session.chooseArea(c.area, true);
+        clock.set(c.startClock, c.startDate);
+        session.start();
+        double shown = 0;
+        for (const Step& step : c.steps) {
+            if (step.setWhile == timePasses)
+                clock.set(step.clock, step.date);
+            else
+                clock.setClockTo(step.clock, step.date, step.setWhile);
+            view.take();
+            session.tick();
+            Requests requests = view.take();
+            ASSERT_FALSE(requests.empty());
+            EXPECT_EQ(requests.back(), "amount " + std::to_string(step.pfennig))
+                << RecordingView::reading(step.clock, step.date);
+            EXPECT_EQ(session.stopClock(), step.clock);
+            EXPECT_EQ(session.stopDate(), step.date);
+            EXPECT_EQ(session.boxChecked(B::StopWeekend), step.stopWeekend);
+            EXPECT_GE(session.amount(), shown);
+            shown = session.amount();
+        }
+        EXPECT_EQ(session.startClock(), c.startClock);
+        EXPECT_EQ(session.startDate(), c.startDate);
+        clock.set(c.steps.back().clock, c.steps.back().date);
+        session.stop();
+        EXPECT_DOUBLE_EQ(session.amount(), shown);
+    }
+}
+
+TEST(CallSessionClockSetting, AClockSetBackOnTheSameDateNeverGivesANegativeAmount) {
+    ScriptedClock clock;
+    RecordingView view;
+    CallSession session(clock, view);
+    session.setUp();
+    clock.set({2, 50, 0, 0}, monday);
+    session.start();
+    clock.setClockTo({2, 10, 0, 0}, monday, 200);
+    session.tick();
+    EXPECT_EQ(view.take().back(), "amount 12");
 }
 
 TEST(DayTypeForWeekday, SaturdayAndSundayAreWeekendEverythingElseWorkday) {

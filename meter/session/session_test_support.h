@@ -3,17 +3,49 @@
 #include "meter/session/call_session.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The tick count of a clock that a test sets: it runs on as far as the clock does, less what
+// the test calls a setting of the clock. Where the clock goes back without being called set
+// (between two calls of a test), the tick count stands.
+class FollowingTickCount {
+public:
+    TickCount at(const ClockReading& clock, const CalendarReading& date, std::int64_t clockSetBy) {
+        std::optional<std::int64_t> moment = momentMilliseconds(clock, date);
+        if (!moment)
+            return ticks_;
+        std::int64_t real = *moment - clockSetBy;
+        if (lastReal_ && real > *lastReal_)
+            ticks_ += static_cast<TickCount>(real - *lastReal_);
+        lastReal_ = real;
+        return ticks_;
+    }
+
+private:
+    TickCount ticks_ = 5000000;
+    std::optional<std::int64_t> lastReal_;
+};
 
 // A clock that gives the readings the test sets and notes the order of the reads.
 struct ScriptedClock : ClockSource {
     ClockReading clock;
     CalendarReading date;
+    std::int64_t clockSetBy = 0; // milliseconds
+    FollowingTickCount ticks;
     std::vector<std::string> reads;
 
+    // Time passes until the clock shows this reading.
     void set(ClockReading c, CalendarReading d) { clock = c, date = d; }
+    // The clock is set to this reading while `passed` milliseconds really pass.
+    void setClockTo(ClockReading c, CalendarReading d, std::int64_t passed) {
+        std::int64_t from = momentMilliseconds(clock, date).value_or(0);
+        clockSetBy += momentMilliseconds(c, d).value_or(from) - from - passed;
+        set(c, d);
+    }
     ClockReading readClock() override {
         reads.push_back("clock");
         return clock;
@@ -21,6 +53,10 @@ struct ScriptedClock : ClockSource {
     CalendarReading readCalendar() override {
         reads.push_back("calendar");
         return date;
+    }
+    TickCount readTickCount() override {
+        reads.push_back("tick");
+        return ticks.at(clock, date, clockSetBy);
     }
 };
 

@@ -52,7 +52,7 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 
 namespace {
 
-// A clock that moves on by a quarter of an hour at every read pair, over days.
+// A clock that moves on by a quarter of an hour at every reading, over days.
 struct AdvancingClock : ClockSource {
     long second = 10 * 3600;
     ClockReading readClock() override {
@@ -67,6 +67,7 @@ struct AdvancingClock : ClockSource {
         return CalendarReading{1997, 1, static_cast<std::uint16_t>(6 + day),
                                static_cast<std::uint16_t>((1 + day) % 7)};
     }
+    TickCount readTickCount() override { return static_cast<TickCount>(second) * 1000; }
 };
 
 // A view that formats every text the window would draw, as the window does.

@@ -156,12 +156,6 @@ TEST_F(CallListCommandsTest, SavesNothingWhileACallRunsOrBeforeOneWasTimed) {
              headless::fireTimer(m.window, ID_METER_TIMER);
          },
          running},
-        {"stopped before its first tick",
-         [](MeterScene& m) {
-             m.click(ID_START_BUTTON);
-             m.click(ID_STOP_BUTTON);
-         },
-         noCall},
     };
     for (const Case& c : cases) {
         headless::forgetFileDialogs();
@@ -340,6 +334,47 @@ TEST_F(CallListCommandsTest, ACancelledOpenDialogOpensNothing) {
         EXPECT_EQ(headless::fileDialogs().size(), 1u);
         EXPECT_TRUE(callListWindows(meter.window).empty());
         EXPECT_EQ(messageTexts(), "");
+    });
+}
+
+// A call stopped before its first tick has its own first unit; a call whose clock was set
+// back ends before it began by the clock, and is kept so.
+TEST_F(CallListCommandsTest, SavesCallsAsShownEvenWhereTheStopLiesBeforeTheStart) {
+    const std::string quickRow =
+        "06.01.1997;09:30:00;06.01.1997;09:30:00;Werktag;Werktag;City;1;0,12\r\n";
+    // 25 s by the clock at 11.5 s a unit, 3 units; then the clock is set back 32 s.
+    const std::string setBackRow =
+        "06.01.1997;11:00:05;06.01.1997;10:59:58;Werktag;Werktag;Fern;3;0,36\r\n";
+    runMeter(now, [&](MeterScene& meter) {
+        now = at(monday, 9, 30, 0);
+        meter.click(ID_START_BUTTON);
+        meter.click(ID_STOP_BUTTON);
+        EXPECT_EQ(meter.window.caption(), "Plaudrix 1997");
+        saveInto(meter, list);
+
+        meter.click(ID_AREA_FERN);
+        now = at(monday, 11, 0, 5);
+        meter.click(ID_START_BUTTON);
+        now = at(monday, 11, 0, 30);
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        now = at(monday, 10, 59, 58);
+        now.clockSetBy = -32000 - 200;
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        EXPECT_DOUBLE_EQ(meter.window.session().amount(), 0.36);
+        meter.click(ID_STOP_BUTTON);
+        saveInto(meter, list);
+
+        EXPECT_EQ(messageTexts(), "");
+        EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + quickRow + setBackRow);
+        openFrom(meter, list);
+        EXPECT_EQ(messageTexts(), "");
+        ASSERT_EQ(callListWindows(meter.window).size(), 1u);
+        const std::vector<CallRecord>& calls = callListWindows(meter.window)[0]->calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].chargedUnits, 1);
+        EXPECT_EQ(calls[1].startClock, (ClockReading{11, 0, 5, 0}));
+        EXPECT_EQ(calls[1].stopClock, (ClockReading{10, 59, 58, 0}));
+        EXPECT_EQ(calls[1].chargedUnits, 3);
     });
 }
 

@@ -18,6 +18,7 @@ class NoonClock : public ClockSource {
 public:
     ClockReading readClock() override { return {12, 0, 0, 0}; }
     CalendarReading readCalendar() override { return {1997, 1, 6, 1}; }
+    TickCount readTickCount() override { return 0; }
 };
 
 void expectAllCaptionsFit(const toolkit::Window& window, const std::string& what) {

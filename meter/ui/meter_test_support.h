@@ -2,6 +2,7 @@
 #pragma once
 
 #include "meter/session/call_session.h"
+#include "meter/session/session_test_support.h"
 #include "meter/ui/call_meter_app.h"
 #include "meter/ui/call_meter_window.h"
 #include "toolkit/headless/test_access.h"
@@ -10,10 +11,13 @@
 #include <string>
 #include <vector>
 
-// The time the test's clock shows; the meter reads it whenever it reads the clock.
+// The time the test's clock shows; the meter reads it whenever it reads the clock. The tick
+// count runs on with the clock, less clockSetBy: the milliseconds by which the test has set
+// the clock in all.
 struct TestTime {
     ClockReading clock;
     CalendarReading date;
+    std::int64_t clockSetBy = 0;
 };
 
 class TestClock : public ClockSource {
@@ -21,9 +25,11 @@ public:
     explicit TestClock(const TestTime& now) : now(now) {}
     ClockReading readClock() override { return now.clock; }
     CalendarReading readCalendar() override { return now.date; }
+    TickCount readTickCount() override { return ticks.at(now.clock, now.date, now.clockSetBy); }
 
 private:
     const TestTime& now;
+    FollowingTickCount ticks;
 };
 
 // The meter as a running program: the body runs as the first event of its message loop.

@@ -2,13 +2,16 @@
 
 #include "meter/session/call_session.h"
 
-// The program's clock: the platform's time of day and date. The platform gives both in one
-// reading; the date that follows a time of day is the one of that same reading, so a pair
-// read across midnight never joins one day's time with the next day's date.
+// The program's clock: the platform's time of day and date, and its tick count. The platform
+// gives time and date in one reading; the date that follows a time of day is the one of that
+// same reading, so a pair read across midnight never joins one day's time with the next
+// day's date. The tick count (milliseconds since the system started, sleep included) is not
+// moved by any setting of the clock.
 class PlatformClock : public ClockSource {
 public:
     ClockReading readClock() override;
     CalendarReading readCalendar() override;
+    TickCount readTickCount() override;
 
 private:
     CalendarReading dateOfLastClock_;

@@ -28,3 +28,7 @@ CalendarReading PlatformClock::readCalendar() {
     GetLocalTime(&now);
     return dateOf(now);
 }
+
+TickCount PlatformClock::readTickCount() {
+    return GetTickCount64();
+}
