@@ -4,6 +4,7 @@
 // message boxes. Texts are Windows-1252 throughout.
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/keys.h"
 #include "toolkit/message_box.h"
 #include "toolkit/style.h"
 #include "toolkit/surface.h"

@@ -40,6 +40,8 @@ public:
 
     void setCaption(const std::string& caption);
     std::string caption() const;
+    // Switching off a control that has the focus passes the focus to the next control by Tab,
+    // or to its top-level window when no other control takes it.
     void setEnabled(bool enabled);
     bool enabled() const;
 
@@ -88,6 +90,10 @@ protected:
     virtual void onCloseRequest();
     // Runs when the user presses Escape in this window; this default does nothing.
     virtual void onEscape();
+    // Runs for a key pressed while this top-level window or one of its controls has the focus,
+    // before the accelerator table and the keyboard rules (Tab, Enter, Escape, ...); returns
+    // whether the window used the key (this default: no).
+    virtual bool onKey(int virtualKey);
 
 private:
     friend struct WindowAccess;

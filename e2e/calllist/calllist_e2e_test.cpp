@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -126,6 +127,10 @@ protected:
     }
 
     bool messageBoxShown() const { return visibleMessageBox(meter->id()) != nullptr; }
+    std::wstring messageShown() const {
+        HWND box = visibleMessageBox(meter->id());
+        return box ? messageBoxText(box) : L"";
+    }
 
     std::vector<HWND> listWindows(const std::wstring& fileName) const {
         return topLevelWindows(meter->id(), {L"Gespr\u00E4chsliste - " + fileName, L""});
@@ -171,7 +176,8 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     HWND second = waitForFileDialog(meter->id(), saveTitle);
     ASSERT_NE(second, nullptr) << "F3 opens the Save dialog";
     ASSERT_TRUE(chooseFile(second, list.wstring()));
-    ASSERT_EQ(listHolding(list, 2).records.size(), 2u);
+    ASSERT_EQ(listHolding(list, 2).records.size(), 2u)
+        << contentsOf(list) << toUtf8(messageShown());
 
     ASSERT_TRUE(pressKey(main, VK_F2));
     HWND open = waitForFileDialog(meter->id(), openTitle);
@@ -198,6 +204,99 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     click(control(window, callListCloseButtonId));
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(window); }));
     EXPECT_EQ(readCallList(contentsOf(list)).records.size(), 2u);
+}
+
+// A real click with the mouse in the middle of the button, which also gives it the focus,
+// sent again until `landed` says that it reached the button: under Wine, on a display just
+// started, the pointer jumps back once to where it was after its first move, and a press sent
+// then lands there, on the window beside the button.
+bool mouseClick(HWND button, const std::function<bool()>& landed) {
+    RECT rect = windowRect(button);
+    auto input = [&](DWORD flags) {
+        INPUT mouse{};
+        mouse.type = INPUT_MOUSE;
+        mouse.mi.dx = (rect.left + rect.right) / 2 * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        mouse.mi.dy = (rect.top + rect.bottom) / 2 * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+        mouse.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+        return mouse;
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        INPUT click[3] = {input(MOUSEEVENTF_MOVE), input(MOUSEEVENTF_LEFTDOWN),
+                          input(MOUSEEVENTF_LEFTUP)};
+        if (SendInput(3, click, sizeof(INPUT)) != 3)
+            return false;
+        if (waitUntil(landed, milliseconds(1000)))
+            return true;
+    }
+    return false;
+}
+
+// A list of `count` calls on a Monday morning, one a minute, each of one unit.
+std::string listOfCalls(int count) {
+    std::string list = formatHeaderRow();
+    for (int n = 0; n < count; ++n) {
+        auto hour = static_cast<std::uint16_t>(8 + n / 60);
+        auto minute = static_cast<std::uint16_t>(n % 60);
+        CallRecord call{
+            {1997, 1, 6, 1},  {hour, minute, 0, 0}, {1997, 1, 6, 1},  {hour, minute, 30, 0},
+            DayType::Workday, DayType::Workday,     TariffArea::City, 1,
+            pfennigPerUnit};
+        list += formatCallRow(call);
+    }
+    return list;
+}
+
+// A long list opens on its last page; Pos1, Ende, Bild auf and Bild ab, pressed for real,
+// turn its pages; Speichern into it shows the new call's page.
+TEST_F(CallListE2E, TheListWindowServesALongListFromTheKeyboard) {
+    const fs::path list = directory / L"lang.csv";
+    write(list, listOfCalls(32)); // two full pages
+    answerDialog(CM_FILE_OPEN, openTitle, list);
+    HWND window = waitForWindow(meter->id(), {L"Gespr\u00E4chsliste - lang.csv", L""});
+    ASSERT_NE(window, nullptr) << "no call list window";
+    meter->waitForIdle();
+    // Which of "< Zurück" and "Weiter >" are on: the page shown, seen from outside.
+    auto showsPageWith = [&](bool previous, bool next) {
+        return waitUntil([&] {
+            HWND back = control(window, callListPreviousButtonId);
+            HWND on = control(window, callListNextButtonId);
+            return back && on && isEnabled(back) == previous && isEnabled(on) == next;
+        });
+    };
+    EXPECT_TRUE(showsPageWith(true, false)) << "opens on the last page";
+    struct Step {
+        const char* key;
+        WORD virtualKey;
+        bool previous, next;
+    } steps[] = {
+        {"Pos1", VK_HOME, false, true},       {"Ende", VK_END, true, false},
+        {"Bild auf", VK_PRIOR, false, true},  {"Bild ab", VK_NEXT, true, false},
+        {"Pos1 again", VK_HOME, false, true},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(pressKey(window, step.virtualKey)) << step.key;
+        EXPECT_TRUE(showsPageWith(step.previous, step.next)) << step.key;
+    }
+    // "Weiter >" clicked with the mouse takes the focus and, on the last page, is switched off
+    // with it: the keys still turn the pages.
+    ASSERT_TRUE(waitUntil([&] {
+        SetForegroundWindow(window);
+        return GetForegroundWindow() == window;
+    }));
+    HWND next = control(window, callListNextButtonId);
+    ASSERT_TRUE(mouseClick(next, [&] { return !isEnabled(next); })) << "Weiter > not clicked";
+    EXPECT_TRUE(showsPageWith(true, false)) << "Weiter > clicked";
+    ASSERT_TRUE(pressKey(window, VK_PRIOR));
+    EXPECT_TRUE(showsPageWith(false, true)) << "Bild auf after Weiter > went off";
+
+    timeCall();
+    answerDialog(CM_FILE_SAVE, saveTitle, list);
+    EXPECT_FALSE(messageBoxShown());
+    ASSERT_EQ(listHolding(list, 33).records.size(), 33u) << toUtf8(messageShown());
+    EXPECT_TRUE(showsPageWith(true, false)) << "the window went to the new call on page 3";
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    std::this_thread::sleep_for(500ms); // for people to look at: let the screen settle
+    saveScreenshot(artefactDir / "calllist-after-speichern.bmp");
 }
 
 TEST_F(CallListE2E, SpeichernWithoutATimedCallSaysWhyAndAsksNothing) {

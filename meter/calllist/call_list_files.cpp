@@ -56,3 +56,25 @@ std::string displayFileName(const CallListPath& path) {
     std::size_t slash = path.find_last_of(u"\\/");
     return displayPath(slash == CallListPath::npos ? path : path.substr(slash + 1));
 }
+
+namespace {
+
+// A letter of ASCII or Latin-1 as its capital; "/" as "\\".
+char16_t foldedForComparison(char16_t c) {
+    if (c == u'/')
+        return u'\\';
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<char16_t>(c - 0x20);
+    return c;
+}
+
+} // namespace
+
+bool sameListPath(const CallListPath& a, const CallListPath& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldedForComparison(a[i]) != foldedForComparison(b[i]))
+            return false;
+    return true;
+}

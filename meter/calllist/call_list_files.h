@@ -25,6 +25,9 @@ std::string fileProblemText(FileProblem problem);
 
 // The path in Windows-1252, for messages and titles; a character it lacks becomes '?'.
 std::string displayPath(const CallListPath& path);
+// Whether two paths name the same file as Windows compares names: without regard to the
+// case of letters, with "/" and "\\" alike.
+bool sameListPath(const CallListPath& a, const CallListPath& b);
 // The last part of the path (after the last '\\' or '/'), the same way.
 std::string displayFileName(const CallListPath& path);
 

@@ -127,3 +127,18 @@ TEST_F(PlatformCallListFiles, ANonListIsLeftByteForByte) {
               AppendResult::NotACallList);
     EXPECT_EQ(contentsOf(path), letter);
 }
+
+TEST(CallListPaths, TheSameFileWhateverTheCaseOfItsLettersAndItsSlashes) {
+    struct Case {
+        CallListPath a, b;
+        bool same;
+    } cases[] = {
+        {u"C:\\Listen\\Gespr\u00E4che.csv", u"c:/listen/GESPR\u00C4CHE.CSV", true},
+        {u"C:\\Listen\\a.csv", u"C:\\Listen\\a.csv", true},
+        {u"C:\\Listen\\a.csv", u"C:\\Listen\\b.csv", false},
+        {u"C:\\Listen\\a.csv", u"C:\\Listen\\a.csv.bak", false},
+        {u"C:\\x\u00F7.csv", u"C:\\x\u00D7.csv", false}, // division and multiplication sign
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sameListPath(c.a, c.b), c.same) << displayPath(c.a) << " " << displayPath(c.b);
+}

@@ -83,7 +83,7 @@ std::string formatHeaderRow() {
     return row;
 }
 
-std::string formatCallRow(const CallRecord& record) {
+std::string formatCallRow(const CallRecord& record, std::string_view lineEnd) {
     std::string row;
     row += formatListDate(record.startDate);
     row += ';';
@@ -102,6 +102,6 @@ std::string formatCallRow(const CallRecord& record) {
     appendNumber(row, static_cast<std::uint64_t>(record.chargedUnits));
     row += ';';
     row += formatListAmount(record.amountPfennig);
-    row += callListLineEnd;
+    row += lineEnd;
     return row;
 }

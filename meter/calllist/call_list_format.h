@@ -52,4 +52,4 @@ std::string formatListAmount(std::int64_t pfennig);
 std::string formatHeaderRow();
 
 // One row with its line end; the record must have no recordProblem.
-std::string formatCallRow(const CallRecord& record);
+std::string formatCallRow(const CallRecord& record, std::string_view lineEnd = callListLineEnd);

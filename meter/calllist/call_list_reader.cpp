@@ -1,6 +1,7 @@
 #include "meter/calllist/call_list_reader.h"
 
 #include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_rows.h"
 #include "meter/calllist/cp1252_literal.h"
 
 #include <array>
@@ -48,13 +49,23 @@ std::size_t splitInto(std::string_view text, char separator,
     }
 }
 
+// A year of four digits, or of two as spreadsheets show it.
+std::optional<std::uint32_t> parseYear(std::string_view text) {
+    if (text.size() != 2)
+        return parseDigits(text, 4, 4);
+    auto year = parseDigits(text, 2, 2);
+    if (!year)
+        return std::nullopt;
+    return *year + (*year < firstTwoDigitYearOf1900s ? 2000u : 1900u);
+}
+
 std::optional<CalendarReading> parseDate(std::string_view text) {
     std::array<std::string_view, 3> parts;
     if (splitInto(text, '.', parts) != 3)
         return std::nullopt;
     auto day = parseDigits(parts[0], 1, 2);
     auto month = parseDigits(parts[1], 1, 2);
-    auto year = parseDigits(parts[2], 4, 4);
+    auto year = parseYear(parts[2]);
     if (!day || !month || !year)
         return std::nullopt;
     auto y = static_cast<std::uint16_t>(*year);
@@ -171,9 +182,8 @@ bool parseField(std::size_t column, std::string_view text, CallRecord& record) {
     }
 }
 
-std::optional<LineProblem>
-parseFields(const std::array<std::string_view, callListFieldCount>& fields, CallRecord& record) {
-    for (std::size_t column = 0; column < fields.size(); ++column)
+std::optional<LineProblem> parseFields(const std::vector<std::string>& fields, CallRecord& record) {
+    for (std::size_t column = 0; column < callListFieldCount; ++column)
         if (!parseField(column, fields[column], record))
             return LineProblem{std::string(fieldProblems[column])};
     if (record.amountPfennig != record.chargedUnits * pfennigPerUnit)
@@ -181,38 +191,24 @@ parseFields(const std::array<std::string_view, callListFieldCount>& fields, Call
     return std::nullopt;
 }
 
-bool hasControlCharacter(std::string_view line) {
-    for (char c : line) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F)
-            return true;
-    }
-    return false;
-}
-
-std::optional<LineProblem> parseRow(std::string_view line, CallRecord& record) {
-    if (line.size() > maxCallListLineLength)
-        return LineProblem{joinText({"Die Zeile ist länger als "_cp1252,
-                                     formatListNumber(maxCallListLineLength), " Zeichen."})};
-    if (hasControlCharacter(line))
-        return LineProblem{std::string(
-            "Die Zeile enthält Steuerzeichen; die Datei ist wohl keine Textdatei."_cp1252)};
-    std::array<std::string_view, callListFieldCount> fields;
-    std::size_t count = splitInto(line, ';', fields);
-    if (count != callListFieldCount)
-        return LineProblem{"Die Zeile hat " + formatListNumber(count) +
+// The nine fields of a row, and perhaps notes beside them, which are not read.
+std::optional<LineProblem> parseRow(const CallListRow& row, CallRecord& record) {
+    if (row.fields.size() < callListFieldCount)
+        return LineProblem{"Die Zeile hat " + formatListNumber(row.fields.size()) +
                            " statt 9 durch Semikolon getrennte Felder."};
-    return parseFields(fields, record);
+    return parseFields(row.fields, record);
 }
 
-// The next line without its line end (LF or CRLF); moves past it.
-std::string_view takeLine(std::string_view& rest) {
-    std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
+// The header row's nine names, as the first nine fields of a row.
+bool isHeader(const CallListRow& row) {
+    std::array<std::string_view, callListFieldCount> names;
+    splitInto(callListHeader, ';', names);
+    if (row.fields.size() < names.size())
+        return false;
+    for (std::size_t column = 0; column < names.size(); ++column)
+        if (row.fields[column] != names[column])
+            return false;
+    return true;
 }
 
 CallListReading faultOf(CallListFault fault, std::size_t line, std::string reason) {
@@ -232,18 +228,21 @@ CallListReading readCallList(std::string_view bytes) {
         bytes.remove_prefix(utf8ByteOrderMark.size());
     if (bytes.empty())
         return faultOf(CallListFault::NotACallList, 1, "Die Datei ist leer.");
-    if (takeLine(bytes) != callListHeader)
+    CallListRowReader rows(bytes);
+    CallListRow row;
+    if (rows.next(row) != RowProblem::None || !isHeader(row))
         return faultOf(
             CallListFault::NotACallList, 1,
             std::string("Die erste Zeile ist nicht die Kopfzeile einer Gesprächsliste."_cp1252));
     CallListReading reading;
-    for (std::size_t lineNumber = 2; !bytes.empty(); ++lineNumber) {
-        std::string_view line = takeLine(bytes);
-        if (line.empty())
+    while (!rows.atEnd()) {
+        if (RowProblem problem = rows.next(row); problem != RowProblem::None)
+            return faultOf(CallListFault::BadLine, row.line, rowProblemReason(problem));
+        if (row.empty())
             continue;
         CallRecord record;
-        if (auto problem = parseRow(line, record))
-            return faultOf(CallListFault::BadLine, lineNumber, std::move(problem->reason));
+        if (auto problem = parseRow(row, record))
+            return faultOf(CallListFault::BadLine, row.line, std::move(problem->reason));
         reading.records.push_back(record);
     }
     return reading;

@@ -4,6 +4,7 @@
 #include "meter/calllist/cp1252_literal.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,16 @@ struct CallListReading {
 inline constexpr std::string_view callListTooLargeReason =
     "Die Datei ist größer als 4 MB; so groß wird keine Gesprächsliste."_cp1252;
 
-// Reads a whole call list file. Accepted beside the exact format: a UTF-8 byte
-// order mark before the header, LF alone as line end, a last line without line end,
-// empty lines, one-digit days, months and hours, and amounts with fewer than two
-// decimals (as spreadsheet programs write them back).
+// Two-digit years as spreadsheets show them: 80 to 99 are 1980 to 1999, 00 to 79 are
+// 2000 to 2079 (no call was timed with the 1997 tariff before 1980).
+inline constexpr std::uint32_t firstTwoDigitYearOf1900s = 80;
+
+// Reads a whole call list file. Accepted beside the exact format, as editors and
+// spreadsheet programs write a list back: a UTF-8 byte order mark before the header,
+// LF alone as line end, a last line without line end, fields in double quotes (with
+// "" for a quote inside), blanks around a field, further fields after the ninth (notes
+// beside the list, not read), rows of empty fields only (skipped), one-digit days,
+// months and hours, two-digit years, and amounts with fewer than two decimals.
 CallListReading readCallList(std::string_view bytes);
 
 // The fault as one German text, "Zeile 3: ..." for a bad line; empty when ok.

@@ -36,14 +36,76 @@ TEST(CallListReader, ReadsBackWhatWasWritten) {
 }
 
 TEST(CallListReader, AHeaderAloneIsAnEmptyList) {
-    for (std::string file : {header, std::string(callListHeader)}) {
+    for (std::string file : {header, std::string(callListHeader), std::string(callListHeader) + ";",
+                             std::string(callListHeader) + ";Notiz\r\n;;;;;;;;;\r\n"}) {
         CallListReading reading = readCallList(file);
         EXPECT_TRUE(reading.ok());
         EXPECT_TRUE(reading.records.empty());
     }
 }
 
-// What editors and spreadsheet programs make of a list when they save it again.
+// The three calls of the fixtures below, as the meter wrote them.
+std::vector<CallRecord> threeCalls() {
+    return {withoutHundredths(testcalls::mondayMorning()), testcalls::acrossMidnight(),
+            testcalls::holidayLong()};
+}
+
+// Lists as spreadsheet programs save the meter's three calls back, byte for byte. LibreOffice
+// Calc (German, ";", Windows-1252): every text in quotes, two-digit years, no trailing zero,
+// LF, no line end after the last row. German Excel ("CSV (Trennzeichen-getrennt)"): CRLF after
+// every row, quotes only around a field holding a semicolon, a quote or a line break (a quote
+// inside doubled), dates as the cell shows them, and every row as wide as the widest one, so a
+// note typed beside the list gives the other rows empty fields.
+TEST(CallListReader, ReadsTheCallsBackFromWhatSpreadsheetsSave) {
+    struct Case {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"LibreOffice Calc",
+         "\"Startdatum\";\"Startzeit\";\"Stopdatum\";\"Stopzeit\";\"Starttag\";\"Stoptag\";"
+         "\"Tarifbereich\";\"Einheiten\";\"Betrag in DM\"\n"
+         "06.01.97;09:05:07;06.01.97;09:12:40;\"Werktag\";\"Werktag\";\"City\";4;0,48\n"
+         "10.01.97;23:30:00;11.01.97;02:30:00;\"Werktag\";\"Samstag/Sonntag/Feiertag\";"
+         "\"Region 50\";181;21,72\n"
+         "01.05.97;10:00:00;01.05.97;11:02:03;\"Samstag/Sonntag/Feiertag\";"
+         "\"Samstag/Sonntag/Feiertag\";\"Fern\";1045;125,4"},
+        {"Excel, dates as TT.MM.JJJJ",
+         header + "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\r\n"
+                  "10.01.1997;23:30:00;11.01.1997;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
+                  "Region 50;181;21,72\r\n"
+                  "01.05.1997;10:00:00;01.05.1997;11:02:03;Samstag/Sonntag/Feiertag;"
+                  "Samstag/Sonntag/Feiertag;Fern;1045;125,4\r\n"},
+        {"Excel, dates as T.M.JJJJ and TT.MM.JJ, an empty row between the calls",
+         header + "6.1.1997;09:05:07;6.1.1997;09:12:40;Werktag;Werktag;City;4;0,48\r\n"
+                  ";;;;;;;;\r\n"
+                  "10.01.97;23:30:00;11.01.97;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
+                  "Region 50;181;21,72\r\n"
+                  "1.5.1997;10:00:00;1.5.1997;11:02:03;Samstag/Sonntag/Feiertag;"
+                  "Samstag/Sonntag/Feiertag;Fern;1045;125,4\r\n"},
+        {"Excel, a note two columns beside the list",
+         std::string(callListHeader) + ";;Notiz\r\n" +
+             "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;;\r\n"
+             "10.01.1997;23:30:00;11.01.1997;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
+             "Region 50;181;21,72;;\"Oma; sagte \"\"tsch\xFC\xDF\"\"\"\r\n"
+             ";;;;;;;;;;\r\n"
+             "01.05.1997;10:00:00;01.05.1997;11:02:03;Samstag/Sonntag/Feiertag;"
+             "Samstag/Sonntag/Feiertag;Fern;1045;125,4;;\"zwei\nZeilen\"\r\n"},
+        {"quotes around numbers, blanks around fields",
+         header + "\"06.01.1997\";\"09:05:07\";\"06.01.1997\";\"09:12:40\";Werktag;Werktag;City;"
+                  "\"4\";\"0,48\"\r\n"
+                  " 10.01.1997 ; 23:30:00;11.01.1997 ;02:30:00; Werktag ;Samstag/Sonntag/Feiertag;"
+                  "\"Region 50\" ;181 ; 21,72 \r\n"
+                  "01.05.1997;10:00:00;01.05.1997;11:02:03;\" Samstag/Sonntag/Feiertag\";"
+                  "Samstag/Sonntag/Feiertag;Fern;1045;125,40\r\n"},
+    };
+    for (const Case& c : cases) {
+        CallListReading reading = readCallList(c.file);
+        ASSERT_TRUE(reading.ok()) << c.what << ": " << describeFault(reading);
+        EXPECT_EQ(reading.records, threeCalls()) << c.what;
+    }
+}
+
+// What editors make of a list when they save it again.
 TEST(CallListReader, AcceptsWhatOtherProgramsWriteBack) {
     const std::string lfRow = "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48";
     struct Case {
@@ -53,6 +115,7 @@ TEST(CallListReader, AcceptsWhatOtherProgramsWriteBack) {
     } cases[] = {
         {"LF line ends", std::string(callListHeader) + "\n" + lfRow + "\n", 48},
         {"no line end after the last row", header + lfRow, 48},
+        {"a carriage return alone after the last row", header + lfRow + "\r", 48},
         {"UTF-8 byte order mark", "\xEF\xBB\xBF" + header + goodRow, 48},
         {"empty lines", header + "\r\n" + goodRow + "\r\n\r\n", 48},
         {"one-digit day, month and hour",
@@ -71,22 +134,48 @@ TEST(CallListReader, AcceptsWhatOtherProgramsWriteBack) {
     }
 }
 
+TEST(CallListReader, TwoDigitYearsFrom80AreThe1900s) {
+    struct Case {
+        const char* date;
+        CalendarReading read;
+    } cases[] = {
+        {"06.01.97", {1997, 1, 6, 1}},   {"01.01.80", {1980, 1, 1, 2}},
+        {"31.12.79", {2079, 12, 31, 0}}, {"29.02.00", {2000, 2, 29, 2}},
+        {"1.1.26", {2026, 1, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        std::string date = c.date;
+        CallListReading reading = readCallList(header + date + ";10:00:00;" + date +
+                                               ";10:00:30;Werktag;Werktag;City;1;0,12\r\n");
+        ASSERT_TRUE(reading.ok()) << c.date << ": " << describeFault(reading);
+        EXPECT_EQ(reading.records[0].startDate, c.read) << c.date;
+        EXPECT_EQ(reading.records[0].stopDate, c.read) << c.date;
+    }
+}
+
 TEST(CallListReader, NamesTheFaultOfABadRow) {
     struct Case {
         std::string row;
         std::string reason; // a part of the German reason
     } cases[] = {
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4", "8 statt 9"},
-        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;", "10 statt 9"},
         {"Hallo", "1 statt 9"},
-        {";;;;;;;;", "Startdatum"},
+        {";;;;;;;;;Notiz", "Startdatum"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;\"4;0,48\"", "8 statt 9"},
+        {"06.01.197;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48", "Startdatum"},
+        {"06.01.1997;09:05:07;6.1.97 12:00;09:12:40;Werktag;Werktag;City;4;0,48", "Stopdatum"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;\"Werktag\"x;Werktag;City;4;0,48",
+         "Nach einem schlie\xDF"
+         "enden Anf\xFChrungszeichen"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;\"Notiz",
+         "bis zum Ende der Datei nicht geschlossen"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;\"\x01\"",
+         "Steuerzeichen"},
         {"32.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48", "Startdatum"},
         {"29.02.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48", "Startdatum"},
-        {"06.01.97;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48", "Startdatum"},
         {"06-01-1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48", "Startdatum"},
         {"06.01.1997;24:00:00;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48", "Startzeit"},
         {"06.01.1997;09:5:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48", "Startzeit"},
-        {"06.01.1997;09:05:07;06.01.1997 ;09:12:40;Werktag;Werktag;City;4;0,48", "Stopdatum"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:60;Werktag;Werktag;City;4;0,48", "Stopzeit"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;werktag;Werktag;City;4;0,48", "Starttag"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Sonntag;City;4;0,48", "Stoptag"},
@@ -116,11 +205,17 @@ TEST(CallListReader, NamesTheFaultOfABadRow) {
     }
 }
 
-TEST(CallListReader, CountsEveryLineIncludingEmptyOnes) {
-    CallListReading reading = readCallList(header + goodRow + "\r\n\n" + goodRow + "kaputt\r\n");
-    EXPECT_EQ(reading.badLine, 6u);
-    EXPECT_EQ(describeFault(reading), "Zeile 6: Die Zeile hat 1 statt 9 durch Semikolon "
+TEST(CallListReader, CountsEveryLineIncludingEmptyOnesAndThoseInsideQuotes) {
+    const std::string noted = "06.01.1997;10:00:00;06.01.1997;10:00:30;Werktag;Werktag;City;1;"
+                              "0,12;\"Notiz\r\nin zwei Zeilen\"\r\n";
+    CallListReading reading =
+        readCallList(header + goodRow + "\r\n\n" + noted + goodRow + "kaputt\r\n");
+    EXPECT_EQ(reading.badLine, 8u);
+    EXPECT_EQ(describeFault(reading), "Zeile 8: Die Zeile hat 1 statt 9 durch Semikolon "
                                       "getrennte Felder.");
+    // An open quote takes the following lines into its field: the fault is where it opened.
+    EXPECT_EQ(describeFault(readCallList(header + goodRow + "\"" + goodRow + goodRow)),
+              "Zeile 3: Ein Anf\xFChrungszeichen wird bis zum Ende der Datei nicht geschlossen.");
 }
 
 TEST(CallListReader, TooLongIsTheFirstCheckOfALine) {
@@ -139,7 +234,11 @@ TEST(CallListReader, RefusesWhatIsNoCallList) {
         {"only a byte order mark", "\xEF\xBB\xBF"},
         {"rows without header", goodRow + goodRow},
         {"another table", "Name;Telefon\r\nMeier;0815\r\n"},
-        {"header with a trailing semicolon", std::string(callListHeader) + ";\r\n" + goodRow},
+        {"the header's names in another order",
+         "Startzeit;Startdatum;Stopdatum;Stopzeit;Starttag;Stoptag;Tarifbereich;Einheiten;"
+         "Betrag in DM\r\n"},
+        {"a header cut short", "\"Startdatum\";\"Startzeit\";\"Stopdatum\"\r\n" + goodRow},
+        {"a header with an open quote", "\"" + header + goodRow},
         {"header in other case", "STARTDATUM;STARTZEIT;STOPDATUM;STOPZEIT;STARTTAG;STOPTAG;"
                                  "TARIFBEREICH;EINHEITEN;BETRAG IN DM\r\n"},
         {"binary", std::string("MZ\x90\0\3\0\0\0\4\0\0\0\xFF\xFF\0\0", 16)},

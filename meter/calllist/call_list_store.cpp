@@ -35,15 +35,26 @@ bool listsCall(const std::vector<CallRecord>& records, const CallRecord& record)
     return false;
 }
 
+// The line end the list uses: LF alone if its first line ends so (as a spreadsheet
+// program may have saved it), CRLF otherwise.
+std::string_view lineEndOf(const std::string& existing) {
+    std::size_t end = existing.find('\n');
+    return end != std::string::npos && (end == 0 || existing[end - 1] != '\r') ? "\n"
+                                                                               : callListLineEnd;
+}
+
 // The bytes to append: the header row first into an empty file, a line end first
-// after a last line that has none.
+// after a last line that has none; existing bytes are never changed.
 std::string appendixFor(const std::string& existing, const CallRecord& record) {
-    std::string text;
     if (existing.empty())
-        text += formatHeaderRow();
+        return formatHeaderRow() + formatCallRow(record);
+    std::string_view lineEnd = lineEndOf(existing);
+    std::string text;
+    if (existing.back() == '\r')
+        text += '\n';
     else if (existing.back() != '\n')
-        text += callListLineEnd;
-    text += formatCallRow(record);
+        text += lineEnd;
+    text += formatCallRow(record, lineEnd);
     return text;
 }
 

@@ -71,13 +71,45 @@ TEST_F(CallListStore, RefusesACallTheListHoldsAlready) {
     EXPECT_EQ(save(later).result, AppendResult::Appended) << "another call";
 }
 
-TEST_F(CallListStore, ALastLineWithoutLineEndGetsOneFirst) {
-    std::string lastRow = formatCallRow(testcalls::holidayLong());
-    lastRow.resize(lastRow.size() - 2);
-    listFile() = formatHeaderRow() + lastRow;
-    ASSERT_EQ(save(call).result, AppendResult::Appended);
-    EXPECT_EQ(listFile(), formatHeaderRow() + lastRow + "\r\n" + row);
-    EXPECT_EQ(readCallList(listFile()).records.size(), 2u);
+// Lists as spreadsheet programs save them back: the new row follows the last one on a line of
+// its own, with the list's own line end, and not a byte before it changes.
+TEST_F(CallListStore, AppendsToSpreadsheetListsOnALineOfItsOwn) {
+    const std::string calcHeader =
+        "\"Startdatum\";\"Startzeit\";\"Stopdatum\";\"Stopzeit\";\"Starttag\";\"Stoptag\";"
+        "\"Tarifbereich\";\"Einheiten\";\"Betrag in DM\"\n";
+    const std::string calcRow = "01.05.97;10:00:00;01.05.97;11:02:03;\"Samstag/Sonntag/Feiertag\";"
+                                "\"Samstag/Sonntag/Feiertag\";\"Fern\";1045;125,4";
+    std::string crlfRow = formatCallRow(testcalls::holidayLong());
+    const std::string lastRow = crlfRow.substr(0, crlfRow.size() - 2);
+    const std::string lfRow = formatCallRow(call, "\n");
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string appended;
+    } cases[] = {
+        {"CRLF, no line end after the last row", formatHeaderRow() + lastRow, "\r\n" + row},
+        {"Calc: LF, no line end after the last row", calcHeader + calcRow, "\n" + lfRow},
+        {"Calc: LF after the last row", calcHeader + calcRow + "\n", lfRow},
+        {"a carriage return alone after the last row", formatHeaderRow() + lastRow + "\r",
+         "\n" + row},
+        {"Excel: a note column and empty rows at the end",
+         std::string(callListHeader) + ";Notiz\r\n" + lastRow + ";\"Oma; lang\"\r\n;;;;;;;;;\r\n",
+         row},
+    };
+    for (const Case& c : cases) {
+        listFile() = c.file;
+        ASSERT_EQ(save(call).result, AppendResult::Appended) << c.what;
+        EXPECT_EQ(listFile(), c.file + c.appended) << c.what;
+        CallListReading reading = readCallList(listFile());
+        ASSERT_TRUE(reading.ok()) << c.what << ": " << describeFault(reading);
+        ASSERT_EQ(reading.records.size(), 2u) << c.what;
+        EXPECT_EQ(reading.records[1].startClock, (ClockReading{9, 5, 7, 0})) << c.what;
+    }
+
+    // A call Calc wrote with a two-digit year is the same call.
+    listFile() = calcHeader + calcRow;
+    EXPECT_EQ(save(testcalls::holidayLong()).result, AppendResult::AlreadyListed);
+    EXPECT_EQ(listFile(), calcHeader + calcRow);
 }
 
 TEST_F(CallListStore, RefusesAndLeavesAloneWhatIsNoReadableList) {

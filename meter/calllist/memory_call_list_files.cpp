@@ -75,8 +75,8 @@ FileProblem MemoryCallListFiles::readAtMost(const CallListPath& path, std::uint6
     auto file = files.find(path);
     if (file == files.end())
         return FileProblem::NotFound;
-    if (faults.readFails)
-        return *faults.readFails;
+    if (faults.readFails || faults.readAtMostFails)
+        return faults.readFails ? *faults.readFails : *faults.readAtMostFails;
     bytes = file->second.substr(0, limit + 1);
     return FileProblem::None;
 }

@@ -11,6 +11,7 @@ struct MemoryFileFaults {
     std::optional<FileProblem> openFails;
     bool sizeFails = false;
     std::optional<FileProblem> readFails;
+    std::optional<FileProblem> readAtMostFails; // only the reading of a whole list
     std::optional<std::size_t> writeStopsAfter; // bytes written before the disk is full
     bool flushFails = false;
     bool truncateFails = false;

@@ -1,5 +1,6 @@
 // Checks the built help file qzhelp.hlp: its encoding, its topics, and that its tariff tables
 // are the meter's own.
+#include "meter/calllist/call_list_reader.h"
 #include "meter/tariff/tariff.h"
 #include "toolkit/help/help_file.h"
 #include "toolkit/help/help_layout.h"
@@ -103,6 +104,7 @@ TEST(HelpContentTest, HasEveryTopicInOrder) {
         "Die Tariftabellen",
         "Gespr\xE4"
         "chsliste",
+        "Die Liste in einer Tabellenkalkulation",
         "Men\xFC und Tasten",
         "Installation",
     };
@@ -192,6 +194,10 @@ TEST(HelpContentTest, TopicsNameWhatTheMeterShows) {
         {"Men\xFC und Tasten", "\"Hilfe...\" (F1)"},
         {"Men\xFC und Tasten", "\"Info \xFC"
                                "ber...\""},
+        {"Gespr\xE4"
+         "chsliste",
+         "Pos1 und Ende"},
+        {"Die Liste in einer Tabellenkalkulation", "\"Betrag in DM\""},
         {"Installation", "INSTALL.EXE"},
         {"Installation", "c:\\plaudrix"},
         {"Installation", "QZhelp.hl_ wird zu QZhelp.hlp"},
@@ -202,6 +208,17 @@ TEST(HelpContentTest, TopicsNameWhatTheMeterShows) {
         EXPECT_NE(allText(topic(phrase.topic)).find(phrase.text), std::string::npos)
             << phrase.topic << ": " << phrase.text;
     }
+}
+
+// The reader's rule for two-digit years, as the topic on spreadsheets states it.
+TEST(HelpContentTest, StatesTheRuleForTwoDigitYearsAsTheReaderHasIt) {
+    const std::string first = std::to_string(firstTwoDigitYearOf1900s);
+    const std::string last = std::to_string(firstTwoDigitYearOf1900s - 1);
+    const std::string rule = first + " bis 99 gelten als 19" + first + " bis 1999, 00 bis " + last +
+                             " als 2000 bis 20" + last + ".";
+    EXPECT_NE(allText(topic("Die Liste in einer Tabellenkalkulation")).find(rule),
+              std::string::npos)
+        << rule;
 }
 
 } // namespace

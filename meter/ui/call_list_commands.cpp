@@ -59,7 +59,23 @@ void CallListCommands::save(toolkit::Window& owner, const CallSession& session) 
     listPath_ = *path;
     AppendOutcome outcome = appendCallRecord(platformCallListFiles(), *path, record);
     if (outcome.result != AppendResult::Appended)
-        tellAbout(owner, outcome.message, *path);
+        return tellAbout(owner, outcome.message, *path);
+    showSavedCall(*path, record);
+}
+
+// The windows that show the list get its new call and its new totals: the list as it is now
+// on disk, or, should it not read back, what they showed with the saved call after it.
+void CallListCommands::showSavedCall(const CallListPath& path, const CallRecord& record) {
+    std::vector<CallListWindow*> windows = callListWindowsShowing(path);
+    if (windows.empty())
+        return;
+    LoadOutcome loaded = loadCallList(platformCallListFiles(), path);
+    for (CallListWindow* window : windows) {
+        std::vector<CallRecord> calls = loaded.ok ? loaded.records : window->calls();
+        if (!loaded.ok)
+            calls.push_back(record);
+        window->showCalls(std::move(calls));
+    }
 }
 
 void CallListCommands::open(toolkit::Window& owner) {
@@ -71,5 +87,6 @@ void CallListCommands::open(toolkit::Window& owner) {
     if (!loaded.ok)
         return tellAbout(owner, loaded.message, *path);
     std::string title = joinText({"Gesprächsliste - "_cp1252, displayFileName(*path)});
-    toolkit::makeAppear(std::make_unique<CallListWindow>(&owner, title, std::move(loaded.records)));
+    toolkit::makeAppear(
+        std::make_unique<CallListWindow>(&owner, title, *path, std::move(loaded.records)));
 }

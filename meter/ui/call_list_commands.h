@@ -14,8 +14,8 @@ std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session);
 
 // "Öffnen..." and "Speichern" of the main window. The call list file chosen in the Save
 // dialog is remembered for the rest of the run, and both dialogs suggest it; nothing is
-// kept between runs. A list that holds the call already does not get it again. Neither
-// command starts, stops or changes a call.
+// kept between runs. A list that holds the call already does not get it again; the windows
+// that show a list that got a call show it. Neither command starts, stops or changes a call.
 class CallListCommands {
 public:
     // Speichern: appends the call on display to the list the user picks, or says why not.
@@ -27,6 +27,7 @@ public:
 
 private:
     CallListPath suggestedFile() const;
+    void showSavedCall(const CallListPath& path, const CallRecord& record);
 
     std::optional<CallListPath> listPath_;
 };

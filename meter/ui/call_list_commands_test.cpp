@@ -74,14 +74,8 @@ protected:
             body(meter);
         });
     }
-    void saveInto(MeterScene& meter, const CallListPath& path) {
-        headless::answerNextFileDialog(path);
-        headless::pressKey(meter.window, headless::keyF3);
-    }
-    void openFrom(MeterScene& meter, const CallListPath& path) {
-        headless::answerNextFileDialog(path);
-        headless::pressKey(meter.window, headless::keyF2);
-    }
+    void saveInto(MeterScene& meter, const CallListPath& path) { saveCallInto(meter, path); }
+    void openFrom(MeterScene& meter, const CallListPath& path) { openListFrom(meter, path); }
 
     TestTime now = at(monday, 9, 0, 0);
     ListDirectory directory;
@@ -390,5 +384,49 @@ TEST_F(CallListCommandsTest, SaveThenOpenShowsTheSavedCalls) {
         EXPECT_EQ(window.calls()[1].area, TariffArea::City);
         EXPECT_EQ(window.calls()[1].chargedUnits, 5); // 600 s at 150 s a unit
         EXPECT_EQ(headless::fileDialogs().back().request.fileName, list);
+    });
+}
+
+// A window showing the list that Speichern appended to shows the new call and the new total
+// on its last page; a window of another list stays as it was.
+TEST_F(CallListCommandsTest, SpeichernShowsTheNewCallInTheWindowsOfThatList) {
+    const CallListPath other = directory.path(u"andere.csv");
+    ListDirectory::write(list, formatHeaderRow() + saturdayRow);
+    ListDirectory::write(other, formatHeaderRow() + saturdayRow);
+    runWithMondayCall([&](MeterScene& meter) {
+        openFrom(meter, list);
+        openFrom(meter, other);
+        openFrom(meter, list);
+        std::vector<CallListWindow*> windows = callListWindows(meter.window);
+        ASSERT_EQ(windows.size(), 3u);
+        saveInto(meter, list);
+        EXPECT_EQ(messageTexts(), "");
+        const std::string newTotals = "Summe: 2 Gespr\xE4"
+                                      "che, 37 Einheiten, DM 4,44";
+        for (CallListWindow* window : {windows[0], windows[2]}) {
+            ASSERT_EQ(window->calls().size(), 2u);
+            EXPECT_EQ(window->calls()[1].startClock, (ClockReading{9, 5, 7, 0}));
+            std::vector<std::string> texts = paintedTexts(*window);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), newTotals), texts.end());
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "Mo, 06.01.1997 09:05:07"),
+                      texts.end());
+        }
+        EXPECT_EQ(windows[1]->calls().size(), 1u) << "another list's window";
+    });
+}
+
+TEST_F(CallListCommandsTest, AWindowGetsTheSavedCallEvenWhenTheListDoesNotReadBack) {
+    MemoryCallListFiles files;
+    files.files[list] = formatHeaderRow() + saturdayRow;
+    replacePlatformCallListFiles(&files);
+    runWithMondayCall([&](MeterScene& meter) {
+        openFrom(meter, list);
+        ASSERT_EQ(callListWindows(meter.window).size(), 1u);
+        files.faults.readAtMostFails = FileProblem::InUse;
+        saveInto(meter, list);
+        EXPECT_EQ(files.files[list], formatHeaderRow() + saturdayRow + mondayRow);
+        const std::vector<CallRecord>& shown = callListWindows(meter.window)[0]->calls();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].chargedUnits, 6);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "meter/ui/meter_resources.h"
 #include "toolkit/common/window_access.h"
+#include "toolkit/headless/file_dialog_access.h"
 
 #include <chrono>
 #include <fstream>
@@ -42,6 +43,16 @@ void timeCall(MeterScene& meter, TestTime& now, const TestTime& from, const Test
     now = to;
     toolkit::headless::fireTimer(meter.window, ID_METER_TIMER);
     meter.click(ID_STOP_BUTTON);
+}
+
+void saveCallInto(MeterScene& meter, const CallListPath& path) {
+    toolkit::headless::answerNextFileDialog(path);
+    toolkit::headless::pressKey(meter.window, toolkit::headless::keyF3);
+}
+
+void openListFrom(MeterScene& meter, const CallListPath& path) {
+    toolkit::headless::answerNextFileDialog(path);
+    toolkit::headless::pressKey(meter.window, toolkit::headless::keyF2);
 }
 
 std::vector<CallListWindow*> callListWindows(CallMeterWindow& main) {

@@ -30,6 +30,11 @@ private:
 // Times a call on the meter: Start at `from`, one tick and Stop at `to`.
 void timeCall(MeterScene& meter, TestTime& now, const TestTime& from, const TestTime& to);
 
+// Speichern (F3) with the Save dialog answered with the path.
+void saveCallInto(MeterScene& meter, const CallListPath& path);
+// Öffnen (F2) with the Open dialog answered with the path.
+void openListFrom(MeterScene& meter, const CallListPath& path);
+
 // The call list windows held for the main window, in the order they were opened.
 std::vector<CallListWindow*> callListWindows(CallMeterWindow& main);
 

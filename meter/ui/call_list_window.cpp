@@ -27,9 +27,23 @@ void drawLine(toolkit::Surface& surface, int y, const CallListLine& line) {
         drawText(surface, columnLeft[column], y, line[column]);
 }
 
+// The call list windows alive, so that Speichern can show a list's new call in them.
+std::vector<CallListWindow*>& listWindows() {
+    static std::vector<CallListWindow*> windows;
+    return windows;
+}
+
 } // namespace
 
-CallListWindow::CallListWindow(toolkit::Window* parent, std::string title,
+std::vector<CallListWindow*> callListWindowsShowing(const CallListPath& path) {
+    std::vector<CallListWindow*> showing;
+    for (CallListWindow* window : listWindows())
+        if (window->exists() && sameListPath(window->path(), path))
+            showing.push_back(window);
+    return showing;
+}
+
+CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallListPath path,
                                std::vector<CallRecord> calls)
     : Window(parent, std::move(title)),
       previousButton(this, callListPreviousButtonId, std::string("< Zurück"_cp1252), 10, buttonTop,
@@ -37,7 +51,7 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title,
       nextButton(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
       closeButton(this, callListCloseButtonId, std::string("Schließen"_cp1252), 640, buttonTop, 100,
                   25, toolkit::ButtonKind::Default),
-      calls_(std::move(calls)), totals_(totalsOf(calls_)) {
+      path_(std::move(path)), calls_(std::move(calls)), totals_(totalsOf(calls_)) {
     toolkit::WindowAttributes& window = attributes();
     window.style = toolkit::ownedWindowStyle;
     window.x = 120;
@@ -45,6 +59,17 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title,
     window.width = 770;
     window.height = buttonTop + 25 + 45;
     disableAutoCreate();
+    listWindows().push_back(this);
+}
+
+CallListWindow::~CallListWindow() {
+    std::erase(listWindows(), this);
+}
+
+void CallListWindow::showCalls(std::vector<CallRecord> calls) {
+    calls_ = std::move(calls);
+    totals_ = totalsOf(calls_);
+    showPage(lastPage());
 }
 
 std::size_t CallListWindow::pageCount() const {
@@ -58,7 +83,7 @@ void CallListWindow::windowClassHook(toolkit::WindowClass& windowClass) {
 
 void CallListWindow::setUpHook() {
     Window::setUpHook();
-    showPage(0);
+    showPage(lastPage());
 }
 
 void CallListWindow::paintHook(toolkit::Surface& surface) {
@@ -79,13 +104,32 @@ void CallListWindow::onControl(int controlId, toolkit::Notification notification
         return Window::onControl(controlId, notification);
     switch (controlId) {
     case callListPreviousButtonId:
-        return showPage(page_ == 0 ? 0 : page_ - 1);
+        return showPage(previousPage());
     case callListNextButtonId:
-        return showPage(std::min(page_ + 1, pageCount() - 1));
+        return showPage(nextPage());
     case callListCloseButtonId:
         return close();
     default:
         return Window::onControl(controlId, notification);
+    }
+}
+
+bool CallListWindow::onKey(int virtualKey) {
+    switch (virtualKey) {
+    case toolkit::keys::keyHome:
+        showPage(0);
+        return true;
+    case toolkit::keys::keyEnd:
+        showPage(lastPage());
+        return true;
+    case toolkit::keys::keyPageUp:
+        showPage(previousPage());
+        return true;
+    case toolkit::keys::keyPageDown:
+        showPage(nextPage());
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "meter/calllist/call_list_files.h"
 #include "meter/calllist/call_list_totals.h"
 #include "meter/calllist/call_record.h"
 #include "toolkit/toolkit.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -14,15 +16,22 @@ inline constexpr int callListNextButtonId = 902;
 inline constexpr int callListCloseButtonId = 903;
 
 // The window that "Öffnen..." opens: the calls of one call list, one line each, a page at a
-// time, and below them the number of calls, their units and their amount. Owned by the main
-// window; any number can be open at once.
+// time, and below them the number of calls, their units and their amount. It opens on the
+// last page, where the newest calls are; Pos1 and Ende go to the first and the last page,
+// Bild auf and Bild ab one page back and on. Owned by the main window; any number can be
+// open at once.
 class CallListWindow : public toolkit::Window {
 public:
     static constexpr std::size_t linesPerPage = 16;
 
-    CallListWindow(toolkit::Window* parent, std::string title, std::vector<CallRecord> calls);
+    CallListWindow(toolkit::Window* parent, std::string title, CallListPath path,
+                   std::vector<CallRecord> calls);
+    ~CallListWindow() override;
 
+    const CallListPath& path() const { return path_; }
     const std::vector<CallRecord>& calls() const { return calls_; }
+    // Shows the calls the list holds now, with their totals, on the last page.
+    void showCalls(std::vector<CallRecord> calls);
     std::size_t page() const { return page_; } // counted from 0
     std::size_t pageCount() const;
 
@@ -35,16 +44,25 @@ protected:
     void paintHook(toolkit::Surface& surface) override;
     // Runs for the clicks on the three buttons.
     void onControl(int controlId, toolkit::Notification notification) override;
+    // Runs for a key typed into the window: Pos1, Ende, Bild auf and Bild ab turn the pages.
+    bool onKey(int virtualKey) override;
     // Runs for Escape: the window closes, as with Schließen.
     void onEscape() override;
 
 private:
     void showPage(std::size_t page);
+    std::size_t lastPage() const { return pageCount() - 1; }
+    std::size_t previousPage() const { return page_ == 0 ? 0 : page_ - 1; }
+    std::size_t nextPage() const { return std::min(page_ + 1, lastPage()); }
 
     toolkit::PushButton previousButton;
     toolkit::PushButton nextButton;
     toolkit::PushButton closeButton;
+    CallListPath path_;
     std::vector<CallRecord> calls_;
     CallListTotals totals_;
     std::size_t page_ = 0;
 };
+
+// The call list windows that exist now and show the list at `path`, oldest first.
+std::vector<CallListWindow*> callListWindowsShowing(const CallListPath& path);

@@ -3,6 +3,7 @@
 #include "meter/ui/call_list_test_support.h"
 #include "toolkit/common/window_access.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace headless = toolkit::headless;
@@ -31,7 +32,7 @@ std::vector<CallRecord> numberedCalls(int count) {
 // Opens a call list window for the calls in front of the meter's main window.
 CallListWindow& openWindow(MeterScene& meter, std::vector<CallRecord> calls) {
     CallListWindow* window = toolkit::makeAppear(
-        std::make_unique<CallListWindow>(&meter.window, "Liste", std::move(calls)));
+        std::make_unique<CallListWindow>(&meter.window, "Liste", u"liste.csv", std::move(calls)));
     if (!window)
         throw std::logic_error("the call list window did not appear");
     return *window;
@@ -115,34 +116,98 @@ TEST(CallListWindow, AnEmptyListSaysSoAndTotalsNothing) {
     });
 }
 
-TEST(CallListWindow, PagesThroughALongListWithTheTotalsOnEveryPage) {
+namespace {
+
+// The first and the last call a page shows, its page line and the paging buttons' states.
+void expectPage(CallListWindow& window, std::size_t page, std::size_t pageCount,
+                const std::string& context) {
+    std::vector<std::string> texts = paintedTexts(window);
+    std::size_t first = page * CallListWindow::linesPerPage;
+    std::size_t end = std::min(window.calls().size(), first + CallListWindow::linesPerPage);
+    auto startOf = [&](std::size_t n) { return callListLine(window.calls().at(n))[0]; };
+    EXPECT_EQ(window.page(), page) << context;
+    EXPECT_TRUE(hasText(texts, startOf(first))) << context;
+    EXPECT_TRUE(hasText(texts, startOf(end - 1))) << context;
+    if (first > 0) {
+        EXPECT_FALSE(hasText(texts, startOf(first - 1))) << context;
+    }
+    if (end < window.calls().size()) {
+        EXPECT_FALSE(hasText(texts, startOf(end))) << context;
+    }
+    EXPECT_TRUE(hasText(texts, callListPageLine(page + 1, pageCount))) << context;
+    EXPECT_TRUE(hasText(texts, callListTotalsLine(totalsOf(window.calls())))) << context;
+    EXPECT_EQ(button(window, callListPreviousButtonId).enabled(), page > 0) << context;
+    EXPECT_EQ(button(window, callListNextButtonId).enabled(), page + 1 < pageCount) << context;
+}
+
+} // namespace
+
+TEST(CallListWindow, OpensOnTheLastPageWhereTheNewestCallsAre) {
+    struct Case {
+        int calls;
+        std::size_t pages;
+    } cases[] = {{1, 1}, {16, 1}, {17, 2}, {40, 3}, {50000, 3125}};
+    for (const Case& c : cases) {
+        runMeter({}, [&](MeterScene& meter) {
+            CallListWindow& window = openWindow(meter, numberedCalls(c.calls));
+            EXPECT_EQ(window.pageCount(), c.pages) << c.calls;
+            expectPage(window, c.pages - 1, c.pages, std::to_string(c.calls) + " calls");
+        });
+    }
+}
+
+// Pos1, Ende, Bild auf and Bild ab turn the pages as the buttons do, from the window or from
+// the button with the focus, and stop at the first and the last page.
+TEST(CallListWindow, HomeEndPageUpAndPageDownTurnThePages) {
     runMeter({}, [](MeterScene& meter) {
         CallListWindow& window = openWindow(meter, numberedCalls(40));
-        const std::string totals = "Summe: 40 Gespr\xE4"
-                                   "che, 820 Einheiten, DM 98,40";
-        toolkit::Control& previous = button(window, callListPreviousButtonId);
-        toolkit::Control& next = button(window, callListNextButtonId);
-        struct Page {
-            std::size_t number;
-            int firstCall, lastCall;
-            bool previousEnabled, nextEnabled;
-        } pages[] = {{1, 0, 15, false, true}, {2, 16, 31, true, true}, {3, 32, 39, true, false}};
-        for (const Page& page : pages) {
-            if (page.number > 1)
-                headless::click(next);
-            std::vector<std::string> texts = paintedTexts(window);
-            std::string start = callListLine(numberedCall(page.firstCall))[0];
-            std::string last = callListLine(numberedCall(page.lastCall))[0];
-            EXPECT_TRUE(hasText(texts, start)) << page.number;
-            EXPECT_TRUE(hasText(texts, last)) << page.number;
-            EXPECT_FALSE(hasText(texts, callListLine(numberedCall(page.lastCall + 1))[0]));
-            EXPECT_TRUE(hasText(texts, totals)) << page.number;
-            EXPECT_TRUE(hasText(texts, callListPageLine(page.number, 3))) << page.number;
-            EXPECT_EQ(previous.enabled(), page.previousEnabled) << page.number;
-            EXPECT_EQ(next.enabled(), page.nextEnabled) << page.number;
+        toolkit::Control& closeButton = button(window, callListCloseButtonId);
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            std::size_t page;
+        } steps[] = {
+            {"Pos1", [&] { headless::pressKey(window, headless::keyHome); }, 0},
+            {"Bild auf on the first page", [&] { headless::pressKey(window, headless::keyPageUp); },
+             0},
+            {"Bild ab", [&] { headless::pressKey(window, headless::keyPageDown); }, 1},
+            {"Bild ab at the Close button",
+             [&] {
+                 closeButton.setFocus();
+                 headless::pressKey(window, headless::keyPageDown);
+             },
+             2},
+            {"Bild ab on the last page", [&] { headless::pressKey(window, headless::keyPageDown); },
+             2},
+            {"Bild auf", [&] { headless::pressKey(window, headless::keyPageUp); }, 1},
+            {"Ende", [&] { headless::pressKey(window, headless::keyEnd); }, 2},
+            {"< Zurück", [&] { headless::click(button(window, callListPreviousButtonId)); }, 1},
+            {"Pos1 at the Close button",
+             [&] {
+                 closeButton.setFocus();
+                 headless::pressKey(window, headless::keyHome);
+             },
+             0},
+            {"Weiter >", [&] { headless::click(button(window, callListNextButtonId)); }, 1},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            expectPage(window, step.page, 3, step.what);
         }
-        headless::click(previous);
-        EXPECT_EQ(window.page(), 1u);
+    });
+}
+
+TEST(CallListWindow, ShowsTheCallsItIsGivenOnTheLastPage) {
+    runMeter({}, [](MeterScene& meter) {
+        CallListWindow& window = openWindow(meter, numberedCalls(32));
+        headless::pressKey(window, headless::keyHome);
+        window.showCalls(numberedCalls(33));
+        expectPage(window, 2, 3, "a call more");
+        EXPECT_TRUE(hasText(paintedTexts(window), "Summe: 33 Gespr\xE4"
+                                                  "che, 561 Einheiten, DM 67,32"));
+        window.showCalls({});
+        EXPECT_EQ(window.page(), 0u);
+        EXPECT_TRUE(hasText(paintedTexts(window), callListEmptyLine()));
     });
 }
 
@@ -151,11 +216,13 @@ TEST(CallListWindow, PagesThroughALongListWithTheTotalsOnEveryPage) {
 TEST(CallListWindow, PagedAndClosedByKeyboard) {
     runMeter({}, [](MeterScene& meter) {
         CallListWindow& window = openWindow(meter, numberedCalls(40));
-        ASSERT_TRUE(button(window, callListNextButtonId).hasFocus()) << "Zurück is disabled";
+        ASSERT_TRUE(button(window, callListPreviousButtonId).hasFocus())
+            << "Weiter > is disabled on the last page";
         headless::pressKey(window, headless::keySpace);
         headless::pressKey(window, headless::keySpace);
-        EXPECT_EQ(window.page(), 2u);
-        EXPECT_TRUE(button(window, callListCloseButtonId).hasFocus());
+        EXPECT_EQ(window.page(), 0u);
+        EXPECT_TRUE(button(window, callListNextButtonId).hasFocus())
+            << "the next by Tab once the first page switched its button off";
         EXPECT_TRUE(headless::pressKey(window, headless::keyEscape));
         EXPECT_TRUE(callListWindows(meter.window).empty());
         EXPECT_TRUE(meter.window.exists());

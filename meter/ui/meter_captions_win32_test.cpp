@@ -39,7 +39,7 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
     ASSERT_NE(info, nullptr);
     expectAllCaptionsFit(*info, "information window");
     auto* list = toolkit::makeAppear(
-        std::make_unique<CallListWindow>(main, "Liste", std::vector<CallRecord>{}));
+        std::make_unique<CallListWindow>(main, "Liste", u"liste.csv", std::vector<CallRecord>{}));
     ASSERT_NE(list, nullptr);
     expectAllCaptionsFit(*list, "call list window");
 

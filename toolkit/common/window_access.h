@@ -42,6 +42,7 @@ struct WindowAccess {
     static void paintHook(Window& w, Surface& s) { w.paintHook(s); }
     static void onCommand(Window& w, int id) { w.onCommand(id); }
     static void onTimer(Window& w, int id) { w.onTimer(id); }
+    static bool onKey(Window& w, int key) { return w.onKey(key); }
     static void onCloseRequest(Window& w) { w.onCloseRequest(); }
     static void onEscape(Window& w) { w.onEscape(); }
     static bool controlHook(Control& c, Notification n) { return c.notificationHook(n); }

@@ -67,6 +67,9 @@ void Window::paintHook(Surface&) {}
 void Window::onCommand(int) {}
 void Window::onControl(int, Notification) {}
 void Window::onTimer(int) {}
+bool Window::onKey(int) {
+    return false;
+}
 void Window::onCloseRequest() {
     close();
 }

@@ -81,30 +81,63 @@ TEST_F(ApplicationTest, AMainWindowThatCannotBeMadeEndsTheProgramAfterAReport) {
     EXPECT_NE(reports[0].find("Plaudrix 1997"), std::string::npos) << reports[0];
 }
 
-TEST_F(ApplicationTest, KeysOfTheAcceleratorTableReachTheMainWindowWhicheverIsActive) {
+// What the main window and an information window in front of it heard of the keys that
+// `press` pressed, in a running application with the accelerator table loaded.
+struct HeardKeys {
+    std::vector<Heard> byMain;
+    std::vector<Heard> byInfo;
+    bool acceleratorsLoaded = false;
+};
+
+HeardKeys pressWithInfoWindowOpen(const std::function<void(MainWindow&, InfoWindow&)>& press) {
     probe().provideAccelerators();
     ProbeApplication application;
-    std::vector<Heard> heardByMain;
-    std::vector<Heard> heardByInfo;
+    HeardKeys heard;
     application.start = [&](MainWindow& main) {
         auto* info = makeAppear(std::make_unique<InfoWindow>(&main));
         ASSERT_NE(info, nullptr);
-        probe().pressKey(*info, keyF1);
-        probe().pressKey(*info, keyF2);
-        probe().pressKey(*info, keyF5);
-        probe().pressKey(main, keyF2);
-        probe().post([&main, info, &heardByMain, &heardByInfo] {
-            heardByMain = main.heard;
-            heardByInfo = info->heard;
+        press(main, *info);
+        probe().post([&main, info, &heard] {
+            heard.byMain = main.heard;
+            heard.byInfo = info->heard;
             main.close();
         });
     };
     EXPECT_EQ(application.run(), 0);
-    EXPECT_TRUE(application.acceleratorsLoaded);
+    heard.acceleratorsLoaded = application.acceleratorsLoaded;
+    return heard;
+}
+
+TEST_F(ApplicationTest, KeysOfTheAcceleratorTableReachTheMainWindowWhicheverIsActive) {
+    HeardKeys heard = pressWithInfoWindowOpen([](MainWindow& main, InfoWindow& info) {
+        probe().pressKey(info, keyF1);
+        probe().pressKey(info, keyF2);
+        probe().pressKey(info, keyF5);
+        probe().pressKey(main, keyF2);
+    });
+    EXPECT_TRUE(heard.acceleratorsLoaded);
     // Commands, not notifications of the Start button (101), and nothing for the info window.
-    EXPECT_EQ(heardByMain,
+    EXPECT_EQ(heard.byMain,
               (std::vector<Heard>{{"command", 201}, {"command", 101}, {"command", 101}}));
-    EXPECT_TRUE(heardByInfo.empty());
+    EXPECT_TRUE(heard.byInfo.empty());
+}
+
+// A window's key hook sees the keys typed into it or into its controls before the accelerator
+// table does; a key it does not use goes on to the table.
+TEST_F(ApplicationTest, TheActiveWindowsKeyHookComesBeforeTheAcceleratorTable) {
+    HeardKeys heard = pressWithInfoWindowOpen([](MainWindow&, InfoWindow& info) {
+        info.key = [](int key) { return key == keyHome || key == keyF1; };
+        probe().pressKey(info, keyHome);
+        info.closeButton.setFocus();
+        probe().pressKey(info, keyEnd);
+        probe().pressKey(info, keyF1);
+        probe().pressKey(info, keyF2);
+    });
+    EXPECT_EQ(
+        heard.byInfo,
+        (std::vector<Heard>{{"key", keyHome}, {"key", keyEnd}, {"key", keyF1}, {"key", keyF2}}));
+    EXPECT_EQ(heard.byMain, (std::vector<Heard>{{"command", 101}}))
+        << "F1 was the info window's; F2 went on to the accelerator table";
 }
 
 TEST_F(ApplicationTest, AnUnknownAcceleratorTableIsNotLoaded) {

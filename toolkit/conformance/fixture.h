@@ -14,7 +14,7 @@ namespace toolkit::conformance {
 
 // What reached a window's handlers, in order.
 struct Heard {
-    std::string what; // "command", "control", "timer"
+    std::string what; // "command", "control", "timer", "key", "close request", "escape"
     int id = 0;
     bool operator==(const Heard&) const = default;
 };
@@ -44,6 +44,7 @@ public:
     std::function<void(int)> command;
     std::function<void(int, Notification)> control;
     std::function<void(int)> timer;
+    std::function<bool(int)> key;       // whether the window uses the key; unset: keys go unheard
     std::function<void()> closeRequest; // unset: the window closes
 
 protected:
@@ -70,6 +71,12 @@ protected:
         heard.push_back({"timer", id});
         if (timer)
             timer(id);
+    }
+    bool onKey(int virtualKey) override {
+        if (!key)
+            return false;
+        heard.push_back({"key", virtualKey});
+        return key(virtualKey);
     }
     void onCloseRequest() override {
         heard.push_back({"close request", 0});

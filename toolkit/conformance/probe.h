@@ -3,7 +3,6 @@
 // What the conformance suite needs of a backend beyond the toolkit's own interface: act as the
 // user and the platform would, and read what the platform really shows.
 
-#include "toolkit/common/key_codes.h"
 #include "toolkit/toolkit.h"
 
 #include <functional>

@@ -31,6 +31,29 @@ protected:
     }
 };
 
+// The focus of a control switched off stays in its window, so that the keys (accelerators,
+// key hooks) keep reaching it: on the next control by Tab, on the window itself once no
+// other control takes it; a focus elsewhere stays where it is.
+TEST_F(Win32Platform, AFocusedControlSwitchedOffLeavesTheFocusInItsWindow) {
+    auto& window = open<MeterLikeWindow>();
+    SetActiveWindow(handleOf(window));
+    SetFocus(handleOf(window.start));
+    ASSERT_EQ(GetFocus(), handleOf(window.start));
+    window.start.setEnabled(false);
+    EXPECT_EQ(GetFocus(), handleOf(window.closeButton)) << "the next control by Tab";
+    SetFocus(handleOf(window.box));
+    window.start.setEnabled(true);
+    window.start.setEnabled(false);
+    EXPECT_EQ(GetFocus(), handleOf(window.box)) << "the focus elsewhere stays there";
+    window.start.setEnabled(true);
+    window.closeButton.setEnabled(false);
+    window.edit.setEnabled(false);
+    window.box.setEnabled(false);
+    EXPECT_EQ(GetFocus(), handleOf(window.start)) << "by Tab past the switched-off controls";
+    window.start.setEnabled(false);
+    EXPECT_EQ(GetFocus(), handleOf(window)) << "no control left to take it";
+}
+
 TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
     auto& window = open<MeterLikeWindow>();
     HMENU menu = GetMenu(handleOf(window));

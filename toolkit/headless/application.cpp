@@ -82,12 +82,23 @@ bool translatedByAccelerators(int virtualKey) {
     return false;
 }
 
+// The window's key hook hears the keys the platform reports as plain key presses: all but
+// those with Alt held down.
+bool usedByKeyHook(Window& window, int virtualKey, KeyModifier modifier) {
+    if (modifier == KeyModifier::Alt)
+        return false;
+    DispatchScope scope(window, false);
+    return WindowAccess::onKey(window, virtualKey);
+}
+
 } // namespace
 
 bool pressKey(Window& active, int virtualKey, KeyModifier modifier) {
     if (!active.exists())
         return false;
     activate(active);
+    if (usedByKeyHook(active, virtualKey, modifier))
+        return true;
     if (modifier == KeyModifier::None && translatedByAccelerators(virtualKey))
         return true;
     return pressDialogKey(active, virtualKey, modifier);

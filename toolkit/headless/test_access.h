@@ -3,7 +3,6 @@
 // Test-facing door of the headless backend: drive windows as a user and the platform would, and
 // inspect what the program asked of the platform.
 
-#include "toolkit/common/key_codes.h"
 #include "toolkit/toolkit.h"
 
 #include <functional>
@@ -100,9 +99,9 @@ void chooseMenuCommand(Window& window, int commandId);
 // Resource contents for loadAccelerators: virtual key -> command.
 void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>> entries);
 // A key pressed (with a modifier held down) with `active` made the active window. It goes
-// through the running application's accelerator table, then the window's keyboard rules:
-// Tab and Shift+Tab, the arrow keys, Space, Enter, Escape, Alt+F4. Returns whether either
-// took it.
+// to the window's key hook (unless Alt is held down), then through the running application's
+// accelerator table, then the window's keyboard rules: Tab and Shift+Tab, the arrow keys,
+// Space, Enter, Escape, Alt+F4. Returns whether any of them took it.
 bool pressKey(Window& active, int virtualKey, KeyModifier modifier = KeyModifier::None);
 // The user brings the window to the front: it becomes the active window, and the focus goes
 // back to its control that had it last (at first to its first control by Tab).

@@ -30,35 +30,42 @@ bool movedWithinGroup(Window& window, const MSG& message) {
     return true;
 }
 
+// The top-level toolkit window a key message is for (typed into it or one of its controls),
+// or nullptr.
+Window* keyboardWindowOf(const MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST || !message.hwnd)
+        return nullptr;
+    HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    return root ? boundWindow(root) : nullptr;
+}
+
 // Keys for a window of the toolkit (or one of its controls) go through IsDialogMessage: Tab,
 // Enter, Escape; the arrow keys follow the toolkit's own groups.
-bool handledAsDialogKey(MSG& message) {
-    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST || !message.hwnd)
-        return false;
-    HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    Window* window = root ? boundWindow(root) : nullptr;
-    if (!window)
-        return false;
-    if (message.message == WM_KEYDOWN && movedWithinGroup(*window, message))
+bool handledAsDialogKey(Window& window, MSG& message) {
+    if (message.message == WM_KEYDOWN && movedWithinGroup(window, message))
         return true;
     const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB;
-    const bool taken = IsDialogMessageW(root, &message) != FALSE;
+    const bool taken = IsDialogMessageW(handleOf(window), &message) != FALSE;
     // The platform's Tab leaves no default button drawn when the focus lands off the buttons.
     if (tab)
-        showDefaultButton(*window);
+        showDefaultButton(window);
     return taken;
 }
 
 } // namespace
 
 bool takenBeforeDispatch(MSG& message) {
+    Window* window = keyboardWindowOf(message);
+    if (window && message.message == WM_KEYDOWN &&
+        offerKey(*window, static_cast<int>(message.wParam)))
+        return true;
     Application* application = currentApplication();
     Window* main = application ? application->mainWindow() : nullptr;
     HACCEL accelerators = application ? WindowAccess::native(*application)->accelerators : nullptr;
     HWND mainHandle = main ? handleOf(*main) : nullptr;
     if (accelerators && mainHandle && TranslateAcceleratorW(mainHandle, accelerators, &message))
         return true;
-    return handledAsDialogKey(message);
+    return window && handledAsDialogKey(*window, message);
 }
 
 Control* controlOf(Window& window, HWND handle) {
@@ -109,14 +116,19 @@ bool restoreFocus(Window& window) {
     return true;
 }
 
-void passFocusOn(Control& control) {
+void disableControl(Control& control) {
+    HWND handle = handleOf(control);
     Window* window = WindowAccess::parent(control);
-    if (!window || GetFocus() != handleOf(control))
-        return;
-    Control* next = nextTabControl(*window, &control, Direction::Forward);
-    if (next && next != &control)
+    const bool focused = window && GetFocus() == handle;
+    Control* next = focused ? nextTabControl(*window, &control, Direction::Forward) : nullptr;
+    const bool passedOn = next && next != &control;
+    // Before the control goes off: the platform leaves the focus of a disabled window nowhere.
+    if (passedOn)
         giveFocus(*window, *next);
-    else
+    EnableWindow(handle, FALSE);
+    // After: the window, given the focus, hands it to its first control by Tab, which this
+    // control was as long as it was on.
+    if (focused && !passedOn)
         SetFocus(handleOf(*window));
 }
 

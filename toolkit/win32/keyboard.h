@@ -7,9 +7,9 @@
 
 namespace toolkit::win32 {
 
-// What the message loop does with a message before translating and dispatching it: the
-// accelerator table for the main window, then the keyboard rules of the window the key is
-// for. True if the message was taken.
+// What the message loop does with a message before translating and dispatching it: the key
+// hook of the window a key is for, the accelerator table for the main window, then the
+// keyboard rules of the window the key is for. True if the message was taken.
 bool takenBeforeDispatch(MSG& message);
 
 // The control of `window` with this handle, or nullptr.
@@ -25,8 +25,9 @@ void rememberFocus(Window& window);
 // On activation: the focus goes back to the kept control, at first to the first one that
 // takes it by Tab. False if the window has no control for it.
 bool restoreFocus(Window& window);
-// A control about to be disabled passes the focus on to the next control by Tab.
-void passFocusOn(Control& control);
+// Disables the control; a focus it had passes on to the next control by Tab, or to its window
+// when no other control takes it.
+void disableControl(Control& control);
 // WM_NEXTDLGCTL: the focus to the given control or to the next (previous) one by Tab.
 void moveFocusAsAsked(Window& window, WPARAM wParam, LPARAM lParam);
 // DM_GETDEFID: the button Enter presses now.

@@ -28,6 +28,9 @@ HINSTANCE programInstance();
 // Registers the class for these attributes once; its name, or nullptr on failure.
 const wchar_t* registeredClassName(const WindowClass& windowClass);
 LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+// Runs the top-level window's key hook for a key pressed in it, as the window procedure runs
+// its hooks; true if the window used the key.
+bool offerKey(Window& window, int virtualKey);
 // The handles of the window's controls are gone with it.
 void forgetControlHandles(Window& window);
 

@@ -237,8 +237,9 @@ void Window::setEnabled(bool enabled) {
     if (!native_->handle)
         return;
     if (auto* control = dynamic_cast<Control*>(this); control && !enabled)
-        win32::passFocusOn(*control);
-    EnableWindow(native_->handle, enabled ? TRUE : FALSE);
+        win32::disableControl(*control);
+    else
+        EnableWindow(native_->handle, enabled ? TRUE : FALSE);
 }
 
 bool Window::enabled() const {

@@ -151,6 +151,17 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
 
 } // namespace
 
+bool offerKey(Window& window, int virtualKey) {
+    try {
+        DispatchScope scope(window, false);
+        return WindowAccess::onKey(window, virtualKey);
+    } catch (const std::exception& failure) {
+        endAfterUnexpectedFailure(failure.what());
+    } catch (...) {
+        endAfterUnexpectedFailure(nullptr);
+    }
+}
+
 LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE)
         bind(handle, lParam);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The virtual-key codes and modifiers with which tests press keys, on either backend.
+// The virtual-key codes of the keys a window takes in its key hook and with which tests press
+// keys, on either backend.
 
 namespace toolkit::keys {
 
@@ -8,6 +9,10 @@ inline constexpr int keyTab = 0x09;
 inline constexpr int keyReturn = 0x0D;
 inline constexpr int keyEscape = 0x1B;
 inline constexpr int keySpace = 0x20;
+inline constexpr int keyPageUp = 0x21;
+inline constexpr int keyPageDown = 0x22;
+inline constexpr int keyEnd = 0x23;
+inline constexpr int keyHome = 0x24;
 inline constexpr int keyLeft = 0x25;
 inline constexpr int keyUp = 0x26;
 inline constexpr int keyRight = 0x27;
