@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-namespace plaudrix::install {
 namespace {
 
 ErrorNumber lastError() {
@@ -17,9 +16,8 @@ HANDLE handleOf(FileHandle file) {
 }
 
 OpenOutcome opened(HANDLE handle) {
-    if (handle == INVALID_HANDLE_VALUE) {
+    if (handle == INVALID_HANDLE_VALUE)
         return {{}, lastError()};
-    }
     return {{reinterpret_cast<std::uintptr_t>(handle)}, noError};
 }
 
@@ -33,9 +31,8 @@ OpenOutcome openFile(const std::string& path, DWORD access, DWORD share, DWORD d
 bool Win32FileServices::findEntry(const std::string& path) {
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(cp1252::toWide(path).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
+    if (search == INVALID_HANDLE_VALUE)
         return false;
-    }
     FindClose(search);
     return true;
 }
@@ -59,9 +56,8 @@ OpenOutcome Win32FileServices::openForReading(const std::string& path) {
 OpenOutcome Win32FileServices::openExistingForWriting(const std::string& path) {
     // Windows refuses to write a read-only file; Wine lets a root user do it, so ask first.
     const DWORD attributes = GetFileAttributesW(cp1252::toWide(path).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         return {{}, accessDenied};
-    }
     return openFile(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
 }
 
@@ -72,18 +68,15 @@ OpenOutcome Win32FileServices::createNew(const std::string& path) {
 TransferOutcome Win32FileServices::read(FileHandle file, std::span<char> buffer) {
     DWORD count = 0;
     if (!ReadFile(handleOf(file), buffer.data(), static_cast<DWORD>(buffer.size()), &count,
-                  nullptr)) {
+                  nullptr))
         return {0, lastError()};
-    }
     return {count, noError};
 }
 
 TransferOutcome Win32FileServices::write(FileHandle file, std::span<const char> bytes) {
     DWORD count = 0;
-    if (!WriteFile(handleOf(file), bytes.data(), static_cast<DWORD>(bytes.size()), &count,
-                   nullptr)) {
+    if (!WriteFile(handleOf(file), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr))
         return {count, lastError()};
-    }
     return {count, noError};
 }
 
@@ -100,5 +93,3 @@ ErrorNumber Win32FileServices::replace(const std::string& from, const std::strin
 ErrorNumber Win32FileServices::remove(const std::string& path) {
     return DeleteFileW(cp1252::toWide(path).c_str()) ? noError : lastError();
 }
-
-} // namespace plaudrix::install
