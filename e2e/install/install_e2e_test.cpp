@@ -27,9 +27,8 @@ fs::path helpFile;
 fs::path descriptionFile;
 
 const std::wstring installerTitle = L"Plaudrix 1997  -  Install";
-const std::wstring installedText = L"Plaudrix 1997 f\u00fcr Windows 95 wurde installiert.";
-const std::wstring abandonedText =
-    L"Plaudrix 1997 f\u00fcr Windows 95 wurde nicht korrekt installiert.";
+const std::wstring installedText = L"Plaudrix 1997 für Windows 95 wurde installiert.";
+const std::wstring abandonedText = L"Plaudrix 1997 für Windows 95 wurde nicht korrekt installiert.";
 constexpr int targetEditId = 100;
 constexpr int okButtonId = 110;
 constexpr int cancelButtonId = 120;

@@ -60,7 +60,7 @@ TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
     ASSERT_NE(menu, nullptr);
     wchar_t item[64] = {};
     GetMenuStringW(menu, 101, item, 64, MF_BYCOMMAND);
-    EXPECT_EQ(std::wstring(item), L"&\u00D6ffnen...\tF2");
+    EXPECT_EQ(std::wstring(item), L"&Öffnen...\tF2");
     HICON icon = reinterpret_cast<HICON>(GetClassLongPtrW(handleOf(window), GCLP_HICON));
     EXPECT_EQ(icon, LoadIconW(GetModuleHandleW(nullptr), L"icon_2"));
     EXPECT_NE(icon, nullptr);
