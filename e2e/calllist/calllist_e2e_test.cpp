@@ -2,7 +2,7 @@
 // own file dialogs, on real files. Arguments: the path of Plaudrix.exe and the directory for
 // artefacts (the runs' files and screenshots).
 #include "e2e/calllist/file_dialog_driver.h"
-#include "e2e/meter/meter_window.h"
+#include "e2e/meter/meter_copy_test.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/ui/call_list_window.h"
@@ -29,7 +29,7 @@ namespace {
 fs::path meterProgram;
 fs::path artefactDir;
 
-const std::wstring idleTitle = L"Plaudrix 1997";
+const std::wstring& idleTitle = meterIdleTitle;
 const std::wstring saveTitle = L"Gespräch speichern";
 const std::wstring openTitle = L"Gesprächsliste öffnen";
 
@@ -61,26 +61,9 @@ bool hasModule(DWORD processId, const std::wstring& name) {
     return found;
 }
 
-class CallListE2E : public ::testing::Test {
+class CallListE2E : public MeterCopyTest {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = artefactDir / "runs" /
-                    (std::string(test->name()) + "-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        fs::copy_file(meterProgram, directory / "Plaudrix.exe");
-        meter =
-            std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
-        main = waitForReadyWindow(*meter, {idleTitle, L""}, meterControls);
-        ASSERT_NE(main, nullptr) << "no main window ready for input";
-    }
-
-    void TearDown() override {
-        meter.reset();
-        std::error_code ignored;
-        fs::remove_all(directory, ignored);
-    }
+    void SetUp() override { startMeterCopy(meterProgram, artefactDir / "runs"); }
 
     // Times a call of about a second; returns the amount text the caption showed last.
     std::wstring timeCall() {
@@ -136,10 +119,6 @@ protected:
     std::vector<HWND> listWindows(const std::wstring& fileName) const {
         return topLevelWindows(meter->id(), {L"Gesprächsliste - " + fileName, L""});
     }
-
-    fs::path directory;
-    std::unique_ptr<Process> meter;
-    HWND main = nullptr;
 };
 
 TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {

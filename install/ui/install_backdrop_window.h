@@ -15,9 +15,7 @@ public:
     InstallDialogWindow* dialog() const { return dialog_; }
 
 protected:
-    // Runs once the window exists: makes the dialog window appear in front of it.
     void setUpHook() override;
-    // Runs on every repaint: destroys the window once the installation is finished.
     void paintHook(toolkit::Surface& surface) override;
 
 private:

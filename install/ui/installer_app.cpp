@@ -9,6 +9,7 @@ std::unique_ptr<toolkit::Window> InstallerApp::mainWindowHook() {
 
 void InstallerApp::instanceHook() {
     Application::instanceHook();
+    // The edit takes the focus with its text selected, so that typing replaces the proposal.
     auto* backdrop = static_cast<InstallBackdropWindow*>(mainWindow());
     if (backdrop && backdrop->dialog())
         backdrop->dialog()->edit().setFocus();

@@ -11,10 +11,7 @@ public:
     explicit InstallerApp(FileServices& files) : files(files) {}
 
 protected:
-    // Runs at start: constructs the backdrop as the main window.
     std::unique_ptr<toolkit::Window> mainWindowHook() override;
-    // Runs at start once the windows are shown: the keyboard focus goes to the target edit,
-    // its text selected, so that typing replaces it.
     void instanceHook() override;
 
 private:

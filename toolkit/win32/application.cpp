@@ -4,16 +4,6 @@
 
 namespace toolkit {
 
-Application::Application() : native_(std::make_unique<NativeApplication>()) {
-    setCurrentApplication(this);
-}
-
-Application::~Application() {
-    mainWindow_.reset();
-    if (currentApplication() == this)
-        setCurrentApplication(nullptr);
-}
-
 ShowMode Application::startShowMode() const {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -144,16 +144,6 @@ void forgetControlHandles(Window& window) {
 
 } // namespace win32
 
-Window::Window(Window* parent, std::string title)
-    : parent_(parent), title_(std::move(title)), native_(std::make_unique<NativeWindow>()) {
-    attributes_.style = parent ? ownedWindowStyle : overlappedWindowStyle;
-    registerWithParent(*this);
-}
-
-Window::~Window() {
-    tearDown(*this);
-}
-
 DispatchState& dispatchState(Window& window) {
     return WindowAccess::native(window)->dispatch;
 }

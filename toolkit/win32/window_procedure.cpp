@@ -9,6 +9,9 @@ namespace toolkit::win32 {
 
 namespace {
 
+static_assert(enterCommandId == IDOK && escapeCommandId == IDCANCEL,
+              "the platform's dialog keys send the commands kept for Enter and Escape");
+
 Window* bound(HWND handle) {
     return reinterpret_cast<Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
 }
@@ -44,9 +47,9 @@ bool notificationOf(const Control& control, WORD code, Notification& notificatio
 // A command without a control: a menu item, an accelerator, or Enter and Escape as
 // IsDialogMessage sends them when no button takes them.
 void handleControllessCommand(Window& window, int id) {
-    if (id == IDCANCEL)
+    if (id == escapeCommandId)
         WindowAccess::onEscape(window);
-    else if (id != IDOK)
+    else if (id != enterCommandId)
         WindowAccess::onCommand(window, id);
 }
 
