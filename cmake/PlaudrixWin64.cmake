@@ -5,9 +5,9 @@
 add_compile_options(-Os -ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections -static -static-libgcc -static-libstdc++)
 
-# Resource scripts are Windows-1252.
+# Resource scripts are UTF-8, like every other source (each also says so itself).
 enable_language(RC)
-set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c1252")
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c65001")
 
 # GoogleTest built from Debian's sources with the cross compiler.
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)

@@ -28,9 +28,8 @@ fs::path meterProgram;
 fs::path helpFile;
 fs::path descriptionFile;
 
-const std::wstring installedText = L"Plaudrix 1997 f\u00fcr Windows 95 wurde installiert.";
-const std::wstring abandonedText =
-    L"Plaudrix 1997 f\u00fcr Windows 95 wurde nicht korrekt installiert.";
+const std::wstring installedText = L"Plaudrix 1997 für Windows 95 wurde installiert.";
+const std::wstring abandonedText = L"Plaudrix 1997 für Windows 95 wurde nicht korrekt installiert.";
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -19,7 +19,6 @@
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using plaudrix::install::InstallFileTable;
 
 namespace {
 
@@ -101,8 +100,8 @@ void runCmdCopy(const fs::path& target) {
 }
 
 void runInstallFiles(const fs::path& target) {
-    plaudrix::install::Win32FileServices files;
-    const auto result = plaudrix::install::installFiles(files, target.string(), medium.string());
+    Win32FileServices files;
+    const auto result = installFiles(files, target.string(), medium.string());
     if (!result.ok)
         throw std::runtime_error("installFiles failed");
 }

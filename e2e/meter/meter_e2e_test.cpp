@@ -145,8 +145,7 @@ TEST(MeterResources, MenuBarHasTheItemsKeysAndCommands) {
     ASSERT_EQ(menu.size(), 2u);
     EXPECT_EQ(menu[0].text, L"&Datei");
     ASSERT_EQ(menu[0].items.size(), 4u);
-    EXPECT_EQ(toUtf8(menu[0].items[0].text), "&\xC3\x96"
-                                             "ffnen...\tF2");
+    EXPECT_EQ(menu[0].items[0].text, L"&Öffnen...\tF2");
     EXPECT_EQ(menu[0].items[0].command, 101u);
     EXPECT_EQ(menu[0].items[1].text, L"&Speichern\tF3");
     EXPECT_EQ(menu[0].items[1].command, 102u);
@@ -158,8 +157,7 @@ TEST(MeterResources, MenuBarHasTheItemsKeysAndCommands) {
     EXPECT_EQ(menu[1].items[0].text, L"&Hilfe...\tF1");
     EXPECT_EQ(menu[1].items[0].command, 201u);
     EXPECT_TRUE(menu[1].items[1].separator);
-    EXPECT_EQ(toUtf8(menu[1].items[2].text), "&Info \xC3\xBC"
-                                             "ber...");
+    EXPECT_EQ(menu[1].items[2].text, L"&Info über...");
     EXPECT_EQ(menu[1].items[2].command, 202u);
 }
 

@@ -3,8 +3,6 @@
 #include "install/procedure/file_services.h"
 #include "toolkit/toolkit.h"
 
-namespace plaudrix::install {
-
 class InstallDialogWindow;
 
 // The installer's main window: covers the whole screen behind the dialog window and ends
@@ -24,5 +22,3 @@ private:
     FileServices& files;
     InstallDialogWindow* dialog_ = nullptr;
 };
-
-} // namespace plaudrix::install

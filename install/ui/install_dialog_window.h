@@ -4,8 +4,6 @@
 #include "install/procedure/install_result.h"
 #include "toolkit/toolkit.h"
 
-namespace plaudrix::install {
-
 // Set once the user has confirmed the message of OK or Abbruch; the backdrop then ends.
 extern bool installFinished;
 
@@ -43,5 +41,3 @@ private:
     toolkit::PushButton okButton;
     toolkit::PushButton cancelButton;
 };
-
-} // namespace plaudrix::install

@@ -3,8 +3,6 @@
 #include "install/ui/install_backdrop_window.h"
 #include "install/ui/install_dialog_window.h"
 
-namespace plaudrix::install {
-
 std::unique_ptr<toolkit::Window> InstallerApp::mainWindowHook() {
     return std::make_unique<InstallBackdropWindow>(files);
 }
@@ -16,5 +14,3 @@ void InstallerApp::instanceHook() {
     if (backdrop && backdrop->dialog())
         backdrop->dialog()->edit().setFocus();
 }
-
-} // namespace plaudrix::install

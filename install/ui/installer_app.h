@@ -5,8 +5,6 @@
 
 #include <memory>
 
-namespace plaudrix::install {
-
 // The installer program: its main window is the backdrop.
 class InstallerApp : public toolkit::Application {
 public:
@@ -19,5 +17,3 @@ protected:
 private:
     FileServices& files;
 };
-
-} // namespace plaudrix::install

@@ -78,7 +78,7 @@ HWND waitForVisibleWindow(const wchar_t* title) {
 TEST(RigWindow, IsFoundFromAnotherProcessAndCloses) {
     Started started = start(windowChildPath, "");
     ASSERT_TRUE(started.ok) << "CreateProcess " << windowChildPath << " failed: " << GetLastError();
-    HWND window = waitForVisibleWindow(L"Plaudrix Rig \u00DCbung");
+    HWND window = waitForVisibleWindow(L"Plaudrix Rig Übung");
     EXPECT_NE(window, nullptr);
     if (window) {
         EXPECT_TRUE(IsWindowVisible(window));

@@ -11,6 +11,7 @@ public:
     RecordingSurface(NativeWindow& native, bool inRepaint)
         : native_(native), inRepaint_(inRepaint) {}
 
+    using Surface::textOut;
     void textOut(int x, int y, const char* text, int count) override {
         native_.texts.push_back(
             {x, y, std::string(text, static_cast<std::size_t>(count)), count, inRepaint_});
