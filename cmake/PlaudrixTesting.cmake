@@ -1,4 +1,6 @@
-# Test helpers shared by both build trees.
+# Test helpers shared by both build trees. The tree's platform file (PlaudrixHost.cmake or
+# PlaudrixWin64.cmake) provides GoogleTest as PLAUDRIX_GTEST_MAIN; the win64 tree's tests link
+# the crash guard of the Wine rig (rig/).
 #
 # plaudrix_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [ARGS arg ...]
 #                   [TIMEOUT seconds])
@@ -8,20 +10,11 @@
 #   the crash guard linked in; it passes only on GoogleTest's own verdict and
 #   exit code 0. TIMEOUT (default 120 s on win64) bounds one run.
 #
-# plaudrix_program_path(out_var target_or_path)
+# plaudrix_program_path(out_var target)
+# plaudrix_file_path(out_var path)
 #   The path of a built program (a target) or of a file, in the form the tree's
 #   test programs open it: under Wine "Z:/abs/path" (drive Z: is the Linux
 #   root), on the host the plain path. For ARGS of end-to-end tests.
-#
-# plaudrix_test_uses_help_file(target)
-#   The test reads the built help file, whose path it gets as PLAUDRIX_HELP_FILE_PATH; the
-#   file is built before the test, wherever its target is defined.
-
-if(PLAUDRIX_HOST)
-    find_package(GTest REQUIRED)
-    include(GoogleTest)
-    set(PLAUDRIX_GTEST_MAIN GTest::gtest_main)
-endif()
 
 function(plaudrix_add_test)
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ARGS" ${ARGN})
@@ -43,60 +36,33 @@ function(plaudrix_add_test)
     endif()
 endfunction()
 
-function(plaudrix_test_uses_help_file target)
-    plaudrix_program_path(path ${CMAKE_BINARY_DIR}/meter/help/qzhelp.hlp)
-    target_compile_definitions(${target} PRIVATE PLAUDRIX_HELP_FILE_PATH="${path}")
-    # The help file's target may be defined after the test's folder: looked up at the end
-    # (EVAL puts the name into the deferred call now, not when it runs).
-    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\"
-                   CALL plaudrix_depend_on_help_file \"${target}\")")
+# A GoogleTest executable run under Wine (the tree's emulator, scripts/wine-run.sh): it passes
+# on GoogleTest's verdict, and fails on a failed test, a non-zero exit code (wine-run.sh
+# reports it) or the timeout.
+function(plaudrix_add_wine_test target timeout)
+    add_test(NAME ${target} COMMAND ${target} ${ARGN})
+    set_tests_properties(
+        ${target}
+        PROPERTIES PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+                   FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\];wine-run: .* exited with code"
+                   TIMEOUT ${timeout}
+                   RUN_SERIAL ON)
 endfunction()
 
-function(plaudrix_depend_on_help_file target)
-    if(TARGET meter_help_file)
-        add_dependencies(${target} meter_help_file)
-    endif()
+function(plaudrix_program_path out_var target)
+    plaudrix_platform_path(path "$<TARGET_FILE:${target}>")
+    set(${out_var} "${path}" PARENT_SCOPE)
 endfunction()
 
-function(plaudrix_program_path out_var target_or_path)
-    if(TARGET ${target_or_path})
-        set(path "$<TARGET_FILE:${target_or_path}>")
-    else()
-        get_filename_component(path "${target_or_path}" ABSOLUTE)
-    endif()
+function(plaudrix_file_path out_var path)
+    get_filename_component(absolute "${path}" ABSOLUTE)
+    plaudrix_platform_path(path "${absolute}")
+    set(${out_var} "${path}" PARENT_SCOPE)
+endfunction()
+
+function(plaudrix_platform_path out_var path)
     if(PLAUDRIX_WIN64)
         set(path "Z:${path}")
     endif()
     set(${out_var} "${path}" PARENT_SCOPE)
 endfunction()
-
-if(PLAUDRIX_WIN64)
-    enable_language(RC)
-    set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c1252")
-    add_link_options(-static -static-libgcc -static-libstdc++)
-    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-    set(PLAUDRIX_GTEST_MAIN gtest_main)
-
-    # Ends a crashing test program with a non-zero exit code; link it into
-    # helper programs of tests as well.
-    add_library(plaudrix_wine_crash_guard OBJECT ${CMAKE_CURRENT_LIST_DIR}/wine_crash_guard.cpp)
-    target_include_directories(plaudrix_wine_crash_guard INTERFACE ${CMAKE_CURRENT_LIST_DIR})
-
-    # A GoogleTest executable run under Wine (the tree's emulator, scripts/wine-run.sh):
-    # it passes on GoogleTest's verdict, and fails on a failed test, a non-zero
-    # exit code (wine-run.sh reports it) or the timeout.
-    function(plaudrix_add_wine_test target timeout)
-        add_test(NAME ${target} COMMAND ${target} ${ARGN})
-        set_tests_properties(
-            ${target}
-            PROPERTIES PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
-                       FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\];wine-run: .* exited with code"
-                       TIMEOUT ${timeout}
-                       RUN_SERIAL ON)
-    endfunction()
-
-    enable_testing()
-    add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/rigtest ${CMAKE_BINARY_DIR}/rigtest)
-endif()

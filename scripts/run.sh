@@ -12,8 +12,10 @@ scripts/install-deps.sh
 
 tree=${PLAUDRIX_WIN64_TREE:-build/win64}
 cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
-# Only what is started here: the meter, its help file and the screenshot tool, not the tests.
-cmake --build "$tree" -j "$(nproc)" --target rufmeter meter_help_file meter_screenshot
+# Only what is started here: the meter, its help file, the screenshot tool and the Wine rig's
+# keep-alive, not the tests.
+cmake --build "$tree" -j "$(nproc)" --target rufmeter meter_help_file meter_screenshot \
+    wine_rig_keepalive
 meter="$tree/meter/ui/Plaudrix.exe"
 [ -f "$meter" ] || {
     echo "run: $meter was not built" >&2
@@ -34,5 +36,10 @@ bmp="$shots/plaudrix-$(date +%Y%m%d-%H%M%S).bmp"
 scripts/wine-rig.sh exec "$tree" scripts/wine-run.sh --tree "$tree" \
     "$tree/e2e/meter/meter_screenshot.exe" "Z:$(realpath "$meter")" "Z:$(realpath "$shots")/$(basename "$bmp")"
 png="${bmp%.bmp}.png"
-convert "$bmp" "$png" && rm -f "$bmp"
-echo "Screenshot: $(cd "$(dirname "$png")" && pwd)/$(basename "$png")"
+if ! convert "$bmp" "$png" 2>"$shots/convert.log" || [ ! -s "$png" ]; then
+    rm -f "$png"
+    echo "run: the screenshot $bmp could not be converted to PNG, see $shots/convert.log" >&2
+    exit 1
+fi
+rm -f "$bmp" "$shots/convert.log"
+echo "Screenshot: $(realpath "$png")"

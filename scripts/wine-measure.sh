@@ -10,14 +10,18 @@
 # (BUILD_TREE-measure), so the tree's own prefix is left alone.
 set -euo pipefail
 scripts_dir=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$scripts_dir/.." && pwd)
 tree=$(cd "${1:?usage: $0 BUILD_TREE [N]}" && pwd)
 runs=${2:-5}
 scratch="$tree-measure"
-child="$tree/rigtest/rig_child.exe"
-[ -f "$child" ] || {
-    echo "wine-measure: build $tree first (rigtest/rig_child.exe is missing)" >&2
+child="$tree/rig/test/rig_child.exe"
+keepalive="$tree/rig/wine-rig-keepalive.exe"
+if [ ! -f "$child" ] || [ ! -f "$keepalive" ]; then
+    echo "wine-measure: build $tree first (the rig's programs in rig/ are missing)" >&2
     exit 1
-}
+fi
+# The scratch tree is no build tree: the rig there uses the built tree's keep-alive.
+export PLAUDRIX_WINE_KEEPALIVE=$keepalive
 
 now() { date +%s.%N; }
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -54,13 +58,16 @@ cat >"$project/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(trivial C CXX)
 set(PLAUDRIX_WIN64 ON)
-include($scripts_dir/../cmake/PlaudrixTesting.cmake)
+include($repo/cmake/PlaudrixWin64.cmake)
+include($repo/cmake/PlaudrixTesting.cmake)
+include_directories($repo)
+add_subdirectory($repo/rig rig)
 plaudrix_add_test(NAME trivial SOURCES trivial.cpp)
 CMAKE
 echo '#include <gtest/gtest.h>
 TEST(Trivial, Passes) { EXPECT_TRUE(true); }' >"$project/trivial.cpp"
 cmake -S "$project" -B "$project/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$scripts_dir/../cmake/mingw-w64.cmake" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" >/dev/null
 cmake --build "$project/build" --target trivial >/dev/null
 gtest_run=()
 for ((i = 0; i < runs * 4; i++)); do

@@ -11,13 +11,16 @@
 # Where there is no DISPLAY an Xvfb of our own is started (ended again by its
 # process id). The prefix is BUILD_TREE/wineprefix: created and prepared once
 # (fonts, no crash dialog, one virtual desktop), brought up to date every time.
+# The desktop is held by the tree's keep-alive (target wine_rig_keepalive, built
+# here as needed); for a directory that is no build tree, PLAUDRIX_WINE_KEEPALIVE
+# names a built keep-alive program.
 set -euo pipefail
 
 scripts_dir=$(cd "$(dirname "$0")" && pwd)
 action=${1:-}
 tree=${2:-}
 if [ -z "$action" ] || [ -z "$tree" ]; then
-    sed -n '2,13s/^# \{0,1\}//p' "$0" >&2
+    sed -n '2,16s/^# \{0,1\}//p' "$0" >&2
     exit 2
 fi
 shift 2
@@ -142,20 +145,37 @@ prepare_prefix() {
         }
         write_registry
         echo "$rig_version" >"$marker"
+        # The desktop that wineboot -i brought up predates the registry above: under it
+        # every window of this first run waited about 2 s. A new wineserver starts over.
+        restart_wineserver
     fi
     wine wineboot </dev/null >/dev/null 2>&1
     link_fonts
 }
 
-# The virtual desktop, started here so that no test starts it (see
-# cmake/wine_rig_keepalive.cpp); built with the cross compiler when missing.
-start_desktop() {
-    local source="$scripts_dir/../cmake/wine_rig_keepalive.cpp"
-    local program="$PLAUDRIX_WINE_TREE/wine-rig-keepalive.exe"
-    local ready="$PLAUDRIX_WINE_TREE/wine-desktop.ready" i
-    if [ ! "$program" -nt "$source" ]; then
-        x86_64-w64-mingw32-g++-posix -O2 -static -mwindows -o "$program" "$source"
+# The keep-alive program: PLAUDRIX_WINE_KEEPALIVE, or the tree's own, brought up to date.
+keepalive_program() {
+    if [ -n "${PLAUDRIX_WINE_KEEPALIVE:-}" ]; then
+        realpath "$PLAUDRIX_WINE_KEEPALIVE"
+        return
     fi
+    if [ ! -f "$PLAUDRIX_WINE_TREE/CMakeCache.txt" ]; then
+        echo "wine-rig: $PLAUDRIX_WINE_TREE is no build tree; name the keep-alive program" \
+            "in PLAUDRIX_WINE_KEEPALIVE" >&2
+        exit 1
+    fi
+    cmake --build "$PLAUDRIX_WINE_TREE" --target wine_rig_keepalive \
+        >"$PLAUDRIX_WINE_TREE/wine-rig-build.log" 2>&1 || {
+        echo "wine-rig: building the keep-alive failed, see $PLAUDRIX_WINE_TREE/wine-rig-build.log" >&2
+        exit 1
+    }
+    echo "$PLAUDRIX_WINE_TREE/rig/wine-rig-keepalive.exe"
+}
+
+# The virtual desktop, started here so that no test starts it (see
+# rig/wine_rig_keepalive.cpp).
+start_desktop() {
+    local program=$1 ready="$PLAUDRIX_WINE_TREE/wine-desktop.ready" i
     rm -f "$ready"
     (cd / && exec setsid wine "$program" "Z:$ready" </dev/null >/dev/null 2>&1 &)
     for ((i = 0; i < 600; i++)); do
@@ -167,13 +187,15 @@ start_desktop() {
 }
 
 rig_up() {
+    local keepalive
+    keepalive=$(keepalive_program)
     choose_display
     export DISPLAY
     printf 'DISPLAY=%s\nXVFB_PID=%s\n' "$DISPLAY" "$xvfb_pid" >"$PLAUDRIX_WINE_STATE"
     mkdir -p "$WINEPREFIX"
     restart_wineserver
     prepare_prefix
-    start_desktop
+    start_desktop "$keepalive"
 }
 
 rig_down() {

@@ -13,6 +13,10 @@ namespace toolkit {
 struct NativeWindow; // the backend's state of a window
 struct WindowAccess; // the backend's door to a window's hooks
 
+// The command identifiers kept for Enter and Escape; no menu or accelerator command uses them.
+inline constexpr int enterCommandId = 1;
+inline constexpr int escapeCommandId = 2;
+
 // A window object. Constructed with a parent (or none) and a Windows-1252 title; its attributes
 // can be changed until it is created. A window with a parent is registered with it: controls
 // are its children, other windows are owned top-level windows that stay in front of it.
@@ -78,8 +82,7 @@ protected:
     virtual void setUpHook();
     // Runs whenever the platform asks for the client area to be redrawn.
     virtual void paintHook(Surface& surface);
-    // Runs for a menu or accelerator command. Command identifiers 1 and 2 are kept for Enter
-    // and Escape and are not used for commands.
+    // Runs for a menu or accelerator command (never enterCommandId or escapeCommandId).
     virtual void onCommand(int commandId);
     // Runs for a notification of the child control `controlId`, after the control's own hook.
     virtual void onControl(int controlId, Notification notification);

@@ -2,11 +2,12 @@
 // own file dialogs, on real files. Arguments: the path of Plaudrix.exe and the directory for
 // artefacts (the runs' files and screenshots).
 #include "e2e/calllist/file_dialog_driver.h"
-#include "e2e/meter/meter_window.h"
+#include "e2e/meter/meter_copy_test.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/ui/call_list_window.h"
 #include "meter/ui/meter_resources.h"
+#include "text/cp1252.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,9 +29,9 @@ namespace {
 fs::path meterProgram;
 fs::path artefactDir;
 
-const std::wstring idleTitle = L"Plaudrix 1997";
-const std::wstring saveTitle = L"Gespr\u00E4ch speichern";
-const std::wstring openTitle = L"Gespr\u00E4chsliste \u00F6ffnen";
+const std::wstring& idleTitle = meterIdleTitle;
+const std::wstring saveTitle = L"Gespräch speichern";
+const std::wstring openTitle = L"Gesprächsliste öffnen";
 
 std::string contentsOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -60,26 +61,9 @@ bool hasModule(DWORD processId, const std::wstring& name) {
     return found;
 }
 
-class CallListE2E : public ::testing::Test {
+class CallListE2E : public MeterCopyTest {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = artefactDir / "runs" /
-                    (std::string(test->name()) + "-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        fs::copy_file(meterProgram, directory / "Plaudrix.exe");
-        meter =
-            std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
-        main = waitForReadyWindow(*meter, {idleTitle, L""}, meterControls);
-        ASSERT_NE(main, nullptr) << "no main window ready for input";
-    }
-
-    void TearDown() override {
-        meter.reset();
-        std::error_code ignored;
-        fs::remove_all(directory, ignored);
-    }
+    void SetUp() override { startMeterCopy(meterProgram, artefactDir / "runs"); }
 
     // Times a call of about a second; returns the amount text the caption showed last.
     std::wstring timeCall() {
@@ -133,16 +117,12 @@ protected:
     }
 
     std::vector<HWND> listWindows(const std::wstring& fileName) const {
-        return topLevelWindows(meter->id(), {L"Gespr\u00E4chsliste - " + fileName, L""});
+        return topLevelWindows(meter->id(), {L"Gesprächsliste - " + fileName, L""});
     }
-
-    fs::path directory;
-    std::unique_ptr<Process> meter;
-    HWND main = nullptr;
 };
 
 TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
-    const fs::path list = directory / L"Gespr\u00E4che.csv";
+    const fs::path list = directory / L"Gespräche.csv";
     std::wstring amount = timeCall();
 
     answerDialog(CM_FILE_SAVE, saveTitle, list);
@@ -160,7 +140,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     EXPECT_EQ(call.area, TariffArea::City);
     std::string rowAmount = "DM " + formatListAmount(call.amountPfennig);
     std::replace(rowAmount.begin(), rowAmount.end(), ',', '.');
-    EXPECT_EQ(fromCp1252(rowAmount), amount) << "the row holds the amount on display";
+    EXPECT_EQ(cp1252::toWide(rowAmount), amount) << "the row holds the amount on display";
 
     // The same call again: the dialog suggests the list, and nothing is appended twice.
     postCommand(main, CM_FILE_SAVE);
@@ -168,7 +148,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(chooseFile(again, list.wstring()));
     std::wstring twice = takeMessage();
-    EXPECT_TRUE(contains(twice, L"steht schon in der Gespr\u00E4chsliste")) << toUtf8(twice);
+    EXPECT_TRUE(contains(twice, L"steht schon in der Gesprächsliste")) << toUtf8(twice);
     EXPECT_EQ(contentsOf(list), saved);
 
     timeCall();
@@ -184,7 +164,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     ASSERT_NE(open, nullptr) << "F2 opens the Open dialog";
     ASSERT_TRUE(chooseFile(open, list.wstring()));
     HWND window =
-        waitForReadyWindow(*meter, {L"Gespr\u00E4chsliste - Gespr\u00E4che.csv", L""},
+        waitForReadyWindow(*meter, {L"Gesprächsliste - Gespräche.csv", L""},
                            {callListPreviousButtonId, callListNextButtonId, callListCloseButtonId});
     ASSERT_NE(window, nullptr) << "no call list window ready for input";
     EXPECT_EQ(GetWindow(window, GW_OWNER), main);
@@ -252,7 +232,7 @@ TEST_F(CallListE2E, TheListWindowServesALongListFromTheKeyboard) {
     const fs::path list = directory / L"lang.csv";
     write(list, listOfCalls(32)); // two full pages
     answerDialog(CM_FILE_OPEN, openTitle, list);
-    HWND window = waitForWindow(meter->id(), {L"Gespr\u00E4chsliste - lang.csv", L""});
+    HWND window = waitForWindow(meter->id(), {L"Gesprächsliste - lang.csv", L""});
     ASSERT_NE(window, nullptr) << "no call list window";
     meter->waitForIdle();
     // Which of "< Zurück" and "Weiter >" are on: the page shown, seen from outside.
@@ -301,7 +281,7 @@ TEST_F(CallListE2E, TheListWindowServesALongListFromTheKeyboard) {
 
 TEST_F(CallListE2E, SpeichernWithoutATimedCallSaysWhyAndAsksNothing) {
     postCommand(main, CM_FILE_SAVE);
-    EXPECT_TRUE(contains(takeMessage(), L"kein gemessenes Gespr\u00E4ch"));
+    EXPECT_TRUE(contains(takeMessage(), L"kein gemessenes Gespräch"));
     EXPECT_TRUE(topLevelWindows(meter->id(), {saveTitle, L""}).empty());
 }
 
@@ -316,7 +296,7 @@ TEST_F(CallListE2E, F2AndF3ReachTheMainWindowFromAnInformationWindow) {
     }));
 
     ASSERT_TRUE(pressKey(info, VK_F3));
-    EXPECT_TRUE(contains(takeMessage(), L"kein gemessenes Gespr\u00E4ch"))
+    EXPECT_TRUE(contains(takeMessage(), L"kein gemessenes Gespräch"))
         << "F3 gives Speichern of the main window";
 
     ASSERT_TRUE(pressKey(info, VK_F2));
@@ -350,9 +330,9 @@ TEST_F(CallListE2E, HostileFilesGetTheMessageAndChangeNothing) {
         {L"kaputt.csv", header + row + "06.01.1997;09:05:07;kaputt\r\n" + row,
          L"Zeile 3: Die Zeile hat 3 statt 9 durch Semikolon getrennte Felder."},
         {L"riesig.csv", header + std::string(3'000'000, '7') + "\r\n",
-         L"Zeile 2: Die Zeile ist l\u00E4nger als 256 Zeichen."},
+         L"Zeile 2: Die Zeile ist länger als 256 Zeichen."},
         {L"bild.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\1\0", 20),
-         L"Die Datei ist keine Gespr\u00E4chsliste."},
+         L"Die Datei ist keine Gesprächsliste."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toUtf8(c.name));
@@ -370,8 +350,7 @@ TEST_F(CallListE2E, HostileFilesGetTheMessageAndChangeNothing) {
     const fs::path picture = directory / L"bild.png";
     answerDialog(CM_FILE_SAVE, saveTitle, picture);
     std::wstring refusal = takeMessage();
-    EXPECT_TRUE(contains(refusal, L"Das Gespr\u00E4ch wurde nicht gespeichert."))
-        << toUtf8(refusal);
+    EXPECT_TRUE(contains(refusal, L"Das Gespräch wurde nicht gespeichert.")) << toUtf8(refusal);
     EXPECT_EQ(contentsOf(picture), cases[2].bytes);
     EXPECT_EQ(caption(main), idleTitle);
 }

@@ -101,16 +101,6 @@ bool waitUntil(const std::function<bool()>& condition, milliseconds timeout) {
     return true;
 }
 
-std::wstring fromCp1252(std::string_view text) {
-    if (text.empty())
-        return {};
-    int length =
-        MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
 std::string toUtf8(std::wstring_view text) {
     if (text.empty())
         return {};

@@ -23,8 +23,6 @@ inline constexpr milliseconds defaultWait{10000};
 // Polls the condition every 10 ms until it holds or the time is up; says whether it held.
 bool waitUntil(const std::function<bool()>& condition, milliseconds timeout = defaultWait);
 
-// A Windows-1252 text (the programs' own texts) as UTF-16, to compare with window texts.
-std::wstring fromCp1252(std::string_view text);
 // A UTF-16 text as UTF-8, for readable failure messages.
 std::string toUtf8(std::wstring_view text);
 

@@ -1,8 +1,10 @@
 // Works the real INSTALL.EXE under Wine as a user would, from a copy of the installation
 // medium on the scratch drive. Arguments: INSTALL.EXE, the directory for artefacts
-// (screenshots), the meter's program file ("-" if not built), the help file, file_id.diz.
+// (screenshots), the meter's program file, the help file, file_id.diz.
 #include "e2e/common/keyboard_input.h"
+#include "e2e/common/test_directory.h"
 #include "e2e/common/win32_driver.h"
+#include "e2e/install/installer_window.h"
 #include "e2e/meter/meter_window.h"
 
 #include <algorithm>
@@ -26,21 +28,12 @@ fs::path meterProgram;
 fs::path helpFile;
 fs::path descriptionFile;
 
-const std::wstring installerTitle = L"Plaudrix 1997  -  Install";
-const std::wstring installedText = L"Plaudrix 1997 f\u00fcr Windows 95 wurde installiert.";
-const std::wstring abandonedText =
-    L"Plaudrix 1997 f\u00fcr Windows 95 wurde nicht korrekt installiert.";
-constexpr int targetEditId = 100;
-constexpr int okButtonId = 110;
-constexpr int cancelButtonId = 120;
+const std::wstring installedText = L"Plaudrix 1997 für Windows 95 wurde installiert.";
+const std::wstring abandonedText = L"Plaudrix 1997 für Windows 95 wurde nicht korrekt installiert.";
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::string rectText(const RECT& r) {
@@ -100,35 +93,20 @@ protected:
         ASSERT_NE(drive, nullptr) << "run through ctest, which maps the scratch drive";
         scratchRoot = fs::path(std::string(drive) + "\\");
         ASSERT_TRUE(fs::is_directory(scratchRoot)) << drive << " is not mapped";
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string tag =
-            std::string(test->name()) + "-" + std::to_string(GetCurrentProcessId());
-        medium = scratchRoot / ("medium-" + tag);
-        targets = scratchRoot / ("targets-" + tag);
-        fs::remove_all(medium);
-        fs::remove_all(targets);
-        fs::create_directories(medium);
-        fs::create_directories(targets);
+        mediumDirectory = std::make_unique<TestDirectory>(scratchRoot, "medium-");
+        targetsDirectory = std::make_unique<TestDirectory>(scratchRoot, "targets-");
+        medium = mediumDirectory->path();
+        targets = targetsDirectory->path();
         fs::copy_file(installerProgram, medium / "INSTALL.EXE");
-        copyOrStandIn(meterProgram, "Plaudrix.ex_", "MZ stand-in for the meter");
-        copyOrStandIn(helpFile, "QZhelp.hl_", "stand-in for the help file");
-        copyOrStandIn(descriptionFile, "file_id.diz", "Plaudrix 1997");
+        fs::copy_file(meterProgram, medium / "Plaudrix.ex_");
+        fs::copy_file(helpFile, medium / "QZhelp.hl_");
+        fs::copy_file(descriptionFile, medium / "file_id.diz");
     }
 
     void TearDown() override {
         installer.reset();
-        std::error_code ignored;
-        fs::remove_all(medium, ignored);
-        fs::remove_all(targets, ignored);
-    }
-
-    // The installer copies bytes whatever they are; where a part is not built, a stand-in
-    // takes its place on the medium.
-    void copyOrStandIn(const fs::path& built, const char* name, const std::string& standIn) {
-        if (!built.empty() && fs::exists(built))
-            fs::copy_file(built, medium / name);
-        else
-            writeFile(medium / name, standIn);
+        mediumDirectory.reset();
+        targetsDirectory.reset();
     }
 
     // Starts INSTALL.EXE with the medium as current directory; finds backdrop and dialog.
@@ -163,6 +141,8 @@ protected:
     }
 
     fs::path scratchRoot;
+    std::unique_ptr<TestDirectory> mediumDirectory;
+    std::unique_ptr<TestDirectory> targetsDirectory;
     fs::path medium;
     fs::path targets;
     std::unique_ptr<Process> installer;
@@ -303,8 +283,6 @@ TEST_F(InstallerE2E, AMissingFileShowsOnlyTheRuntimeErrorAndEndsWithItsNumber) {
 }
 
 TEST_F(InstallerE2E, TheInstalledMeterStarts) {
-    if (meterProgram.empty() || !fs::exists(meterProgram))
-        GTEST_SKIP() << "the meter's program file is not built";
     start();
     const fs::path target = targets / "plaudrix";
     typeInto(control(dialog, targetEditId), target.wstring());
@@ -312,7 +290,7 @@ TEST_F(InstallerE2E, TheInstalledMeterStarts) {
     ASSERT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
 
     Process meter(StartOptions{target / "Plaudrix.exe", L"", target, {}});
-    HWND main = waitForReadyWindow(meter, {L"Plaudrix 1997", L""}, meterControls);
+    HWND main = waitForReadyWindow(meter, {meterIdleTitle, L""}, meterControls);
     ASSERT_NE(main, nullptr) << "the installed meter shows no main window ready for input";
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(meter.waitForExit(), std::optional<DWORD>(0));
@@ -405,8 +383,7 @@ int main(int argc, char** argv) {
     }
     installerProgram = argv[1];
     artefactDir = argv[2];
-    if (std::string(argv[3]) != "-")
-        meterProgram = argv[3];
+    meterProgram = argv[3];
     helpFile = argv[4];
     descriptionFile = argv[5];
     return RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 //   INSTALL.EXE driven from start to exit (OK, message confirmed) and "cmd /c copy" of the
 //   three files, both whole processes; installFiles and three CopyFileW calls in this process.
 #include "e2e/common/win32_driver.h"
+#include "e2e/install/installer_window.h"
 #include "install/procedure/install_files.h"
 #include "install/procedure/win32_file_services.h"
 
@@ -18,7 +19,6 @@
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using plaudrix::install::InstallFileTable;
 
 namespace {
 
@@ -59,9 +59,9 @@ void runInstaller(const fs::path& target) {
     HWND edit = nullptr;
     HWND ok = nullptr;
     e2e::waitUntil([&] {
-        for (HWND w : e2e::topLevelWindows(installer.id(), {L"Plaudrix 1997  -  Install", L""})) {
-            edit = e2e::control(w, 100);
-            ok = e2e::control(w, 110);
+        for (HWND w : e2e::topLevelWindows(installer.id(), {e2e::installerTitle, L""})) {
+            edit = e2e::control(w, e2e::targetEditId);
+            ok = e2e::control(w, e2e::okButtonId);
             if (edit && ok)
                 return true;
         }
@@ -100,8 +100,8 @@ void runCmdCopy(const fs::path& target) {
 }
 
 void runInstallFiles(const fs::path& target) {
-    plaudrix::install::Win32FileServices files;
-    const auto result = plaudrix::install::installFiles(files, target.string(), medium.string());
+    Win32FileServices files;
+    const auto result = installFiles(files, target.string(), medium.string());
     if (!result.ok)
         throw std::runtime_error("installFiles failed");
 }

@@ -3,8 +3,9 @@
 // built help file.
 #include "e2e/common/keyboard_input.h"
 #include "e2e/common/win32_driver.h"
-#include "e2e/meter/meter_window.h"
+#include "e2e/meter/meter_copy_test.h"
 #include "meter/ui/meter_resources.h"
+#include "toolkit/help/help_viewer.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,7 @@ fs::path meterProgram;
 fs::path artefactDir;
 fs::path helpFile;
 
-const std::wstring idleTitle = L"Plaudrix 1997";
+const std::wstring& idleTitle = meterIdleTitle;
 
 std::string rectText(const RECT& r) {
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
@@ -34,31 +35,9 @@ void expectRect(const RECT& actual, int x, int y, int width, int height) {
     EXPECT_EQ(rectText(actual), rectText(RECT{x, y, x + width, y + height}));
 }
 
-// Each test runs a copy of the program in a directory of its own, as an installation has it.
-class MeterE2E : public ::testing::Test {
+class MeterE2E : public MeterCopyTest {
 protected:
-    void SetUp() override { startMeter(true); }
-
-    void startMeter(bool withHelpFile) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = artefactDir / "runs" /
-                    (std::string(test->name()) + "-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        fs::copy_file(meterProgram, directory / "Plaudrix.exe");
-        if (withHelpFile && !helpFile.empty())
-            fs::copy_file(helpFile, directory / "QZhelp.hlp");
-        meter =
-            std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
-        main = waitForReadyWindow(*meter, {idleTitle, L""}, meterControls);
-        ASSERT_NE(main, nullptr) << "no main window ready for input";
-    }
-
-    void TearDown() override {
-        meter.reset();
-        std::error_code ignored;
-        fs::remove_all(directory, ignored);
-    }
+    void SetUp() override { startMeterCopy(meterProgram, artefactDir / "runs", helpFile); }
 
     HWND item(int id) const { return control(main, id); }
 
@@ -79,10 +58,6 @@ protected:
                 return w;
         return nullptr;
     }
-
-    fs::path directory;
-    std::unique_ptr<Process> meter;
-    HWND main = nullptr;
 };
 
 TEST_F(MeterE2E, MainWindowHasItsTitlePlaceAndAFixedFrame) {
@@ -170,8 +145,7 @@ TEST(MeterResources, MenuBarHasTheItemsKeysAndCommands) {
     ASSERT_EQ(menu.size(), 2u);
     EXPECT_EQ(menu[0].text, L"&Datei");
     ASSERT_EQ(menu[0].items.size(), 4u);
-    EXPECT_EQ(toUtf8(menu[0].items[0].text), "&\xC3\x96"
-                                             "ffnen...\tF2");
+    EXPECT_EQ(menu[0].items[0].text, L"&Öffnen...\tF2");
     EXPECT_EQ(menu[0].items[0].command, 101u);
     EXPECT_EQ(menu[0].items[1].text, L"&Speichern\tF3");
     EXPECT_EQ(menu[0].items[1].command, 102u);
@@ -183,8 +157,7 @@ TEST(MeterResources, MenuBarHasTheItemsKeysAndCommands) {
     EXPECT_EQ(menu[1].items[0].text, L"&Hilfe...\tF1");
     EXPECT_EQ(menu[1].items[0].command, 201u);
     EXPECT_TRUE(menu[1].items[1].separator);
-    EXPECT_EQ(toUtf8(menu[1].items[2].text), "&Info \xC3\xBC"
-                                             "ber...");
+    EXPECT_EQ(menu[1].items[2].text, L"&Info über...");
     EXPECT_EQ(menu[1].items[2].command, 202u);
 }
 
@@ -320,7 +293,7 @@ TEST_F(MeterE2E, F1OpensTheHelpIndexAlsoFromAnInformationWindow) {
     ASSERT_TRUE(pressKey(main, VK_F1));
     HWND help = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (help = helpWindow()) != nullptr; }));
-    EXPECT_TRUE(waitUntil([&] { return control(help, 100) != nullptr; }))
+    EXPECT_TRUE(waitUntil([&] { return control(help, toolkit::help::topicButtonId) != nullptr; }))
         << "the index lists its first topic";
     std::this_thread::sleep_for(300ms); // for people to look at: let the screen settle
     EXPECT_TRUE(saveScreenshot(artefactDir / "help-index.bmp"));
@@ -347,8 +320,7 @@ TEST_F(MeterE2E, F1OpensTheHelpIndexAlsoFromAnInformationWindow) {
 }
 
 TEST_F(MeterE2E, MissingHelpFileIsReportedInGerman) {
-    meter.reset();
-    startMeter(false);
+    startMeterCopy(meterProgram, artefactDir / "runs");
     postCommand(main, CM_HELP_INDEX);
     HWND box = waitForMessageBox(meter->id());
     ASSERT_NE(box, nullptr) << "no message about the missing help file";
@@ -453,8 +425,10 @@ TEST_F(MeterE2E, MenuKeysAndTheSecondaryWindowsByKeyboard) {
         ASSERT_TRUE(pressKeys(main, {{VK_F1}}));
         HWND help = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (help = helpWindow()) != nullptr; }));
-        ASSERT_TRUE(waitUntil([&] { return control(help, 100) != nullptr; }));
-        ASSERT_TRUE(waitForFocus(control(help, 100))) << "the focus on the first topic";
+        ASSERT_TRUE(
+            waitUntil([&] { return control(help, toolkit::help::topicButtonId) != nullptr; }));
+        ASSERT_TRUE(waitForFocus(control(help, toolkit::help::topicButtonId)))
+            << "the focus on the first topic";
         ASSERT_TRUE(pressKeys(help, {{VK_ESCAPE}}));
         EXPECT_TRUE(waitUntil([&] { return helpWindow() == nullptr; }));
     }

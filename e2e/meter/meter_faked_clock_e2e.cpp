@@ -28,9 +28,9 @@ fs::path clockOffsetFile;
 class FakedClockMeter : public ::testing::Test {
 protected:
     void SetUp() override {
-        meter = Process::attach({L"Plaudrix 1997", L""});
+        meter = Process::attach({meterIdleTitle, L""});
         ASSERT_NE(meter, nullptr) << "no meter window";
-        main = waitForReadyWindow(*meter, {L"Plaudrix 1997", L""}, meterControls);
+        main = waitForReadyWindow(*meter, {meterIdleTitle, L""}, meterControls);
         ASSERT_NE(main, nullptr) << "the meter's window is not ready for input";
     }
     // A meter that is still running (a test that failed) is ended at once.

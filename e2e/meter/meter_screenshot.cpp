@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path program = argv[1];
     try {
         e2e::Process meter({program, L"", program.parent_path(), {}});
-        HWND main = e2e::waitForReadyWindow(meter, {L"Plaudrix 1997", L""}, e2e::meterControls);
+        HWND main = e2e::waitForReadyWindow(meter, {e2e::meterIdleTitle, L""}, e2e::meterControls);
         if (!main) {
             std::fprintf(stderr, "Plaudrix 1997 showed no window ready for input.\n");
             return 1;

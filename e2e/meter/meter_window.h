@@ -3,9 +3,13 @@
 
 #include "meter/ui/meter_resources.h"
 
+#include <string>
 #include <vector>
 
 namespace e2e {
+
+// The main window's title while no call runs.
+inline const std::wstring meterIdleTitle = L"Plaudrix 1997";
 
 // Every control of the main window; the window is ready once all of them exist.
 inline const std::vector<int> meterControls = {

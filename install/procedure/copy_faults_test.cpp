@@ -7,10 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace plaudrix::install {
 namespace {
-
-using namespace testing;
 
 class CopyFaultsTest : public ::testing::Test {
 protected:
@@ -47,16 +44,14 @@ TEST_F(CopyFaultsTest, CopiesInFullBlocksAndEndsOnAReadOfNothing) {
 TEST_F(CopyFaultsTest, OneBufferOf2048BytesCarriesEveryBlockOfEveryFile) {
     const fs::path medium = scratch.path() / "medium";
     fs::create_directory(medium);
-    for (const InstallFileRow& row : InstallFileTable) {
+    for (const InstallFileRow& row : InstallFileTable)
         writeFile(medium / row.sourceName, contentOfSize(5000, 'm'));
-    }
     RecordingFileServices files(real);
     EXPECT_EQ(installFiles(files, scratch.text() + "\\ziel", ansiText(medium)),
               InstallResult::success());
     ASSERT_EQ(files.buffers.size(), 3u * 4u);
-    for (const char* buffer : files.buffers) {
+    for (const char* buffer : files.buffers)
         EXPECT_EQ(buffer, files.buffers.front());
-    }
 }
 
 TEST_F(CopyFaultsTest, AFailedStepLeavesTheOldDestinationAndNoFileOpen) {
@@ -66,27 +61,27 @@ TEST_F(CopyFaultsTest, AFailedStepLeavesTheOldDestinationAndNoFileOpen) {
         bool replaced; // the copy was already in place when the step failed
     };
     const Case cases[] = {
-        {{Operation::openForReading, ".ex_", tooManyOpenFiles},
+        {{Operation::OpenForReading, ".ex_", tooManyOpenFiles},
          InstallResult::failed(tooManyOpenFiles, CopyStep::openSource),
          false},
-        {{Operation::createNew, ".~1", tooManyOpenFiles},
+        {{Operation::CreateNew, ".~1", tooManyOpenFiles},
          InstallResult::failed(tooManyOpenFiles, CopyStep::createDestination),
          false},
-        {{Operation::openExistingForWriting, "Plaudrix.exe", 32},
+        {{Operation::OpenExistingForWriting, "Plaudrix.exe", 32},
          InstallResult::failed(32, CopyStep::createDestination),
          false},
-        {{Operation::read, ".ex_", 23}, InstallResult::failed(23, CopyStep::readBlock), false},
-        {{Operation::write, ".~1", 29}, InstallResult::failed(29, CopyStep::writeBlock), false},
-        {{Operation::write, ".~1", noError},
+        {{Operation::Read, ".ex_", 23}, InstallResult::failed(23, CopyStep::readBlock), false},
+        {{Operation::Write, ".~1", 29}, InstallResult::failed(29, CopyStep::writeBlock), false},
+        {{Operation::Write, ".~1", noError},
          InstallResult::failed(diskWriteError, CopyStep::writeBlock),
          false},
-        {{Operation::close, ".~1", 29},
+        {{Operation::Close, ".~1", 29},
          InstallResult::failed(29, CopyStep::closeDestination),
          false},
-        {{Operation::replace, "Plaudrix.exe", 32},
+        {{Operation::Replace, "Plaudrix.exe", 32},
          InstallResult::failed(32, CopyStep::closeDestination),
          false},
-        {{Operation::close, ".ex_", 6}, InstallResult::failed(6, CopyStep::closeSource), true},
+        {{Operation::Close, ".ex_", 6}, InstallResult::failed(6, CopyStep::closeSource), true},
     };
     const std::string fresh = contentOfSize(5000, 'n');
     const std::string old = contentOfSize(7000, 'o');
@@ -110,7 +105,7 @@ TEST_F(CopyFaultsTest, AFailedCopyRemovesOnlyItsOwnTemporary) {
     writeFile(usersFirst, "erste");
     writeFile(usersSecond, "zweite");
     writeFile(source, contentOfSize(5000, 'n'));
-    RecordingFileServices files(real, {{Operation::write, ".~3", 29}});
+    RecordingFileServices files(real, {{Operation::Write, ".~3", 29}});
     EXPECT_EQ(copyFileBlockwise(files, ansiText(destination), ansiText(source)),
               InstallResult::failed(29, CopyStep::writeBlock));
     EXPECT_TRUE(hasContent(usersFirst, "erste"));
@@ -120,4 +115,3 @@ TEST_F(CopyFaultsTest, AFailedCopyRemovesOnlyItsOwnTemporary) {
 }
 
 } // namespace
-} // namespace plaudrix::install

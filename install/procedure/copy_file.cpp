@@ -2,7 +2,6 @@
 
 #include <array>
 
-namespace plaudrix::install {
 namespace {
 
 // The one buffer that carries every block of every file.
@@ -18,12 +17,10 @@ struct TemporaryFile {
 // A destination that exists must be one that may be written; a missing one is fine.
 ErrorNumber checkReplaceable(FileServices& files, const std::string& destinationPath) {
     const OpenOutcome existing = files.openExistingForWriting(destinationPath);
-    if (existing.error == fileNotFound) {
+    if (existing.error == fileNotFound)
         return noError;
-    }
-    if (existing.error == noError) {
+    if (existing.error == noError)
         files.close(existing.handle);
-    }
     return existing.error;
 }
 
@@ -32,9 +29,8 @@ TemporaryFile createTemporary(FileServices& files, const std::string& destinatio
     for (int attempt = 1; attempt <= temporaryNameAttempts; ++attempt) {
         temporary.path = temporaryPathFor(destinationPath, attempt);
         temporary.opened = files.createNew(temporary.path);
-        if (temporary.opened.error != fileExists) {
+        if (temporary.opened.error != fileExists)
             break;
-        }
     }
     return temporary;
 }
@@ -42,46 +38,37 @@ TemporaryFile createTemporary(FileServices& files, const std::string& destinatio
 InstallResult copyBlocks(FileServices& files, FileHandle source, FileHandle destination) {
     for (;;) {
         const TransferOutcome read = files.read(source, copyBuffer);
-        if (read.error != noError) {
+        if (read.error != noError)
             return InstallResult::failed(read.error, CopyStep::readBlock);
-        }
-        if (read.count == 0) {
+        if (read.count == 0)
             return InstallResult::success();
-        }
         const TransferOutcome written =
             files.write(destination, std::span<const char>(copyBuffer.data(), read.count));
-        if (written.error != noError) {
+        if (written.error != noError)
             return InstallResult::failed(written.error, CopyStep::writeBlock);
-        }
-        if (written.count != read.count) {
+        if (written.count != read.count)
             return InstallResult::failed(diskWriteError, CopyStep::writeBlock);
-        }
     }
 }
 
 InstallResult copyIntoPlace(FileServices& files, const std::string& destinationPath,
                             FileHandle source) {
-    if (const ErrorNumber error = checkReplaceable(files, destinationPath); error != noError) {
+    if (const ErrorNumber error = checkReplaceable(files, destinationPath); error != noError)
         return InstallResult::failed(error, CopyStep::createDestination);
-    }
     const TemporaryFile temporary = createTemporary(files, destinationPath);
-    if (temporary.opened.error != noError) {
+    if (temporary.opened.error != noError)
         return InstallResult::failed(temporary.opened.error, CopyStep::createDestination);
-    }
     InstallResult result = copyBlocks(files, source, temporary.opened.handle);
     const ErrorNumber closed = files.close(temporary.opened.handle);
-    if (result.ok && closed != noError) {
+    if (result.ok && closed != noError)
         result = InstallResult::failed(closed, CopyStep::closeDestination);
-    }
     if (result.ok) {
         if (const ErrorNumber error = files.replace(temporary.path, destinationPath);
-            error != noError) {
+            error != noError)
             result = InstallResult::failed(error, CopyStep::closeDestination);
-        }
     }
-    if (!result.ok) {
+    if (!result.ok)
         files.remove(temporary.path);
-    }
     return result;
 }
 
@@ -94,15 +81,11 @@ std::string temporaryPathFor(const std::string& destinationPath, int attempt) {
 InstallResult copyFileBlockwise(FileServices& files, const std::string& destinationPath,
                                 const std::string& sourcePath) {
     const OpenOutcome source = files.openForReading(sourcePath);
-    if (source.error != noError) {
+    if (source.error != noError)
         return InstallResult::failed(source.error, CopyStep::openSource);
-    }
     const InstallResult result = copyIntoPlace(files, destinationPath, source.handle);
     const ErrorNumber closed = files.close(source.handle);
-    if (result.ok && closed != noError) {
+    if (result.ok && closed != noError)
         return InstallResult::failed(closed, CopyStep::closeSource);
-    }
     return result;
 }
-
-} // namespace plaudrix::install

@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <string>
 
-namespace plaudrix::install {
-
 inline constexpr std::size_t copyBlockSize = 2048;
 
 // Copies the source byte for byte, in blocks of copyBlockSize through the one copy buffer.
@@ -18,5 +16,3 @@ InstallResult copyFileBlockwise(FileServices& files, const std::string& destinat
 
 // The name under which the copy for `destinationPath` is written until it is complete.
 std::string temporaryPathFor(const std::string& destinationPath, int attempt);
-
-} // namespace plaudrix::install

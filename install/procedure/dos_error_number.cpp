@@ -1,6 +1,5 @@
 #include "install/procedure/dos_error_number.h"
 
-namespace plaudrix::install {
 namespace {
 
 constexpr std::uint32_t handleDiskFull = 39;
@@ -24,10 +23,7 @@ ErrorNumber dosErrorNumber(std::uint32_t systemErrorCode) {
         break;
     }
     // A failure must never read as success, nor lose its high bits on the way to 16 bits.
-    if (systemErrorCode == 0 || systemErrorCode > 0xFFFF) {
+    if (systemErrorCode == 0 || systemErrorCode > 0xFFFF)
         return generalFailure;
-    }
     return static_cast<ErrorNumber>(systemErrorCode);
 }
-
-} // namespace plaudrix::install

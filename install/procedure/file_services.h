@@ -7,8 +7,6 @@
 #include <span>
 #include <string>
 
-namespace plaudrix::install {
-
 // An open file of a FileServices implementation; its value means something only there.
 struct FileHandle {
     std::uintptr_t value = 0;
@@ -53,5 +51,3 @@ public:
     virtual ErrorNumber replace(const std::string& from, const std::string& to) = 0;
     virtual ErrorNumber remove(const std::string& path) = 0;
 };
-
-} // namespace plaudrix::install

@@ -6,8 +6,6 @@
 #include <array>
 #include <string>
 
-namespace plaudrix::install {
-
 // One file of the product: its name on the installation medium and the name of its copy.
 struct InstallFileRow {
     const char* sourceName;
@@ -31,5 +29,3 @@ std::string currentSourceDirectory(FileServices& files);
 // the files of InstallFileTable from the source directory into it; stops at the first failure.
 InstallResult installFiles(FileServices& files, const std::string& targetText,
                            const std::string& sourceDirectory);
-
-} // namespace plaudrix::install

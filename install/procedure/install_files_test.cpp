@@ -2,14 +2,12 @@
 #include "install/procedure/install_files.h"
 #include "install/procedure/test_files.h"
 #include "install/procedure/win32_file_services.h"
+#include "text/cp1252_literal.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace plaudrix::install {
 namespace {
-
-using namespace testing;
 
 const std::vector<std::string> installedNames = {"Plaudrix.exe", "QZhelp.hlp", "file_id.diz"};
 
@@ -50,9 +48,8 @@ TEST_F(InstallFilesTest, CreatesAMissingTargetAndCopiesTheThreeFiles) {
 TEST_F(InstallFilesTest, KeepsAnExistingTargetAndRewritesItsFilesToTheirExactLength) {
     const fs::path target = scratch.path() / "plaudrix";
     fs::create_directory(target);
-    for (const std::string& name : installedNames) {
+    for (const std::string& name : installedNames)
         writeFile(target / name, contentOfSize(9000, 'z'));
-    }
     writeFile(target / "notizen.txt", "bleibt");
 
     EXPECT_EQ(install(ansiText(target)), InstallResult::success());
@@ -139,23 +136,20 @@ TEST_F(InstallFilesTest, AMissingHelpFileStopsAfterTheProgramAndLeavesTheOldHelp
 }
 
 TEST_F(InstallFilesTest, InstallsFromAReadOnlyMediumAndTheCopiesAreWritable) {
-    for (const InstallFileRow& row : InstallFileTable) {
+    for (const InstallFileRow& row : InstallFileTable)
         makeReadOnly(medium / row.sourceName);
-    }
     const fs::path target = scratch.path() / "plaudrix";
     EXPECT_EQ(install(ansiText(target)), InstallResult::success());
     expectInstalledIn(target);
-    for (const std::string& name : installedNames) {
+    for (const std::string& name : installedNames)
         EXPECT_FALSE(isReadOnly(target / name)) << name;
-    }
 }
 
 TEST_F(InstallFilesTest, UsesATargetOfUpTo149CharactersInFull) {
     // The parent exists; the installer creates the last level, 149 characters in all.
     fs::path parent = scratch.path();
-    while (ansiText(parent).size() < 149 - 12) {
+    while (ansiText(parent).size() < 149 - 12)
         parent /= "verzeichnis";
-    }
     fs::create_directories(parent);
     const std::string leaf(149 - ansiText(parent).size() - 1, 'p');
     const fs::path target = parent / leaf;
@@ -167,9 +161,9 @@ TEST_F(InstallFilesTest, UsesATargetOfUpTo149CharactersInFull) {
 }
 
 TEST_F(InstallFilesTest, HandsUmlautsToTheFileSystemUnchanged) {
-    const std::string targetText = scratch.text() + "\\Plaudrix f\xFCr Gro\xDF und Klein";
+    const std::string targetText = scratch.text() + "\\Plaudrix für Groß und Klein"_cp1252;
     EXPECT_EQ(install(targetText), InstallResult::success());
-    expectInstalledIn(scratch.path() / L"Plaudrix f\u00fcr Gro\u00df und Klein");
+    expectInstalledIn(scratch.path() / L"Plaudrix für Groß und Klein");
 }
 
 TEST_F(InstallFilesTest, LeavesAStaleTemporaryOfAnotherCopyAlone) {
@@ -193,17 +187,15 @@ protected:
         }
         root = *drive;
         // Listing a drive's root fails under Wine, so the entries the tests make are named.
-        for (const std::string& name : installedNames) {
+        for (const std::string& name : installedNames)
             removeTree(root / name);
-        }
         removeTree(root / "SETUP");
         InstallFilesTest::SetUp();
         previous = fs::current_path();
     }
     void TearDown() override {
-        if (!previous.empty()) {
+        if (!previous.empty())
             fs::current_path(previous);
-        }
     }
 
     fs::path root;
@@ -212,9 +204,8 @@ protected:
 
 TEST_F(ScratchDriveTest, AnEmptyTargetInstallsIntoTheRootOfTheCurrentDrive) {
     ScratchDirectory medium2(root);
-    for (const InstallFileRow& row : InstallFileTable) {
+    for (const InstallFileRow& row : InstallFileTable)
         fs::copy_file(medium / row.sourceName, medium2.path() / row.sourceName);
-    }
     fs::current_path(medium2.path());
     const std::string source = currentSourceDirectory(files);
 
@@ -255,4 +246,3 @@ TEST_F(InstallFilesTest, AFullDiskFailsAtTheWriteAndKeepsTheOldFile) {
 }
 
 } // namespace
-} // namespace plaudrix::install

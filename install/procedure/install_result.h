@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-namespace plaudrix::install {
-
 // An error number in the DOS numbering of the file services; 0 means no error.
 using ErrorNumber = std::uint16_t;
 
@@ -41,5 +39,3 @@ struct InstallResult {
     }
     bool operator==(const InstallResult&) const = default;
 };
-
-} // namespace plaudrix::install

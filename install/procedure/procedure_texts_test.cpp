@@ -6,7 +6,6 @@
 #include <set>
 #include <utility>
 
-namespace plaudrix::install {
 namespace {
 
 TEST(WithTrailingBackslash, AppendsOneOnlyWhereTheTextDoesNotEndWithOne) {
@@ -15,9 +14,8 @@ TEST(WithTrailingBackslash, AppendsOneOnlyWhereTheTextDoesNotEndWithOne) {
         {"A:\\SETUP", "A:\\SETUP\\"},         {"", "\\"},       {"c:\\a\\\\", "c:\\a\\\\"},
         {"c:\\plaudrix ", "c:\\plaudrix \\"},
     };
-    for (const auto& [text, expected] : cases) {
+    for (const auto& [text, expected] : cases)
         EXPECT_EQ(withTrailingBackslash(text), expected) << "text: \"" << text << "\"";
-    }
 }
 
 TEST(InstallFileTable, CopiesTheMeterItsHelpAndTheDescriptionInThisOrder) {
@@ -43,9 +41,8 @@ TEST(RuntimeErrorText, FillsTheTemplateFromTheRight) {
         {103, CopyStep::closeSource, "Runtime error 103 at 0001:0060."},
         {1392, CopyStep::readBlock, "Runtime error 1392 at 0001:0030."},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(runtimeErrorText(c.errorNumber, c.step), c.expected);
-    }
 }
 
 TEST(RuntimeErrorText, NamesEveryStepByItsOwnAddress) {
@@ -53,9 +50,8 @@ TEST(RuntimeErrorText, NamesEveryStepByItsOwnAddress) {
                               CopyStep::readBlock,        CopyStep::writeBlock,
                               CopyStep::closeDestination, CopyStep::closeSource};
     std::set<std::string> texts;
-    for (const CopyStep step : steps) {
+    for (const CopyStep step : steps)
         texts.insert(runtimeErrorText(5, step));
-    }
     EXPECT_EQ(texts.size(), std::size(steps));
 }
 
@@ -76,10 +72,8 @@ TEST(DosErrorNumber, KeepsTheDosNumbersAndMapsWhatWin32AddedToThem) {
         {0, generalFailure},
         {0x80070005, generalFailure},
     };
-    for (const auto& [systemCode, expected] : cases) {
+    for (const auto& [systemCode, expected] : cases)
         EXPECT_EQ(dosErrorNumber(systemCode), expected) << "system code " << systemCode;
-    }
 }
 
 } // namespace
-} // namespace plaudrix::install

@@ -1,15 +1,11 @@
 #include "install/procedure/recording_file_services.h"
 
-namespace plaudrix::install::testing {
-
 const Fault* RecordingFileServices::faultFor(Operation operation, const std::string& path) const {
-    for (const Fault& fault : faults_) {
+    for (const Fault& fault : faults_)
         if (fault.operation == operation && path.size() >= fault.pathEnding.size() &&
             path.compare(path.size() - fault.pathEnding.size(), std::string::npos,
-                         fault.pathEnding) == 0) {
+                         fault.pathEnding) == 0)
             return &fault;
-        }
-    }
     return nullptr;
 }
 
@@ -22,31 +18,27 @@ OpenOutcome RecordingFileServices::opened(OpenOutcome outcome, const std::string
 }
 
 OpenOutcome RecordingFileServices::openForReading(const std::string& path) {
-    if (const Fault* fault = faultFor(Operation::openForReading, path)) {
+    if (const Fault* fault = faultFor(Operation::OpenForReading, path))
         return {{}, fault->error};
-    }
     return opened(real_.openForReading(path), path);
 }
 
 OpenOutcome RecordingFileServices::openExistingForWriting(const std::string& path) {
-    if (const Fault* fault = faultFor(Operation::openExistingForWriting, path)) {
+    if (const Fault* fault = faultFor(Operation::OpenExistingForWriting, path))
         return {{}, fault->error};
-    }
     return opened(real_.openExistingForWriting(path), path);
 }
 
 OpenOutcome RecordingFileServices::createNew(const std::string& path) {
-    if (const Fault* fault = faultFor(Operation::createNew, path)) {
+    if (const Fault* fault = faultFor(Operation::CreateNew, path))
         return {{}, fault->error};
-    }
     return opened(real_.createNew(path), path);
 }
 
 TransferOutcome RecordingFileServices::read(FileHandle file, std::span<char> buffer) {
     buffers.push_back(buffer.data());
-    if (const Fault* fault = faultFor(Operation::read, pathOf_[file.value])) {
+    if (const Fault* fault = faultFor(Operation::Read, pathOf_[file.value]))
         return {0, fault->error};
-    }
     const TransferOutcome outcome = real_.read(file, buffer);
     readCounts.push_back(outcome.count);
     return outcome;
@@ -54,10 +46,9 @@ TransferOutcome RecordingFileServices::read(FileHandle file, std::span<char> buf
 
 TransferOutcome RecordingFileServices::write(FileHandle file, std::span<const char> bytes) {
     writeSizes.push_back(bytes.size());
-    if (const Fault* fault = faultFor(Operation::write, pathOf_[file.value])) {
-        if (fault->error != noError) {
+    if (const Fault* fault = faultFor(Operation::Write, pathOf_[file.value])) {
+        if (fault->error != noError)
             return {0, fault->error};
-        }
         return real_.write(file, bytes.first(bytes.size() / 2));
     }
     return real_.write(file, bytes);
@@ -67,20 +58,15 @@ ErrorNumber RecordingFileServices::close(FileHandle file) {
     const std::string path = pathOf_[file.value];
     pathOf_.erase(file.value);
     const ErrorNumber closed = real_.close(file);
-    if (closed == noError) {
+    if (closed == noError)
         --openFiles;
-    }
-    if (const Fault* fault = faultFor(Operation::close, path)) {
+    if (const Fault* fault = faultFor(Operation::Close, path))
         return fault->error;
-    }
     return closed;
 }
 
 ErrorNumber RecordingFileServices::replace(const std::string& from, const std::string& to) {
-    if (const Fault* fault = faultFor(Operation::replace, to)) {
+    if (const Fault* fault = faultFor(Operation::Replace, to))
         return fault->error;
-    }
     return real_.replace(from, to);
 }
-
-} // namespace plaudrix::install::testing

@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
-namespace plaudrix::install::testing {
-
 enum class Operation {
-    openForReading,
-    openExistingForWriting,
-    createNew,
-    read,
-    write,
-    close,
-    replace
+    OpenForReading,
+    OpenExistingForWriting,
+    CreateNew,
+    Read,
+    Write,
+    Close,
+    Replace
 };
 
 // A failure that the real file system cannot be made to produce on demand: the named
@@ -61,5 +59,3 @@ private:
     std::vector<Fault> faults_;
     std::map<std::uintptr_t, std::string> pathOf_;
 };
-
-} // namespace plaudrix::install::testing

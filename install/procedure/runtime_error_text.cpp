@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-namespace plaudrix::install {
 namespace {
 
 // Writes `value` in `base` from the right, keeping at least `width` digits (zeros in front).
@@ -13,9 +12,8 @@ std::string digits(unsigned value, unsigned base, std::size_t width) {
         text.insert(text.begin(), digitChars[value % base]);
         value /= base;
     } while (value != 0);
-    if (text.size() < width) {
+    if (text.size() < width)
         text.insert(0, width - text.size(), '0');
-    }
     return text;
 }
 
@@ -32,5 +30,3 @@ std::string runtimeErrorText(ErrorNumber errorNumber, CopyStep step) {
     return "Runtime error " + digits(errorNumber, 10, 3) + " at " + digits(address.segment, 16, 4) +
            ":" + digits(address.offset, 16, 4) + ".";
 }
-
-} // namespace plaudrix::install

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-namespace plaudrix::install {
-
 // The fixed pair of numbers that the run-time error text shows for a copy step.
 struct StepAddress {
     std::uint16_t segment;
@@ -17,5 +15,3 @@ StepAddress stepAddress(CopyStep step);
 
 // "Runtime error 000 at 0000:0000." filled in with the error number and the step's address.
 std::string runtimeErrorText(ErrorNumber errorNumber, CopyStep step);
-
-} // namespace plaudrix::install

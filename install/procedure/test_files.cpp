@@ -1,13 +1,13 @@
 #include "install/procedure/test_files.h"
 
+#include "text/cp1252.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <process.h>
 #include <stdexcept>
-
-namespace plaudrix::install::testing {
 
 std::string contentOfSize(std::size_t size, char seed) {
     std::string bytes(size, '\0');
@@ -21,28 +21,24 @@ std::string contentOfSize(std::size_t size, char seed) {
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
+    if (!out)
         throw std::runtime_error("cannot write " + path.string());
-    }
 }
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in)
         throw std::runtime_error("cannot read " + path.string());
-    }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 ::testing::AssertionResult hasContent(const fs::path& path, const std::string& expected) {
     const std::string actual = readFile(path);
-    if (actual == expected) {
+    if (actual == expected)
         return ::testing::AssertionSuccess();
-    }
     std::size_t at = 0;
-    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) {
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
         ++at;
-    }
     return ::testing::AssertionFailure()
            << path.string() << " holds " << actual.size() << " bytes, expected " << expected.size()
            << ", first difference at byte " << at;
@@ -50,9 +46,8 @@ std::string readFile(const fs::path& path) {
 
 std::vector<std::string> namesIn(const fs::path& directory) {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
         names.push_back(ansiText(entry.path().filename()));
-    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -68,23 +63,17 @@ void makeReadOnly(const fs::path& path) {
 
 void removeTree(const fs::path& path) {
     std::error_code ignored;
-    if (!fs::exists(path, ignored)) {
+    if (!fs::exists(path, ignored))
         return;
-    }
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path, ignored)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path, ignored))
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
     fs::remove_all(path, ignored);
 }
 
 std::string ansiText(const fs::path& path) {
-    std::string text;
-    for (const wchar_t c : path.wstring()) {
-        if (c > 0xFF || (c >= 0x80 && c < 0xA0)) {
-            throw std::runtime_error("path outside the Latin-1 part of Windows-1252");
-        }
-        text += static_cast<char>(c);
-    }
+    const std::string text = cp1252::fromWide(path.wstring());
+    if (cp1252::toWide(text) != path.wstring())
+        throw std::runtime_error("path with a character that Windows-1252 lacks");
     return text;
 }
 
@@ -101,15 +90,11 @@ ScratchDirectory::~ScratchDirectory() {
 
 std::optional<fs::path> mappedDrive(const char* variable) {
     const char* drive = std::getenv(variable);
-    if (drive == nullptr) {
+    if (drive == nullptr)
         return std::nullopt;
-    }
     const fs::path root = std::string(drive) + "\\";
     std::error_code error;
-    if (!fs::is_directory(root, error)) {
+    if (!fs::is_directory(root, error))
         return std::nullopt;
-    }
     return root;
 }
-
-} // namespace plaudrix::install::testing

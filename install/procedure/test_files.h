@@ -8,7 +8,6 @@
 #include <vector>
 
 // Real files in temporary directories for the tests of the installation procedure.
-namespace plaudrix::install::testing {
 
 namespace fs = std::filesystem;
 
@@ -46,5 +45,3 @@ private:
 
 // The root of the drive named by the environment variable (for instance "I:"), if mapped.
 std::optional<fs::path> mappedDrive(const char* variable);
-
-} // namespace plaudrix::install::testing

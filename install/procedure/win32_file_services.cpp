@@ -1,37 +1,11 @@
 #include "install/procedure/win32_file_services.h"
 
 #include "install/procedure/dos_error_number.h"
+#include "text/cp1252.h"
 
 #include <windows.h>
 
-namespace plaudrix::install {
 namespace {
-
-constexpr UINT windows1252 = 1252;
-
-std::wstring widened(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length = static_cast<int>(text.size());
-    const int wideLength = MultiByteToWideChar(windows1252, 0, text.data(), length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    MultiByteToWideChar(windows1252, 0, text.data(), length, wide.data(), wideLength);
-    return wide;
-}
-
-std::string narrowed(const std::wstring& wide) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int length = static_cast<int>(wide.size());
-    const int narrowLength =
-        WideCharToMultiByte(windows1252, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(narrowLength), '\0');
-    WideCharToMultiByte(windows1252, 0, wide.data(), length, text.data(), narrowLength, nullptr,
-                        nullptr);
-    return text;
-}
 
 ErrorNumber lastError() {
     return dosErrorNumber(GetLastError());
@@ -42,14 +16,13 @@ HANDLE handleOf(FileHandle file) {
 }
 
 OpenOutcome opened(HANDLE handle) {
-    if (handle == INVALID_HANDLE_VALUE) {
+    if (handle == INVALID_HANDLE_VALUE)
         return {{}, lastError()};
-    }
     return {{reinterpret_cast<std::uintptr_t>(handle)}, noError};
 }
 
 OpenOutcome openFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    return opened(CreateFileW(widened(path).c_str(), access, share, nullptr, disposition,
+    return opened(CreateFileW(cp1252::toWide(path).c_str(), access, share, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
@@ -57,16 +30,15 @@ OpenOutcome openFile(const std::string& path, DWORD access, DWORD share, DWORD d
 
 bool Win32FileServices::findEntry(const std::string& path) {
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(widened(path).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
+    const HANDLE search = FindFirstFileW(cp1252::toWide(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
         return false;
-    }
     FindClose(search);
     return true;
 }
 
 ErrorNumber Win32FileServices::makeDirectory(const std::string& path) {
-    return CreateDirectoryW(widened(path).c_str(), nullptr) ? noError : lastError();
+    return CreateDirectoryW(cp1252::toWide(path).c_str(), nullptr) ? noError : lastError();
 }
 
 std::string Win32FileServices::currentDirectory() {
@@ -74,7 +46,7 @@ std::string Win32FileServices::currentDirectory() {
     std::wstring wide(size, L'\0');
     const DWORD length = GetCurrentDirectoryW(size, wide.data());
     wide.resize(length < size ? length : 0);
-    return narrowed(wide);
+    return cp1252::fromWide(wide);
 }
 
 OpenOutcome Win32FileServices::openForReading(const std::string& path) {
@@ -83,10 +55,9 @@ OpenOutcome Win32FileServices::openForReading(const std::string& path) {
 
 OpenOutcome Win32FileServices::openExistingForWriting(const std::string& path) {
     // Windows refuses to write a read-only file; Wine lets a root user do it, so ask first.
-    const DWORD attributes = GetFileAttributesW(widened(path).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    const DWORD attributes = GetFileAttributesW(cp1252::toWide(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         return {{}, accessDenied};
-    }
     return openFile(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
 }
 
@@ -97,18 +68,15 @@ OpenOutcome Win32FileServices::createNew(const std::string& path) {
 TransferOutcome Win32FileServices::read(FileHandle file, std::span<char> buffer) {
     DWORD count = 0;
     if (!ReadFile(handleOf(file), buffer.data(), static_cast<DWORD>(buffer.size()), &count,
-                  nullptr)) {
+                  nullptr))
         return {0, lastError()};
-    }
     return {count, noError};
 }
 
 TransferOutcome Win32FileServices::write(FileHandle file, std::span<const char> bytes) {
     DWORD count = 0;
-    if (!WriteFile(handleOf(file), bytes.data(), static_cast<DWORD>(bytes.size()), &count,
-                   nullptr)) {
+    if (!WriteFile(handleOf(file), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr))
         return {count, lastError()};
-    }
     return {count, noError};
 }
 
@@ -117,13 +85,11 @@ ErrorNumber Win32FileServices::close(FileHandle file) {
 }
 
 ErrorNumber Win32FileServices::replace(const std::string& from, const std::string& to) {
-    const BOOL moved = MoveFileExW(widened(from).c_str(), widened(to).c_str(),
+    const BOOL moved = MoveFileExW(cp1252::toWide(from).c_str(), cp1252::toWide(to).c_str(),
                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     return moved ? noError : lastError();
 }
 
 ErrorNumber Win32FileServices::remove(const std::string& path) {
-    return DeleteFileW(widened(path).c_str()) ? noError : lastError();
+    return DeleteFileW(cp1252::toWide(path).c_str()) ? noError : lastError();
 }
-
-} // namespace plaudrix::install

@@ -2,8 +2,6 @@
 
 #include "install/procedure/file_services.h"
 
-namespace plaudrix::install {
-
 // The file services of Win32. Paths are converted from Windows-1252 to UTF-16 and handed to the
 // wide functions, so no OEM conversion is needed and umlauts reach the file system whatever the
 // machine's code pages are.
@@ -21,5 +19,3 @@ public:
     ErrorNumber replace(const std::string& from, const std::string& to) override;
     ErrorNumber remove(const std::string& path) override;
 };
-
-} // namespace plaudrix::install

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-namespace plaudrix::install {
-
 InstallBackdropWindow::InstallBackdropWindow(FileServices& files)
     : Window(nullptr, installerTitle), files(files) {
     attributes().x = 0;
@@ -23,9 +21,6 @@ void InstallBackdropWindow::setUpHook() {
 }
 
 void InstallBackdropWindow::paintHook(toolkit::Surface&) {
-    if (installFinished) {
+    if (installFinished)
         destroy();
-    }
 }
-
-} // namespace plaudrix::install

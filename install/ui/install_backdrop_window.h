@@ -3,8 +3,6 @@
 #include "install/procedure/file_services.h"
 #include "toolkit/toolkit.h"
 
-namespace plaudrix::install {
-
 class InstallDialogWindow;
 
 // The installer's main window: covers the whole screen behind the dialog window and ends
@@ -17,14 +15,10 @@ public:
     InstallDialogWindow* dialog() const { return dialog_; }
 
 protected:
-    // Runs once the window exists: makes the dialog window appear in front of it.
     void setUpHook() override;
-    // Runs on every repaint: destroys the window once the installation is finished.
     void paintHook(toolkit::Surface& surface) override;
 
 private:
     FileServices& files;
     InstallDialogWindow* dialog_ = nullptr;
 };
-
-} // namespace plaudrix::install

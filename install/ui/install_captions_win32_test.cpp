@@ -1,16 +1,15 @@
 // Under the real platform and its fonts: no caption of the installer's window is cut off.
+#include "install/procedure/memory_file_services.h"
 #include "install/ui/install_backdrop_window.h"
 #include "install/ui/install_dialog_window.h"
-#include "install/ui/memory_file_services.h"
 #include "toolkit/win32/testing/clipped_captions.h"
 
 #include <gtest/gtest.h>
 
-namespace plaudrix::install {
 namespace {
 
 TEST(InstallerCaptions, EveryCaptionFitsItsControl) {
-    testing::MemoryFileServices files;
+    MemoryFileServices files;
     auto* backdrop = toolkit::makeAppear(std::make_unique<InstallBackdropWindow>(files));
     ASSERT_NE(backdrop, nullptr);
     ASSERT_NE(backdrop->dialog(), nullptr);
@@ -20,4 +19,3 @@ TEST(InstallerCaptions, EveryCaptionFitsItsControl) {
 }
 
 } // namespace
-} // namespace plaudrix::install

@@ -6,17 +6,7 @@
 
 #include <string>
 
-namespace plaudrix::install {
-
 bool installFinished = false;
-
-namespace {
-
-void drawLine(toolkit::Surface& surface, int x, int y, const std::string& line) {
-    surface.textOut(x, y, line.data(), static_cast<int>(line.size()));
-}
-
-} // namespace
 
 InstallDialogWindow::InstallDialogWindow(toolkit::Window* backdrop, FileServices& files)
     : Window(backdrop, installerTitle), files(files),
@@ -35,14 +25,13 @@ void InstallDialogWindow::setUpHook() {
 }
 
 void InstallDialogWindow::paintHook(toolkit::Surface& surface) {
-    drawLine(surface, 5, 10, announcementLine);
-    drawLine(surface, 5, 50, questionLine);
+    surface.textOut(5, 10, announcementLine);
+    surface.textOut(5, 50, questionLine);
 }
 
 void InstallDialogWindow::onControl(int controlId, toolkit::Notification notification) {
-    if (notification != toolkit::Notification::Clicked) {
+    if (notification != toolkit::Notification::Clicked)
         return;
-    }
     switch (controlId) {
     case okButtonId:
         install();
@@ -67,9 +56,8 @@ void InstallDialogWindow::install() {
     const std::string targetText = targetEdit.text();
     const std::string sourceDirectory = currentSourceDirectory(files);
     const InstallResult result = installFiles(files, targetText, sourceDirectory);
-    if (!result.ok) {
+    if (!result.ok)
         endWithRuntimeError(result);
-    }
     toolkit::messageBox(*this, installedText, installedCaption);
     finish();
 }
@@ -96,5 +84,3 @@ void InstallDialogWindow::finish() {
     // repainting what the closed window uncovers.
     backdrop->invalidate();
 }
-
-} // namespace plaudrix::install

@@ -4,8 +4,6 @@
 #include "install/procedure/install_result.h"
 #include "toolkit/toolkit.h"
 
-namespace plaudrix::install {
-
 // Set once the user has confirmed the message of OK or Abbruch; the backdrop then ends.
 extern bool installFinished;
 
@@ -25,15 +23,10 @@ public:
     toolkit::PushButton& cancel() { return cancelButton; }
 
 protected:
-    // Runs once the window and its controls exist.
     void setUpHook() override;
-    // Runs on every repaint: the two lines above the edit.
     void paintHook(toolkit::Surface& surface) override;
-    // Runs when OK or Abbruch is pressed (Enter presses OK unless Abbruch has the focus).
     void onControl(int controlId, toolkit::Notification notification) override;
-    // Runs for Escape: Abbruch.
     void onEscape() override;
-    // Runs when the user closes the window (Alt+F4, the system menu): Abbruch.
     void onCloseRequest() override;
 
 private:
@@ -48,5 +41,3 @@ private:
     toolkit::PushButton okButton;
     toolkit::PushButton cancelButton;
 };
-
-} // namespace plaudrix::install

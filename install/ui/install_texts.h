@@ -1,20 +1,18 @@
 #pragma once
 
-// The installer's user texts, Windows-1252 ("\xFC" is "ü").
-namespace plaudrix::install {
+#include "text/cp1252_literal.h"
 
-inline constexpr char installerTitle[] = "Plaudrix 1997  -  Install";
-inline constexpr char announcementLine[] =
-    "Plaudrix 1997 f\xFCr Windows 95 wird auf Ihrem PC installiert. ";
-inline constexpr char questionLine[] =
-    "In welchem Verzeichnis soll Plaudrix 1997 installiert werden?";
-inline constexpr char initialTargetText[] = "c:\\plaudrix";
-inline constexpr char installedText[] = "Plaudrix 1997 f\xFCr Windows 95 wurde installiert.";
-inline constexpr char installedCaption[] = "OK";
-inline constexpr char abandonedText[] =
-    "Plaudrix 1997 f\xFCr Windows 95 wurde nicht korrekt installiert.";
-inline constexpr char abandonedCaption[] = "ACHTUNG:";
-inline constexpr char okButtonText[] = "OK";
-inline constexpr char cancelButtonText[] = "Abbruch";
-
-} // namespace plaudrix::install
+// The installer's user texts, Windows-1252 string literals.
+inline constexpr auto& installerTitle = "Plaudrix 1997  -  Install"_cp1252;
+inline constexpr auto& announcementLine =
+    "Plaudrix 1997 für Windows 95 wird auf Ihrem PC installiert. "_cp1252;
+inline constexpr auto& questionLine =
+    "In welchem Verzeichnis soll Plaudrix 1997 installiert werden?"_cp1252;
+inline constexpr auto& initialTargetText = "c:\\plaudrix"_cp1252;
+inline constexpr auto& installedText = "Plaudrix 1997 für Windows 95 wurde installiert."_cp1252;
+inline constexpr auto& installedCaption = "OK"_cp1252;
+inline constexpr auto& abandonedText =
+    "Plaudrix 1997 für Windows 95 wurde nicht korrekt installiert."_cp1252;
+inline constexpr auto& abandonedCaption = "ACHTUNG:"_cp1252;
+inline constexpr auto& okButtonText = "OK"_cp1252;
+inline constexpr auto& cancelButtonText = "Abbruch"_cp1252;

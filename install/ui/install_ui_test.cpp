@@ -1,15 +1,15 @@
 // The installer's windows on the headless backend, with the files held in memory.
+#include "install/procedure/memory_file_services.h"
 #include "install/ui/install_backdrop_window.h"
 #include "install/ui/install_dialog_window.h"
 #include "install/ui/install_texts.h"
 #include "install/ui/installer_app.h"
-#include "install/ui/memory_file_services.h"
+#include "text/cp1252_literal.h"
 #include "toolkit/headless/test_access.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace plaudrix::install {
 namespace {
 
 namespace headless = toolkit::headless;
@@ -37,7 +37,7 @@ protected:
         return app.run();
     }
 
-    testing::MemoryFileServices files;
+    MemoryFileServices files;
 };
 
 TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
@@ -86,7 +86,8 @@ TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
         headless::clearTextRecords(dialog);
         headless::repaint(dialog);
         const std::vector<headless::TextRecord> lines = {
-            {5, 10, "Plaudrix 1997 f\xFCr Windows 95 wird auf Ihrem PC installiert. ", 60, true},
+            {5, 10, "Plaudrix 1997 für Windows 95 wird auf Ihrem PC installiert. "_cp1252, 60,
+             true},
             {5, 50, "In welchem Verzeichnis soll Plaudrix 1997 installiert werden?", 61, true},
         };
         EXPECT_EQ(headless::textRecords(dialog), lines);
@@ -107,7 +108,7 @@ TEST_F(InstallerWindowsTest, OkInstallsReportsItAndEndsWithZero) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(installFinished);
     const std::vector<headless::MessageBoxRecord> boxes = {
-        {shownOver, "Plaudrix 1997 f\xFCr Windows 95 wurde installiert.", "OK"}};
+        {shownOver, "Plaudrix 1997 für Windows 95 wurde installiert."_cp1252, "OK"}};
     EXPECT_EQ(headless::messageBoxes(), boxes);
     EXPECT_EQ(files.files.at("c:\\plaudrix\\Plaudrix.exe"), std::string(5000, 'p'));
     EXPECT_EQ(files.files.at("c:\\plaudrix\\QZhelp.hlp"), std::string(3000, 'h'));
@@ -137,7 +138,7 @@ TEST_F(InstallerWindowsTest, AbbruchWarnsCopiesNothingAndEndsWithZero) {
 
     EXPECT_EQ(exitCode, 0);
     const std::vector<headless::MessageBoxRecord> boxes = {
-        {shownOver, "Plaudrix 1997 f\xFCr Windows 95 wurde nicht korrekt installiert.",
+        {shownOver, "Plaudrix 1997 für Windows 95 wurde nicht korrekt installiert."_cp1252,
          "ACHTUNG:"}};
     EXPECT_EQ(headless::messageBoxes(), boxes);
     EXPECT_EQ(files.files, filesBefore);
@@ -223,7 +224,7 @@ TEST_F(InstallerWindowsTest, EveryWayOfGivingUpWarnsCopiesNothingAndEndsWithZero
         });
         EXPECT_EQ(exitCode, 0) << way.name;
         const std::vector<headless::MessageBoxRecord> boxes = {
-            {shownOver, "Plaudrix 1997 f\xFCr Windows 95 wurde nicht korrekt installiert.",
+            {shownOver, "Plaudrix 1997 für Windows 95 wurde nicht korrekt installiert."_cp1252,
              "ACHTUNG:"}};
         EXPECT_EQ(headless::messageBoxes(), boxes) << way.name;
         EXPECT_EQ(files.files, filesBefore) << way.name;
@@ -242,4 +243,3 @@ TEST_F(InstallerWindowsTest, ClosingTheBackdropEndsAtOnceWithoutCopying) {
 }
 
 } // namespace
-} // namespace plaudrix::install

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    plaudrix::install::Win32FileServices files;
-    plaudrix::install::InstallerApp app(files);
+    Win32FileServices files;
+    InstallerApp app(files);
     return app.run();
 }

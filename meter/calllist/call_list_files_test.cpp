@@ -18,9 +18,8 @@ class PlatformCallListFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        directory =
-            fs::temp_directory_path() /
-            fs::path(u"plaudrix-gespr\u00E4che-" + fs::path(std::to_string(stamp)).u16string());
+        directory = fs::temp_directory_path() /
+                    fs::path(u"plaudrix-gespräche-" + fs::path(std::to_string(stamp)).u16string());
         fs::create_directories(directory);
     }
     void TearDown() override { fs::remove_all(directory); }
@@ -107,7 +106,7 @@ TEST_F(PlatformCallListFiles, NamesWhatStandsInTheWay) {
 
 // Umlauts and characters outside Windows-1252 in the name reach the file system intact.
 TEST_F(PlatformCallListFiles, SavesAndLoadsUnderAnyName) {
-    CallListPath path = pathOf(u"Gespr\u00E4che \u0417\u0432\u043E\u043D\u043A\u0438 \u20AC.csv");
+    CallListPath path = pathOf(u"Gespräche \u0417\u0432\u043E\u043D\u043A\u0438 \u20AC.csv");
     ASSERT_EQ(appendCallRecord(files, path, testcalls::mondayMorning()).result,
               AppendResult::Appended);
     ASSERT_EQ(appendCallRecord(files, path, testcalls::holidayLong()).result,
@@ -133,7 +132,7 @@ TEST(CallListPaths, TheSameFileWhateverTheCaseOfItsLettersAndItsSlashes) {
         CallListPath a, b;
         bool same;
     } cases[] = {
-        {u"C:\\Listen\\Gespr\u00E4che.csv", u"c:/listen/GESPR\u00C4CHE.CSV", true},
+        {u"C:\\Listen\\Gespräche.csv", u"c:/listen/GESPRÄCHE.CSV", true},
         {u"C:\\Listen\\a.csv", u"C:\\Listen\\a.csv", true},
         {u"C:\\Listen\\a.csv", u"C:\\Listen\\b.csv", false},
         {u"C:\\Listen\\a.csv", u"C:\\Listen\\a.csv.bak", false},

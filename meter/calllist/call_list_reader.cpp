@@ -2,8 +2,8 @@
 
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_rows.h"
-#include "meter/calllist/cp1252_literal.h"
 #include "meter/tariff/calendar.h"
+#include "text/cp1252_literal.h"
 
 #include <array>
 #include <optional>
@@ -228,9 +228,8 @@ CallListReading readCallList(std::string_view bytes) {
     CallListRowReader rows(bytes);
     CallListRow row;
     if (rows.next(row) != RowProblem::None || !isHeader(row))
-        return faultOf(
-            CallListFault::NotACallList, 1,
-            std::string("Die erste Zeile ist nicht die Kopfzeile einer Gesprächsliste."_cp1252));
+        return faultOf(CallListFault::NotACallList, 1,
+                       "Die erste Zeile ist nicht die Kopfzeile einer Gesprächsliste."_cp1252);
     CallListReading reading;
     while (!rows.atEnd()) {
         if (RowProblem problem = rows.next(row); problem != RowProblem::None)

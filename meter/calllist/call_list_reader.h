@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meter/calllist/call_record.h"
-#include "meter/calllist/cp1252_literal.h"
+#include "text/cp1252_literal.h"
 
 #include <cstddef>
 #include <cstdint>

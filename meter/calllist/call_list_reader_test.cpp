@@ -2,7 +2,7 @@
 #include "meter/calllist/call_list_reader.h"
 #include "meter/calllist/call_list_test_records.h"
 #include "meter/calllist/call_list_totals.h"
-#include "meter/calllist/cp1252_literal.h"
+#include "text/cp1252_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -86,10 +86,10 @@ TEST(CallListReader, ReadsTheCallsBackFromWhatSpreadsheetsSave) {
          std::string(callListHeader) + ";;Notiz\r\n" +
              "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;;\r\n"
              "10.01.1997;23:30:00;11.01.1997;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
-             "Region 50;181;21,72;;\"Oma; sagte \"\"tsch\xFC\xDF\"\"\"\r\n"
+             "Region 50;181;21,72;;\"Oma; sagte \"\"tschüß\"\"\"\r\n"
              ";;;;;;;;;;\r\n"
              "01.05.1997;10:00:00;01.05.1997;11:02:03;Samstag/Sonntag/Feiertag;"
-             "Samstag/Sonntag/Feiertag;Fern;1045;125,4;;\"zwei\nZeilen\"\r\n"},
+             "Samstag/Sonntag/Feiertag;Fern;1045;125,4;;\"zwei\nZeilen\"\r\n"_cp1252},
         {"quotes around numbers, blanks around fields",
          header + "\"06.01.1997\";\"09:05:07\";\"06.01.1997\";\"09:12:40\";Werktag;Werktag;City;"
                   "\"4\";\"0,48\"\r\n"
@@ -165,8 +165,7 @@ TEST(CallListReader, NamesTheFaultOfABadRow) {
         {"06.01.197;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48", "Startdatum"},
         {"06.01.1997;09:05:07;6.1.97 12:00;09:12:40;Werktag;Werktag;City;4;0,48", "Stopdatum"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;\"Werktag\"x;Werktag;City;4;0,48",
-         "Nach einem schlie\xDF"
-         "enden Anf\xFChrungszeichen"},
+         "Nach einem schließenden Anführungszeichen"_cp1252},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;\"Notiz",
          "bis zum Ende der Datei nicht geschlossen"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;\"\x01\"",
@@ -188,12 +187,12 @@ TEST(CallListReader, NamesTheFaultOfABadRow) {
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;,48", "Dezimalkomma"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;DM 0,48", "Dezimalkomma"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,60",
-         "Der Betrag 0,60 DM pa\xDFt nicht zu 4 Einheiten (4 \xD7 0,12 DM = 0,48 DM)."},
+         "Der Betrag 0,60 DM paßt nicht zu 4 Einheiten (4 × 0,12 DM = 0,48 DM)."_cp1252},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\t", "Steuerzeichen"},
         {std::string("06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,4") + '\0',
          "Steuerzeichen"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\r", "Steuerzeichen"},
-        {std::string(257, 'x'), "l\xE4nger als 256 Zeichen"},
+        {std::string(257, 'x'), "länger als 256 Zeichen"_cp1252},
     };
     for (const Case& c : cases) {
         CallListReading reading = readCallList(header + goodRow + c.row + "\r\n" + goodRow);
@@ -214,15 +213,16 @@ TEST(CallListReader, CountsEveryLineIncludingEmptyOnesAndThoseInsideQuotes) {
     EXPECT_EQ(describeFault(reading), "Zeile 8: Die Zeile hat 1 statt 9 durch Semikolon "
                                       "getrennte Felder.");
     // An open quote takes the following lines into its field: the fault is where it opened.
-    EXPECT_EQ(describeFault(readCallList(header + goodRow + "\"" + goodRow + goodRow)),
-              "Zeile 3: Ein Anf\xFChrungszeichen wird bis zum Ende der Datei nicht geschlossen.");
+    EXPECT_EQ(
+        describeFault(readCallList(header + goodRow + "\"" + goodRow + goodRow)),
+        "Zeile 3: Ein Anführungszeichen wird bis zum Ende der Datei nicht geschlossen."_cp1252);
 }
 
 TEST(CallListReader, TooLongIsTheFirstCheckOfALine) {
     EXPECT_EQ(readCallList(header + std::string(256, 'x')).reason,
               "Die Zeile hat 1 statt 9 durch Semikolon getrennte Felder.");
     EXPECT_EQ(readCallList(header + std::string(257, ';')).reason,
-              "Die Zeile ist l\xE4nger als 256 Zeichen.");
+              "Die Zeile ist länger als 256 Zeichen."_cp1252);
 }
 
 TEST(CallListReader, RefusesWhatIsNoCallList) {

@@ -2,7 +2,7 @@
 
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
-#include "meter/calllist/cp1252_literal.h"
+#include "text/cp1252_literal.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include "meter/calllist/call_list_reader.h"
 #include "meter/calllist/call_list_store.h"
 #include "meter/calllist/call_list_test_records.h"
-#include "meter/calllist/cp1252_literal.h"
 #include "meter/calllist/memory_call_list_files.h"
+#include "text/cp1252_literal.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const CallListPath listPath = u"C:\\Gespr\u00E4che\\Gespraeche.csv";
+const CallListPath listPath = u"C:\\Gespräche\\Gespraeche.csv";
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -61,8 +61,7 @@ TEST_F(CallListStore, RefusesACallTheListHoldsAlready) {
     again.stopDate.dayOfWeek = 6;
     AppendOutcome outcome = save(again);
     EXPECT_EQ(outcome.result, AppendResult::AlreadyListed);
-    EXPECT_TRUE(contains(outcome.message, "steht schon in der Gespr\xE4"
-                                          "chsliste"))
+    EXPECT_TRUE(contains(outcome.message, "steht schon in der Gesprächsliste"_cp1252))
         << outcome.message;
     EXPECT_EQ(listFile(), before);
 
@@ -120,8 +119,7 @@ TEST_F(CallListStore, RefusesAndLeavesAloneWhatIsNoReadableList) {
         std::string message;
     } cases[] = {
         {"a letter", "Lieber Herr Meier,\r\nanbei die Rechnung.\r\n", AppendResult::NotACallList,
-         "Die Datei ist keine Gespr\xE4"
-         "chsliste und bleibt, wie sie ist."},
+         "Die Datei ist keine Gesprächsliste und bleibt, wie sie ist."_cp1252},
         {"binary",
          std::string("\x7F"
                      "ELF\2\1\1\0\0\0",
@@ -130,18 +128,15 @@ TEST_F(CallListStore, RefusesAndLeavesAloneWhatIsNoReadableList) {
         {"a list with a bad row", formatHeaderRow() + row + "06.01.1997;kaputt\r\n" + row,
          AppendResult::DamagedList, "fehlerhaft und bleibt, wie sie ist. Zeile 3: "},
         {"a list with a huge line", formatHeaderRow() + std::string(100000, '9') + "\r\n",
-         AppendResult::DamagedList, "Zeile 2: Die Zeile ist l\xE4nger als 256 Zeichen."},
+         AppendResult::DamagedList, "Zeile 2: Die Zeile ist länger als 256 Zeichen."_cp1252},
         {"a file above the size limit", std::string(maxCallListBytes + 1, 'x'),
-         AppendResult::NotACallList,
-         "gr\xF6\xDF"
-         "er als 4 MB"},
+         AppendResult::NotACallList, "größer als 4 MB"_cp1252},
     };
     for (const Case& c : cases) {
         listFile() = c.file;
         AppendOutcome outcome = save(call);
         EXPECT_EQ(outcome.result, c.result) << c.what;
-        EXPECT_TRUE(outcome.message.starts_with("Das Gespr\xE4"
-                                                "ch wurde nicht gespeichert."))
+        EXPECT_TRUE(outcome.message.starts_with("Das Gespräch wurde nicht gespeichert."_cp1252))
             << c.what;
         EXPECT_TRUE(contains(outcome.message, c.message)) << c.what << ": " << outcome.message;
         EXPECT_EQ(listFile(), c.file) << c.what;
@@ -171,8 +166,10 @@ TEST_F(CallListStore, AFailedWriteLeavesTheFileAsBefore) {
         files.faults.writeStopsAfter = stop;
         AppendOutcome outcome = save(call);
         EXPECT_EQ(outcome.result, AppendResult::WriteFailed) << stop;
-        EXPECT_TRUE(contains(outcome.message, "Der Datentr\xE4ger ist voll.")) << outcome.message;
-        EXPECT_TRUE(contains(outcome.message, "Die Datei ist unver\xE4ndert.")) << outcome.message;
+        EXPECT_TRUE(contains(outcome.message, "Der Datenträger ist voll."_cp1252))
+            << outcome.message;
+        EXPECT_TRUE(contains(outcome.message, "Die Datei ist unverändert."_cp1252))
+            << outcome.message;
         EXPECT_EQ(listFile(), before) << stop;
     }
     files.faults = {};
@@ -205,9 +202,9 @@ TEST_F(CallListStore, ReportsFilesThatCannotBeOpenedOrRead) {
     files.faults.openFails = FileProblem::InUse;
     AppendOutcome outcome = save(call);
     EXPECT_EQ(outcome.result, AppendResult::OpenFailed);
-    EXPECT_EQ(outcome.message, "Das Gespr\xE4"
-                               "ch wurde nicht gespeichert. Die Datei l\xE4\xDFt sich nicht \xF6"
-                               "ffnen. Die Datei wird gerade von einem anderen Programm benutzt.");
+    EXPECT_EQ(outcome.message,
+              "Das Gespräch wurde nicht gespeichert. Die Datei läßt sich nicht öffnen. "
+              "Die Datei wird gerade von einem anderen Programm benutzt."_cp1252);
 
     files.faults = {};
     listFile() = formatHeaderRow();
@@ -239,15 +236,12 @@ TEST_F(CallListStore, LoadsAListAndExplainsWhyNot) {
         std::string file;
         std::string message;
     } cases[] = {
-        {formatHeaderRow() + row + "x;y\r\n",
-         "Die Gespr\xE4"
-         "chsliste ist fehlerhaft. Zeile 3: Die Zeile hat 2 statt 9 durch Semikolon getrennte "
-         "Felder."},
-        {"", "Die Datei ist keine Gespr\xE4"
-             "chsliste. Die Datei ist leer."},
-        {std::string(maxCallListBytes + 1, '\n'), "Die Datei ist keine Gespr\xE4"
-                                                  "chsliste. Die Datei ist gr\xF6\xDF"
-                                                  "er als 4 MB"},
+        {formatHeaderRow() + row + "x;y\r\n", "Die Gesprächsliste ist fehlerhaft. Zeile 3: Die "
+                                              "Zeile hat 2 statt 9 durch Semikolon getrennte "
+                                              "Felder."_cp1252},
+        {"", "Die Datei ist keine Gesprächsliste. Die Datei ist leer."_cp1252},
+        {std::string(maxCallListBytes + 1, '\n'),
+         "Die Datei ist keine Gesprächsliste. Die Datei ist größer als 4 MB"_cp1252},
     };
     for (const Case& c : cases) {
         listFile() = c.file;
@@ -257,7 +251,7 @@ TEST_F(CallListStore, LoadsAListAndExplainsWhyNot) {
         EXPECT_TRUE(outcome.message.starts_with(c.message)) << outcome.message;
         EXPECT_EQ(listFile(), c.file);
     }
-    EXPECT_EQ(loadCallList(files, u"C:\\fehlt.csv").message,
-              "Die Datei l\xE4\xDFt sich nicht \xF6"
-              "ffnen. Die Datei oder ihr Verzeichnis gibt es nicht.");
+    EXPECT_EQ(
+        loadCallList(files, u"C:\\fehlt.csv").message,
+        "Die Datei läßt sich nicht öffnen. Die Datei oder ihr Verzeichnis gibt es nicht."_cp1252);
 }

@@ -2,6 +2,7 @@
 // are the meter's own.
 #include "meter/calllist/call_list_reader.h"
 #include "meter/tariff/tariff.h"
+#include "text/cp1252_literal.h"
 #include "toolkit/help/help_file.h"
 #include "toolkit/help/help_layout.h"
 
@@ -40,27 +41,23 @@ std::string collapsed(const std::string& text) {
     std::istringstream words(text);
     std::string word;
     std::string result;
-    while (words >> word) {
+    while (words >> word)
         result += (result.empty() ? "" : " ") + word;
-    }
     return result;
 }
 
 std::string allText(const HelpTopic& t) {
     std::string text;
-    for (const auto& paragraph : t.paragraphs) {
+    for (const auto& paragraph : t.paragraphs)
         text += collapsed(paragraph.text) + "\n";
-    }
     return text;
 }
 
 std::vector<std::string> tableRows(const HelpTopic& t) {
     std::vector<std::string> rows;
-    for (const auto& paragraph : t.paragraphs) {
-        if (paragraph.kind == ParagraphKind::Verbatim) {
+    for (const auto& paragraph : t.paragraphs)
+        if (paragraph.kind == ParagraphKind::Verbatim)
             rows.push_back(collapsed(paragraph.text));
-        }
-    }
     return rows;
 }
 
@@ -69,9 +66,8 @@ std::string germanSeconds(double seconds) {
     char text[16];
     std::snprintf(text, sizeof text, "%g", seconds);
     std::string result = text;
-    for (auto& c : result) {
+    for (auto& c : result)
         c = c == '.' ? ',' : c;
-    }
     return result;
 }
 
@@ -83,9 +79,7 @@ TEST(HelpContentTest, IsWindows1252WithCrLf) {
             ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at byte " << i;
         }
     }
-    EXPECT_NE(bytes.find("= \xDC"
-                         "berblick\r\n"),
-              std::string::npos);
+    EXPECT_NE(bytes.find("= Überblick\r\n"_cp1252), std::string::npos);
     EXPECT_EQ(bytes.find('\xC3'), std::string::npos) << "UTF-8 left in the file";
 }
 
@@ -95,17 +89,14 @@ TEST(HelpContentTest, HasEveryTopicInOrder) {
                              << parsed.line;
     EXPECT_EQ(parsed.file.windowTitle, "Plaudrix 1997 - Hilfe");
     const std::vector<std::string> expected = {
-        "\xDC"
-        "berblick",
-        "Ein Gespr\xE4"
-        "ch messen",
+        "Überblick"_cp1252,
+        "Ein Gespräch messen"_cp1252,
         "Tagesarten und Feiertage",
         "Die vier Tarifbereiche",
         "Die Tariftabellen",
-        "Gespr\xE4"
-        "chsliste",
+        "Gesprächsliste"_cp1252,
         "Die Liste in einer Tabellenkalkulation",
-        "Men\xFC und Tasten",
+        "Menü und Tasten"_cp1252,
         "Installation",
     };
     std::vector<std::string> titles;
@@ -146,9 +137,8 @@ TEST(HelpContentTest, TariffTablesAreTheMetersOwn) {
     }
     for (int t = 1; t <= timeTariffCount; ++t) {
         std::string row = std::to_string(t);
-        for (int a = 1; a <= areaCount; ++a) {
+        for (int a = 1; a <= areaCount; ++a)
             row += " " + germanSeconds(unitLength(t, TariffArea(a)));
-        }
         EXPECT_TRUE(hasRow(row)) << row;
     }
     EXPECT_EQ(rows.size(), 2u + bandCount + timeTariffCount) << "a row too many or too few";
@@ -158,12 +148,10 @@ TEST(HelpContentTest, TariffTablesAreTheMetersOwn) {
 
 // The help is written as the program's messages are: daß, muß, mißt, paßt, and "Tagesart".
 TEST(HelpContentTest, KeepsTheSpellingOfTheMessages) {
-    const char* later[] = {"dass", "muss ", "misst", "passt", "l\xE4sst", "Tagestyp"};
-    for (const auto& t : parsedHelpFile().file.topics) {
-        for (const char* word : later) {
+    const char* later[] = {"dass", "muss ", "misst", "passt", "lässt"_cp1252, "Tagestyp"};
+    for (const auto& t : parsedHelpFile().file.topics)
+        for (const char* word : later)
             EXPECT_EQ(allText(t).find(word), std::string::npos) << t.title << ": " << word;
-        }
-    }
 }
 
 struct Phrase {
@@ -173,30 +161,18 @@ struct Phrase {
 
 TEST(HelpContentTest, TopicsNameWhatTheMeterShows) {
     const Phrase phrases[] = {
-        {"Ein Gespr\xE4"
-         "ch messen",
-         "\"Startdatum :\""},
-        {"Ein Gespr\xE4"
-         "ch messen",
-         "\"Plaudrix\xA0 DM 0.12\""},
-        {"Ein Gespr\xE4"
-         "ch messen",
-         "\"Plaudrix 1997\""},
+        {"Ein Gespräch messen"_cp1252, "\"Startdatum :\""},
+        {"Ein Gespräch messen"_cp1252, "\"Plaudrix\u00A0 DM 0.12\""_cp1252},
+        {"Ein Gespräch messen"_cp1252, "\"Plaudrix 1997\""},
         {"Tagesarten und Feiertage", "\"Samstag/Sonntag/Feiertag\""},
-        {"Tagesarten und Feiertage", "bis Sie das n\xE4"
-                                     "chste Mal Start dr\xFC"
-                                     "cken"},
+        {"Tagesarten und Feiertage", "bis Sie das nächste Mal Start drücken"_cp1252},
         {"Die vier Tarifbereiche", "Region 200"},
-        {"Men\xFC und Tasten", "\"\xD6"
-                               "ffnen...\" (F2)"},
-        {"Men\xFC und Tasten", "\"Speichern\" (F3)"},
-        {"Men\xFC und Tasten", "\"Beenden\""},
-        {"Men\xFC und Tasten", "\"Hilfe...\" (F1)"},
-        {"Men\xFC und Tasten", "\"Info \xFC"
-                               "ber...\""},
-        {"Gespr\xE4"
-         "chsliste",
-         "Pos1 und Ende"},
+        {"Menü und Tasten"_cp1252, "\"Öffnen...\" (F2)"_cp1252},
+        {"Menü und Tasten"_cp1252, "\"Speichern\" (F3)"},
+        {"Menü und Tasten"_cp1252, "\"Beenden\""},
+        {"Menü und Tasten"_cp1252, "\"Hilfe...\" (F1)"},
+        {"Menü und Tasten"_cp1252, "\"Info über...\""_cp1252},
+        {"Gesprächsliste"_cp1252, "Pos1 und Ende"},
         {"Die Liste in einer Tabellenkalkulation", "\"Betrag in DM\""},
         {"Installation", "INSTALL.EXE"},
         {"Installation", "c:\\plaudrix"},

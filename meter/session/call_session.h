@@ -44,7 +44,8 @@ public:
     // Draws the amount text and sets the running caption.
     virtual void showAmount(double amount) = 0;
     virtual void showIdleCaption() = 0;
-    // MeterTimer: identifier 1, every 200 ms, delivering tick.
+    // MeterTimer, whose ticks the window delivers to tick (ID_METER_TIMER, every
+    // meterTimerPeriodMs).
     virtual void startMeterTimer() = 0;
     virtual void stopMeterTimer() = 0;
 };

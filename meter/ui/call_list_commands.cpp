@@ -1,8 +1,8 @@
 #include "meter/ui/call_list_commands.h"
 
 #include "meter/calllist/call_list_store.h"
-#include "meter/calllist/cp1252_literal.h"
 #include "meter/ui/call_list_window.h"
+#include "text/cp1252_literal.h"
 #include "toolkit/file_dialog.h"
 
 #include <memory>
@@ -12,11 +12,10 @@ namespace {
 constexpr std::string_view messageCaption = "Plaudrix 1997";
 
 toolkit::FileDialogRequest dialogRequest(std::string_view title, const CallListPath& fileName) {
-    return {
-        std::string(title),
-        {{std::string("Gesprächslisten (*.csv)"_cp1252), "*.csv"}, {"Alle Dateien (*.*)", "*.*"}},
-        fileName,
-        "csv"};
+    return {std::string(title),
+            {{"Gesprächslisten (*.csv)"_cp1252, "*.csv"}, {"Alle Dateien (*.*)", "*.*"}},
+            fileName,
+            "csv"};
 }
 
 void tell(const toolkit::Window& owner, const std::string& text) {

@@ -4,6 +4,7 @@
 #include "meter/ui/call_list_commands.h"
 #include "meter/ui/call_list_test_support.h"
 #include "meter/ui/meter_resources.h"
+#include "text/cp1252_literal.h"
 #include "toolkit/headless/file_dialog_access.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ protected:
 
     TestTime now = at(monday, 9, 0, 0);
     ListDirectory directory;
-    CallListPath list = directory.path(u"Gespr\u00E4che.csv");
+    CallListPath list = directory.path(u"Gespräche.csv");
 };
 
 } // namespace
@@ -93,14 +94,11 @@ TEST_F(CallListCommandsTest, SaveAppendsTheCallOnDisplayToTheFileChosenInTheSave
         const headless::FileDialogRecord& dialog = headless::fileDialogs()[0];
         EXPECT_EQ(dialog.kind, headless::FileDialogKind::Save);
         EXPECT_EQ(dialog.owner, &meter.window);
-        EXPECT_EQ(dialog.request.title, "Gespr\xE4"
-                                        "ch speichern");
+        EXPECT_EQ(dialog.request.title, "Gespräch speichern"_cp1252);
         EXPECT_EQ(dialog.request.fileName, u"Gespraeche.csv");
         EXPECT_EQ(dialog.request.defaultExtension, "csv");
         EXPECT_EQ(dialog.request.filters,
-                  (std::vector<toolkit::FileFilter>{{"Gespr\xE4"
-                                                     "chslisten (*.csv)",
-                                                     "*.csv"},
+                  (std::vector<toolkit::FileFilter>{{"Gesprächslisten (*.csv)"_cp1252, "*.csv"},
                                                     {"Alle Dateien (*.*)", "*.*"}}));
         EXPECT_EQ(messageTexts(), "");
         EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + mondayRow);
@@ -112,8 +110,7 @@ TEST_F(CallListCommandsTest, TheChosenFileIsSuggestedAgainAndEachCallAppendedOnc
     runWithMondayCall([&](MeterScene& meter) {
         saveInto(meter, list);
         saveInto(meter, list);
-        EXPECT_TRUE(contains(messageTexts(), "steht schon in der Gespr\xE4"
-                                             "chsliste"))
+        EXPECT_TRUE(contains(messageTexts(), "steht schon in der Gesprächsliste"_cp1252))
             << messageTexts();
 
         meter.click(ID_AREA_FERN);
@@ -129,13 +126,11 @@ TEST_F(CallListCommandsTest, TheChosenFileIsSuggestedAgainAndEachCallAppendedOnc
 }
 
 TEST_F(CallListCommandsTest, SavesNothingWhileACallRunsOrBeforeOneWasTimed) {
-    const std::string noCall = "Es ist kein gemessenes Gespr\xE4"
-                               "ch zu sehen, das sich speichern lie\xDF"
-                               "e. Ein Gespr\xE4"
-                               "ch wird mit Start und Stop gemessen.";
-    const std::string running = "Das Gespr\xE4"
-                                "ch l\xE4uft noch. Es l\xE4\xDFt sich speichern, sobald es mit "
-                                "Stop beendet ist.";
+    const std::string noCall =
+        "Es ist kein gemessenes Gespräch zu sehen, das sich speichern ließe. "
+        "Ein Gespräch wird mit Start und Stop gemessen."_cp1252;
+    const std::string running = "Das Gespräch läuft noch. Es läßt sich speichern, sobald es mit "
+                                "Stop beendet ist."_cp1252;
     struct Case {
         const char* what;
         std::function<void(MeterScene&)> before;
@@ -177,8 +172,7 @@ TEST_F(CallListCommandsTest, ACallGoesIntoEachListOnce) {
         saveInto(meter, list);
         saveInto(meter, other);
         saveInto(meter, list);
-        EXPECT_TRUE(contains(messageTexts(), "steht schon in der Gespr\xE4"
-                                             "chsliste"))
+        EXPECT_TRUE(contains(messageTexts(), "steht schon in der Gesprächsliste"_cp1252))
             << messageTexts();
         EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + mondayRow);
         EXPECT_EQ(ListDirectory::contents(other), formatHeaderRow() + mondayRow);
@@ -213,11 +207,9 @@ TEST_F(CallListCommandsTest, RefusesAFileThatIsNoCallListAndLeavesItAlone) {
         saveInto(meter, list);
         ASSERT_EQ(headless::messageBoxes().size(), 1u);
         EXPECT_EQ(headless::messageBoxes()[0].text,
-                  "Das Gespr\xE4"
-                  "ch wurde nicht gespeichert. Die Datei ist keine Gespr\xE4"
-                  "chsliste und bleibt, wie sie ist. Die erste Zeile ist nicht die Kopfzeile "
-                  "einer Gespr\xE4"
-                  "chsliste.\n\nDatei: " +
+                  "Das Gespräch wurde nicht gespeichert. Die Datei ist keine Gesprächsliste und "
+                  "bleibt, wie sie ist. Die erste Zeile ist nicht die Kopfzeile "
+                  "einer Gesprächsliste.\n\nDatei: "_cp1252 +
                       displayPath(list));
     });
     EXPECT_EQ(ListDirectory::contents(list), letter);
@@ -231,8 +223,8 @@ TEST_F(CallListCommandsTest, AFailedWriteLeavesTheFileAsBeforeAndSaysSo) {
     replacePlatformCallListFiles(&files);
     runWithMondayCall([&](MeterScene& meter) {
         saveInto(meter, list);
-        EXPECT_TRUE(contains(messageTexts(), "Der Datentr\xE4ger ist voll. Die Datei ist "
-                                             "unver\xE4ndert."))
+        EXPECT_TRUE(contains(messageTexts(), "Der Datenträger ist voll. Die Datei ist "
+                                             "unverändert."_cp1252))
             << messageTexts();
         EXPECT_EQ(files.files[list], before);
 
@@ -251,24 +243,19 @@ TEST_F(CallListCommandsTest, OpenShowsTheListInAWindowOfItsOwnWithItsTotal) {
 
         ASSERT_EQ(headless::fileDialogs().size(), 1u);
         EXPECT_EQ(headless::fileDialogs()[0].kind, headless::FileDialogKind::Open);
-        EXPECT_EQ(headless::fileDialogs()[0].request.title, "Gespr\xE4"
-                                                            "chsliste \xF6"
-                                                            "ffnen");
+        EXPECT_EQ(headless::fileDialogs()[0].request.title, "Gesprächsliste öffnen"_cp1252);
         EXPECT_EQ(messageTexts(), "");
         std::vector<CallListWindow*> windows = callListWindows(meter.window);
         ASSERT_EQ(windows.size(), 1u);
         CallListWindow& window = *windows[0];
         EXPECT_EQ(window.parent(), &meter.window);
         EXPECT_TRUE(headless::visible(window));
-        EXPECT_EQ(window.caption(), "Gespr\xE4"
-                                    "chsliste - Gespr\xE4"
-                                    "che.csv");
+        EXPECT_EQ(window.caption(), "Gesprächsliste - Gespräche.csv"_cp1252);
         std::vector<std::string> texts = paintedTexts(window);
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Mo, 06.01.1997 09:05:07"), texts.end());
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Sa, 11.01.1997 10:10:00"), texts.end());
         EXPECT_NE(std::find(texts.begin(), texts.end(),
-                            "Summe: 2 Gespr\xE4"
-                            "che, 37 Einheiten, DM 4,44"),
+                            "Summe: 2 Gespräche, 37 Einheiten, DM 4,44"_cp1252),
                   texts.end());
 
         EXPECT_TRUE(Display::of(meter) == before) << "opening changes nothing of the call";
@@ -288,21 +275,18 @@ TEST_F(CallListCommandsTest, AFileThatCannotBeShownGetsAMessageAndNothingElse) {
         std::string message;
     } cases[] = {
         {"a bad line", formatHeaderRow() + mondayRow + "06.01.1997;09:05:07;kaputt\r\n",
-         "Die Gespr\xE4"
-         "chsliste ist fehlerhaft. Zeile 3: Die Zeile hat 3 statt 9 durch Semikolon getrennte "
-         "Felder."},
+         "Die Gesprächsliste ist fehlerhaft. Zeile 3: Die Zeile hat 3 statt 9 durch Semikolon "
+         "getrennte "
+         "Felder."_cp1252},
         {"a huge line", formatHeaderRow() + std::string(3'000'000, 'A'),
-         "Die Gespr\xE4"
-         "chsliste ist fehlerhaft. Zeile 2: Die Zeile ist l\xE4nger als 256 Zeichen."},
+         "Die Gesprächsliste ist fehlerhaft. Zeile 2: Die Zeile ist länger als 256 "
+         "Zeichen."_cp1252},
         {"no text", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
-         "Die Datei ist keine Gespr\xE4"
-         "chsliste. Die erste Zeile ist nicht die Kopfzeile einer Gespr\xE4"
-         "chsliste."},
+         "Die Datei ist keine Gesprächsliste. Die erste Zeile ist nicht die Kopfzeile "
+         "einer Gesprächsliste."_cp1252},
         {"too large", formatHeaderRow() + std::string(5'000'000, '\n'),
-         "Die Datei ist keine Gespr\xE4"
-         "chsliste. Die Datei ist gr\xF6\xDF"
-         "er als 4 MB; so gro\xDF wird keine Gespr\xE4"
-         "chsliste."},
+         "Die Datei ist keine Gesprächsliste. Die Datei ist größer als 4 MB; so groß "
+         "wird keine Gesprächsliste."_cp1252},
     };
     for (const Case& c : cases) {
         ListDirectory::write(list, c.file);
@@ -401,8 +385,7 @@ TEST_F(CallListCommandsTest, SpeichernShowsTheNewCallInTheWindowsOfThatList) {
         ASSERT_EQ(windows.size(), 3u);
         saveInto(meter, list);
         EXPECT_EQ(messageTexts(), "");
-        const std::string newTotals = "Summe: 2 Gespr\xE4"
-                                      "che, 37 Einheiten, DM 4,44";
+        const std::string newTotals = "Summe: 2 Gespräche, 37 Einheiten, DM 4,44"_cp1252;
         for (CallListWindow* window : {windows[0], windows[2]}) {
             ASSERT_EQ(window->calls().size(), 2u);
             EXPECT_EQ(window->calls()[1].startClock, (ClockReading{9, 5, 7, 0}));

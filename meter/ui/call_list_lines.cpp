@@ -1,8 +1,8 @@
 #include "meter/ui/call_list_lines.h"
 
 #include "meter/calllist/call_list_format.h"
-#include "meter/calllist/cp1252_literal.h"
 #include "meter/texts/texts.h"
+#include "text/cp1252_literal.h"
 
 namespace {
 
@@ -48,5 +48,5 @@ std::string callListPageLine(std::size_t page, std::size_t pageCount) {
 }
 
 std::string callListEmptyLine() {
-    return std::string("Die Liste enthält noch keine Gespräche."_cp1252);
+    return "Die Liste enthält noch keine Gespräche."_cp1252;
 }

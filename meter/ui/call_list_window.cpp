@@ -1,8 +1,8 @@
 #include "meter/ui/call_list_window.h"
 
-#include "meter/calllist/cp1252_literal.h"
 #include "meter/ui/call_list_lines.h"
 #include "meter/ui/meter_window_class.h"
+#include "text/cp1252_literal.h"
 
 #include <array>
 #include <utility>
@@ -17,13 +17,9 @@ constexpr int totalsTop = firstLineTop + CallListWindow::linesPerPage * lineHeig
 constexpr int pageTop = totalsTop + 22;
 constexpr int buttonTop = pageTop + 30;
 
-void drawText(toolkit::Surface& surface, int x, int y, const std::string& text) {
-    surface.textOut(x, y, text.data(), static_cast<int>(text.size()));
-}
-
 void drawLine(toolkit::Surface& surface, int y, const CallListLine& line) {
     for (std::size_t column = 0; column < line.size(); ++column)
-        drawText(surface, columnLeft[column], y, line[column]);
+        surface.textOut(columnLeft[column], y, line[column]);
 }
 
 // The call list windows alive, so that Speichern can show a list's new call in them.
@@ -45,11 +41,10 @@ std::vector<CallListWindow*> callListWindowsShowing(const CallListPath& path) {
 CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallListPath path,
                                std::vector<CallRecord> calls)
     : Window(parent, std::move(title)),
-      previousButton(this, callListPreviousButtonId, std::string("< Zurück"_cp1252), 10, buttonTop,
-                     100, 25),
+      previousButton(this, callListPreviousButtonId, "< Zurück"_cp1252, 10, buttonTop, 100, 25),
       nextButton(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
-      closeButton(this, callListCloseButtonId, std::string("Schließen"_cp1252), 640, buttonTop, 100,
-                  25, toolkit::ButtonKind::Default),
+      closeButton(this, callListCloseButtonId, "Schließen"_cp1252, 640, buttonTop, 100, 25,
+                  toolkit::ButtonKind::Default),
       path_(std::move(path)), calls_(std::move(calls)), totals_(totalsOf(calls_)),
       pages_(linesPerPage, calls_.size()) {
     toolkit::WindowAttributes& window = attributes();
@@ -86,13 +81,13 @@ void CallListWindow::setUpHook() {
 void CallListWindow::paintHook(toolkit::Surface& surface) {
     drawLine(surface, headingTop, callListHeadings());
     if (calls_.empty())
-        drawText(surface, columnLeft[0], firstLineTop, callListEmptyLine());
+        surface.textOut(columnLeft[0], firstLineTop, callListEmptyLine());
     const toolkit::PageRange shown = pages_.lines();
     for (std::size_t row = 0; row < shown.count; ++row)
         drawLine(surface, firstLineTop + static_cast<int>(row) * lineHeight,
                  callListLine(calls_[shown.first + row]));
-    drawText(surface, columnLeft[0], totalsTop, callListTotalsLine(totals_));
-    drawText(surface, columnLeft[0], pageTop, callListPageLine(page() + 1, pageCount()));
+    surface.textOut(columnLeft[0], totalsTop, callListTotalsLine(totals_));
+    surface.textOut(columnLeft[0], pageTop, callListPageLine(page() + 1, pageCount()));
 }
 
 void CallListWindow::onControl(int controlId, toolkit::Notification notification) {

@@ -36,17 +36,11 @@ public:
     std::size_t pageCount() const { return pages_.pageCount(); }
 
 protected:
-    // Runs before the window class is registered: the main window's class attributes.
     void windowClassHook(toolkit::WindowClass& windowClass) override;
-    // Runs once the window and its buttons exist: the paging buttons as the first page needs.
     void setUpHook() override;
-    // Runs on every repaint: the headings, the calls of the page, the totals and the page.
     void paintHook(toolkit::Surface& surface) override;
-    // Runs for the clicks on the three buttons.
     void onControl(int controlId, toolkit::Notification notification) override;
-    // Runs for a key typed into the window: Pos1, Ende, Bild auf and Bild ab turn the pages.
     bool onKey(int virtualKey) override;
-    // Runs for Escape: the window closes, as with Schließen.
     void onEscape() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/ui/call_list_lines.h"
 #include "meter/ui/call_list_test_support.h"
+#include "text/cp1252_literal.h"
 #include "toolkit/common/window_access.h"
 
 #include <functional>
@@ -70,13 +71,10 @@ TEST(CallListLines, ACallInSevenColumns) {
 }
 
 TEST(CallListLines, TotalsWithSingularAndPlural) {
-    EXPECT_EQ(callListTotalsLine({0, 0, 0}), "Summe: 0 Gespr\xE4"
-                                             "che, 0 Einheiten, DM 0,00");
-    EXPECT_EQ(callListTotalsLine({1, 4, 48}), "Summe: 1 Gespr\xE4"
-                                              "ch, 4 Einheiten, DM 0,48");
+    EXPECT_EQ(callListTotalsLine({0, 0, 0}), "Summe: 0 Gespräche, 0 Einheiten, DM 0,00"_cp1252);
+    EXPECT_EQ(callListTotalsLine({1, 4, 48}), "Summe: 1 Gespräch, 4 Einheiten, DM 0,48"_cp1252);
     EXPECT_EQ(callListTotalsLine({45000, 44999955000, 539999460000}),
-              "Summe: 45000 Gespr\xE4"
-              "che, 44999955000 Einheiten, DM 5399994600,00");
+              "Summe: 45000 Gespräche, 44999955000 Einheiten, DM 5399994600,00"_cp1252);
 }
 
 TEST(CallListWindow, DrawsHeadingsOneLinePerCallAndTheTotalsBelow) {
@@ -98,8 +96,7 @@ TEST(CallListWindow, DrawsHeadingsOneLinePerCallAndTheTotalsBelow) {
         for (const auto& cells :
              {row(35, callListLine(numberedCall(0))), row(53, callListLine(numberedCall(1)))})
             expected.insert(expected.end(), cells.begin(), cells.end());
-        std::string totals = "Summe: 2 Gespr\xE4"
-                             "che, 3 Einheiten, DM 0,36";
+        std::string totals = "Summe: 2 Gespräche, 3 Einheiten, DM 0,36"_cp1252;
         expected.push_back({10, 335, totals, static_cast<int>(totals.size()), true});
         expected.push_back({10, 357, "Seite 1 von 1", 13, true});
         EXPECT_EQ(records, expected);
@@ -109,10 +106,8 @@ TEST(CallListWindow, DrawsHeadingsOneLinePerCallAndTheTotalsBelow) {
 TEST(CallListWindow, AnEmptyListSaysSoAndTotalsNothing) {
     runMeter({}, [](MeterScene& meter) {
         std::vector<std::string> texts = paintedTexts(openWindow(meter, {}));
-        EXPECT_TRUE(hasText(texts, "Die Liste enth\xE4lt noch keine Gespr\xE4"
-                                   "che."));
-        EXPECT_TRUE(hasText(texts, "Summe: 0 Gespr\xE4"
-                                   "che, 0 Einheiten, DM 0,00"));
+        EXPECT_TRUE(hasText(texts, "Die Liste enthält noch keine Gespräche."_cp1252));
+        EXPECT_TRUE(hasText(texts, "Summe: 0 Gespräche, 0 Einheiten, DM 0,00"_cp1252));
     });
 }
 
@@ -203,8 +198,8 @@ TEST(CallListWindow, ShowsTheCallsItIsGivenOnTheLastPage) {
         headless::pressKey(window, headless::keyHome);
         window.showCalls(numberedCalls(33));
         expectPage(window, 2, 3, "a call more");
-        EXPECT_TRUE(hasText(paintedTexts(window), "Summe: 33 Gespr\xE4"
-                                                  "che, 561 Einheiten, DM 67,32"));
+        EXPECT_TRUE(
+            hasText(paintedTexts(window), "Summe: 33 Gespräche, 561 Einheiten, DM 67,32"_cp1252));
         window.showCalls({});
         EXPECT_EQ(window.page(), 0u);
         EXPECT_TRUE(hasText(paintedTexts(window), callListEmptyLine()));

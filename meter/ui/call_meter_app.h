@@ -15,9 +15,7 @@ public:
     explicit CallMeterApp(ClockFactory clockFactory);
 
 protected:
-    // Runs from the instance hook: constructs the main window.
     std::unique_ptr<toolkit::Window> mainWindowHook() override;
-    // Runs first in run(): the main window appears, then the keys are loaded.
     void instanceHook() override;
 
 private:

@@ -9,7 +9,7 @@ constexpr const char* helpFileName = "qzhelp.hlp";
 
 } // namespace
 
-// Runs for command 201; a missing or damaged file is reported by the help call.
+// Runs for CM_HELP_INDEX; a missing or damaged file is reported by the help call.
 void CallMeterWindow::showHelpIndex() {
     toolkit::showHelpIndex(*this, helpFileName);
 }

@@ -4,6 +4,7 @@
 #include "meter/ui/meter_drawing.h"
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_window_class.h"
+#include "text/cp1252_literal.h"
 
 #include <cassert>
 #include <utility>
@@ -244,10 +245,9 @@ void CallMeterWindow::startMeterTimer() {
     if (!setTimer(ID_METER_TIMER, meterTimerPeriodMs))
         toolkit::messageBox(*this,
                             "Der Zeitgeber konnte nicht gestartet werden: Der Betrag wird "
-                            "nicht angezeigt. Bitte Stop dr\xFC"
-                            "cken und das Gespr\xE4"
-                            "ch erneut starten.",
-                            std::string(idleCaption().view()));
+                            "nicht angezeigt. Bitte Stop drücken und das Gespräch erneut "
+                            "starten."_cp1252,
+                            idleCaption().view());
 }
 
 void CallMeterWindow::stopMeterTimer() {

@@ -27,17 +27,11 @@ public:
     const std::optional<ShownReading>& stopReadingShown() const { return shownStopReading; }
 
 protected:
-    // Runs before the window class is registered: white background, the meter's icon.
     void windowClassHook(toolkit::WindowClass& windowClass) override;
-    // Runs once the window and its controls exist: the session sets the controls up.
     void setUpHook() override;
-    // Runs on every repaint: everything drawn again from the kept state.
     void paintHook(toolkit::Surface& surface) override;
-    // Runs for the menu bar's commands and their keys.
     void onCommand(int commandId) override;
-    // Runs for the clicks on Start, Stop and the eight boxes.
     void onControl(int controlId, toolkit::Notification notification) override;
-    // Runs for each tick of MeterTimer.
     void onTimer(int timerId) override;
 
 private:

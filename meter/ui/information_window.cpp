@@ -2,45 +2,43 @@
 
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_window_class.h"
+#include "text/cp1252_literal.h"
 
 #include <array>
-#include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 // Nine blanks before the words and ten after them: 47 characters.
-constexpr const char* productLine = "         Plaudrix 1997 f\xFCr Windows 95          ";
-constexpr int productLineCount = 47;
+constexpr std::string_view productLine = "         Plaudrix 1997 für Windows 95          "_cp1252;
+static_assert(productLine.size() == 47);
 
 constexpr int textLeft = 20;
 constexpr int firstTextTop = 45;
 constexpr int lineHeight = 20;
 
-constexpr std::array<const char*, 12> lines = {
-    "Der Geb\xFChrenz\xE4hler f\xFCr Ihre Telefonate",
+constexpr std::array<std::string_view, 12> lines = {
+    "Der Gebührenzähler für Ihre Telefonate"_cp1252,
     "Version 1.0",
     "",
     "Tarif 1997: 12 Pfennig je Einheit",
     "City, Region 50, Region 200 und Fern",
     "Werktag, Samstag, Sonntag und Feiertag",
     "",
-    "Start und Stop messen das Gespr\xE4"
-    "ch,",
-    "der Betrag l\xE4uft im Fenster mit.",
+    "Start und Stop messen das Gespräch,"_cp1252,
+    "der Betrag läuft im Fenster mit."_cp1252,
     "Hilfe: Taste F1",
     "",
-    "Copyright \xA9 1997 Plaudrix",
+    "Copyright © 1997 Plaudrix"_cp1252,
 };
 
 } // namespace
 
 InformationWindow::InformationWindow(toolkit::Window* parent, std::string title)
     : Window(parent, std::move(title)),
-      closeButton(this, ID_INFO_CLOSE_BUTTON,
-                  "Schlie\xDF"
-                  "en",
-                  70, 320, 200, 25, toolkit::ButtonKind::Default) {
+      closeButton(this, ID_INFO_CLOSE_BUTTON, "Schließen"_cp1252, 70, 320, 200, 25,
+                  toolkit::ButtonKind::Default) {
     toolkit::WindowAttributes& window = attributes();
     window.style = toolkit::ownedWindowStyle;
     window.x = 200;
@@ -56,11 +54,11 @@ void InformationWindow::windowClassHook(toolkit::WindowClass& windowClass) {
 }
 
 void InformationWindow::paintHook(toolkit::Surface& surface) {
-    surface.textOut(5, 5, productLine, productLineCount);
+    surface.textOut(5, 5, productLine);
     int top = firstTextTop;
-    for (const char* line : lines) {
-        if (const auto count = static_cast<int>(std::strlen(line)); count > 0)
-            surface.textOut(textLeft, top, line, count);
+    for (std::string_view line : lines) {
+        if (!line.empty())
+            surface.textOut(textLeft, top, line);
         top += lineHeight;
     }
 }

@@ -11,13 +11,9 @@ public:
     InformationWindow(toolkit::Window* parent, std::string title);
 
 protected:
-    // Runs before the window class is registered: the main window's class attributes.
     void windowClassHook(toolkit::WindowClass& windowClass) override;
-    // Runs on every repaint: the product line and the lines below it.
     void paintHook(toolkit::Surface& surface) override;
-    // Runs for the click on the close button.
     void onControl(int controlId, toolkit::Notification notification) override;
-    // Runs for Escape: the window closes, as with its button.
     void onEscape() override;
 
 private:

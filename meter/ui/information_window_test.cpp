@@ -1,6 +1,7 @@
 #include "meter/ui/information_window.h"
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_test_support.h"
+#include "text/cp1252_literal.h"
 #include "toolkit/common/window_access.h"
 #include "toolkit/headless/file_dialog_access.h"
 
@@ -55,7 +56,7 @@ TEST(InformationWindow, ShowsTheProductLineAndADefaultCloseButton) {
         ASSERT_FALSE(records.empty());
         EXPECT_EQ(
             records[0],
-            (TextRecord{5, 5, "         Plaudrix 1997 f\xFCr Windows 95          ", 47, true}));
+            (TextRecord{5, 5, "         Plaudrix 1997 für Windows 95          "_cp1252, 47, true}));
         for (std::size_t i = 1; i < records.size(); ++i) {
             EXPECT_GT(records[i].y, records[i - 1].y) << "lines one below the other";
             EXPECT_LT(records[i].y + 20, 320) << "above the button";
@@ -65,8 +66,7 @@ TEST(InformationWindow, ShowsTheProductLineAndADefaultCloseButton) {
         toolkit::Control* button = toolkit::findControl(info, ID_INFO_CLOSE_BUTTON);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->kind(), toolkit::ControlKind::DefaultPushButton);
-        EXPECT_EQ(button->caption(), "Schlie\xDF"
-                                     "en");
+        EXPECT_EQ(button->caption(), "Schließen"_cp1252);
         const auto& b = button->attributes();
         EXPECT_EQ(std::tie(b.x, b.y, b.width, b.height), std::make_tuple(70, 320, 200, 25));
     });

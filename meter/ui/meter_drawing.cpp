@@ -42,6 +42,5 @@ void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading&
 }
 
 void drawAmountText(toolkit::Surface& surface, double amount) {
-    const ShortText text = formatAmountText(amount);
-    surface.textOut(amountBase.x, amountBase.y, text.data(), static_cast<int>(text.size()));
+    surface.textOut(amountBase.x, amountBase.y, formatAmountText(amount).view());
 }

@@ -1,3 +1,4 @@
+#include "text/cp1252_literal.h"
 #include "toolkit/conformance/fixture.h"
 
 namespace toolkit::conformance {
@@ -150,13 +151,13 @@ TEST_F(ApplicationTest, MessageBoxesReturnWhenConfirmed) {
     probe().confirmMessageBoxes([&](const std::string& text, const std::string& caption) {
         seen.emplace_back(text, caption);
     });
-    messageBox(owner, "Plaudrix 1997 f\xFCr Windows 95 wurde installiert.", "OK");
-    messageBox(owner, "Plaudrix 1997 f\xFCr Windows 95 wurde nicht korrekt installiert.",
+    messageBox(owner, "Plaudrix 1997 für Windows 95 wurde installiert."_cp1252, "OK");
+    messageBox(owner, "Plaudrix 1997 für Windows 95 wurde nicht korrekt installiert."_cp1252,
                "ACHTUNG:");
     stopMessageBox("Runtime error 002 at 0001:0002.");
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0], std::make_pair(std::string("Plaudrix 1997 f\xFCr Windows 95 wurde "
-                                                  "installiert."),
+    EXPECT_EQ(seen[0], std::make_pair(std::string("Plaudrix 1997 für Windows 95 wurde "
+                                                  "installiert."_cp1252),
                                       std::string("OK")));
     EXPECT_EQ(seen[1].second, "ACHTUNG:");
     EXPECT_EQ(seen[2].first, "Runtime error 002 at 0001:0002.");
@@ -175,7 +176,7 @@ TEST_F(ApplicationTest, MainWindowDestroyedByItsRepaintAfterTheOwnedWindowWentAw
         auto* info = makeAppear(std::make_unique<InfoWindow>(&main));
         ASSERT_NE(info, nullptr);
         info->control = [&, info](int, Notification) {
-            messageBox(*info, "Plaudrix 1997 f\xFCr Windows 95 wurde installiert.", "OK");
+            messageBox(*info, "Plaudrix 1997 für Windows 95 wurde installiert."_cp1252, "OK");
             finished = true;
             info->close();
         };

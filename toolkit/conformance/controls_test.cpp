@@ -1,3 +1,4 @@
+#include "text/cp1252_literal.h"
 #include "toolkit/conformance/fixture.h"
 
 namespace toolkit::conformance {
@@ -25,15 +26,7 @@ public:
     ControlsWindow() : ProbeWindow(nullptr, "Controls") {}
     CheckBox city{this, 410, "City", 10, 10, 120, 20};
     PushButton start{this, 101, "Start", 10, 40, 100, 25};
-    PushButton closeButton{this,
-                           800,
-                           "Schlie\xDF"
-                           "en",
-                           120,
-                           40,
-                           100,
-                           25,
-                           ButtonKind::Default};
+    PushButton closeButton{this, 800, "Schließen"_cp1252, 120, 40, 100, 25, ButtonKind::Default};
     StaticText label{this, 211, "Sonntag/", 10, 70, 60, 20};
     GroupBox group{this, 200, "Starttag:", 250, 10, 100, 130};
     Edit target{this, 100, "c:\\plaudrix", 10, 100, 200, 20, 12};
@@ -126,12 +119,9 @@ TEST_F(ControlsTest, EditRefusesCharactersBeyondItsLimit) {
     EXPECT_EQ(window.target.text(), "c:\\plaudrix\\");
     window.target.setText("");
     window.heard.clear();
-    probe().type(window.target, "d:\\\xFC"
-                                "bersicht\\mehr");
-    EXPECT_EQ(window.target.text(), "d:\\\xFC"
-                                    "bersicht");
-    EXPECT_EQ(probe().shownCaption(window.target), "d:\\\xFC"
-                                                   "bersicht");
+    probe().type(window.target, "d:\\übersicht\\mehr"_cp1252);
+    EXPECT_EQ(window.target.text(), "d:\\übersicht"_cp1252);
+    EXPECT_EQ(probe().shownCaption(window.target), "d:\\übersicht"_cp1252);
     ASSERT_FALSE(window.heard.empty()) << "the parent hears of the changes";
     for (const Heard& heard : window.heard)
         EXPECT_EQ(heard, (Heard{"control", 100}));

@@ -1,3 +1,4 @@
+#include "text/cp1252_literal.h"
 #include "toolkit/conformance/fixture.h"
 
 namespace toolkit::conformance {
@@ -14,8 +15,7 @@ public:
 TEST_F(OutputTest, CaptionsAreShownAndReadBackAsSet) {
     const char* captions[] = {
         "Plaudrix 1997  DM 1.32",
-        "\xC4\xD6\xDC\xE4\xF6\xFC\xDF \x80 \x84"
-        "Anf\xFChrung\x93", // umlauts, euro, quotes
+        "ÄÖÜäöüß € „Anführung“"_cp1252, // umlauts, euro, quotes
         "",
     };
     auto& window = open<LabelledWindow>();
@@ -78,13 +78,13 @@ TEST_F(OutputTest, LiveTextShowsPositionTextAndCount) {
     auto& window = open<LabelledWindow>();
     window.drawNow([](Surface& s) {
         s.textOut(20, 60, "Startdatum :XYZ", 12);
-        s.textOut(200, 100, "f\xFCr Windows 95", 3);
+        s.textOut(200, 100, "für Windows 95"_cp1252, 3);
     });
     EXPECT_TRUE(probe().showsText(window, 20, 60, "Startdatum :", 12, false));
     EXPECT_FALSE(probe().showsText(window, 20, 60, "Startdatum :XYZ", 15, false));
     EXPECT_FALSE(probe().showsText(window, 20, 60, "Startdatum", 10, false));
     EXPECT_FALSE(probe().showsText(window, 24, 60, "Startdatum :", 12, false));
-    EXPECT_TRUE(probe().showsText(window, 200, 100, "f\xFCr", 3, false));
+    EXPECT_TRUE(probe().showsText(window, 200, 100, "für"_cp1252, 3, false));
     EXPECT_FALSE(probe().showsText(window, 200, 100, "fur", 3, false));
 }
 

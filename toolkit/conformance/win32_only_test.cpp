@@ -1,5 +1,6 @@
 // What only the real platform can show: resources, class and window styles, activation.
 
+#include "text/cp1252_literal.h"
 #include "toolkit/conformance/fixture.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/testing/clipped_captions.h"
@@ -59,7 +60,7 @@ TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
     ASSERT_NE(menu, nullptr);
     wchar_t item[64] = {};
     GetMenuStringW(menu, 101, item, 64, MF_BYCOMMAND);
-    EXPECT_EQ(std::wstring(item), L"&\u00D6ffnen...\tF2");
+    EXPECT_EQ(std::wstring(item), L"&Öffnen...\tF2");
     HICON icon = reinterpret_cast<HICON>(GetClassLongPtrW(handleOf(window), GCLP_HICON));
     EXPECT_EQ(icon, LoadIconW(GetModuleHandleW(nullptr), L"icon_2"));
     EXPECT_NE(icon, nullptr);
@@ -135,22 +136,8 @@ TEST_F(Win32Platform, CaptionsWiderThanTheirControlsAreFound) {
         Captions() : ProbeWindow(nullptr, "Beschriftungen") {}
         CheckBox narrowBox{this, 430, "Region 200", 10, 10, 90, 20};
         CheckBox wideBox{this, 431, "Region 200", 10, 40, 93, 20};
-        PushButton narrowButton{this,
-                                903,
-                                "Schlie\xDF"
-                                "en",
-                                10,
-                                70,
-                                60,
-                                25};
-        PushButton wideButton{this,
-                              904,
-                              "Schlie\xDF"
-                              "en",
-                              10,
-                              100,
-                              100,
-                              25};
+        PushButton narrowButton{this, 903, "Schließen"_cp1252, 10, 70, 60, 25};
+        PushButton wideButton{this, 904, "Schließen"_cp1252, 10, 100, 100, 25};
         GroupBox narrowGroup{this, 400, "Tarifbereich:", 150, 10, 90, 100};
         GroupBox wideGroup{this, 401, "Tarifbereich:", 150, 120, 100, 100};
         StaticText label{this, 211, "Sonntag/", 260, 10, 60, 20};

@@ -1,3 +1,4 @@
+#include "text/cp1252.h"
 #include "toolkit/conformance/probe.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"
@@ -15,22 +16,6 @@ namespace {
 using win32::handleOf;
 
 constexpr UINT postedEvent = WM_APP + 1;
-
-std::wstring wide1252(const char* text, int count) {
-    std::wstring wide(static_cast<std::size_t>(count), L'\0');
-    int converted = MultiByteToWideChar(1252, 0, text, count, wide.data(), count);
-    wide.resize(static_cast<std::size_t>(converted));
-    return wide;
-}
-
-std::string narrow1252(const std::wstring& wide) {
-    int size = WideCharToMultiByte(1252, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0,
-                                   nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(1252, 0, wide.c_str(), static_cast<int>(wide.size()), narrow.data(), size,
-                        nullptr, nullptr);
-    return narrow;
-}
 
 std::wstring windowText(HWND handle) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
@@ -137,7 +122,7 @@ public:
         HWND handle = handleOf(edit);
         int length = GetWindowTextLengthW(handle);
         SendMessageW(handle, EM_SETSEL, static_cast<WPARAM>(length), length);
-        for (wchar_t c : wide1252(text.data(), static_cast<int>(text.size())))
+        for (wchar_t c : cp1252::toWide(text))
             SendMessageW(handle, WM_CHAR, c, 1);
     }
 
@@ -209,7 +194,7 @@ public:
         return IsWindowEnabled(handleOf(window)) != FALSE;
     }
     std::string shownCaption(const Window& window) override {
-        return narrow1252(windowText(handleOf(window)));
+        return cp1252::fromWide(windowText(handleOf(window)));
     }
     int shownTextLimit(const Edit& edit) override {
         return static_cast<int>(SendMessageW(handleOf(edit), EM_GETLIMITTEXT, 0, 0));
@@ -232,7 +217,7 @@ public:
         // to leave texts 20 pixels apart to themselves.
         constexpr int marginX = 6;
         constexpr int marginY = 2;
-        std::wstring wide = wide1252(text, count);
+        std::wstring wide = cp1252::toWide(std::string_view(text, static_cast<std::size_t>(count)));
         HWND handle = handleOf(window);
         HDC screen = GetDC(handle);
         SIZE extent{};
@@ -270,7 +255,7 @@ private:
         auto& self = static_cast<Win32Probe&>(probe());
         if (self.confirm_) {
             std::wstring text = windowText(GetDlgItem(handle, 0xFFFF));
-            self.confirm_(narrow1252(text), narrow1252(windowText(handle)));
+            self.confirm_(cp1252::fromWide(text), cp1252::fromWide(windowText(handle)));
         }
         PostMessageW(handle, WM_COMMAND, IDOK, 0);
         return TRUE;

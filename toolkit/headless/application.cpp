@@ -22,16 +22,6 @@ bool mainWindowExists(Application& application) {
 
 } // namespace
 
-Application::Application() : native_(std::make_unique<NativeApplication>()) {
-    setCurrentApplication(this);
-}
-
-Application::~Application() {
-    mainWindow_.reset();
-    if (currentApplication() == this)
-        setCurrentApplication(nullptr);
-}
-
 ShowMode Application::startShowMode() const {
     return headless::configuredStartShowMode();
 }

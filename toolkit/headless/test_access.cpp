@@ -53,12 +53,13 @@ std::pair<Window*, int> nextDueTimer(unsigned long long limit) {
 
 } // namespace
 
-void messageBox(const Window& owner, const std::string& text, const std::string& caption) {
-    showMessageBox({&owner, text, caption, headless::MessageBoxKind::Owned});
+void messageBox(const Window& owner, std::string_view text, std::string_view caption) {
+    showMessageBox(
+        {&owner, std::string(text), std::string(caption), headless::MessageBoxKind::Owned});
 }
 
-void stopMessageBox(const std::string& text) {
-    showMessageBox({nullptr, text, "", headless::MessageBoxKind::SystemModalStop});
+void stopMessageBox(std::string_view text) {
+    showMessageBox({nullptr, std::string(text), "", headless::MessageBoxKind::SystemModalStop});
 }
 
 void exitProgram(int exitCode) {

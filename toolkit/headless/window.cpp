@@ -11,6 +11,7 @@ public:
     RecordingSurface(NativeWindow& native, bool inRepaint)
         : native_(native), inRepaint_(inRepaint) {}
 
+    using Surface::textOut;
     void textOut(int x, int y, const char* text, int count) override {
         native_.texts.push_back(
             {x, y, std::string(text, static_cast<std::size_t>(count)), count, inRepaint_});
@@ -40,16 +41,6 @@ void repaint(Window& window) {
 }
 
 } // namespace headless
-
-Window::Window(Window* parent, std::string title)
-    : parent_(parent), title_(std::move(title)), native_(std::make_unique<NativeWindow>()) {
-    attributes_.style = parent ? ownedWindowStyle : overlappedWindowStyle;
-    registerWithParent(*this);
-}
-
-Window::~Window() {
-    tearDown(*this);
-}
 
 DispatchState& dispatchState(Window& window) {
     return WindowAccess::native(window)->dispatch;

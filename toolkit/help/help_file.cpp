@@ -11,9 +11,8 @@ bool isControlByte(unsigned char c) {
 
 // A line without its end: CR before LF is dropped, tabs count as blanks, trailing blanks go.
 std::string cleanLine(std::string_view raw) {
-    if (!raw.empty() && raw.back() == '\r') {
+    if (!raw.empty() && raw.back() == '\r')
         raw.remove_suffix(1);
-    }
     std::string line(raw);
     std::replace(line.begin(), line.end(), '\t', ' ');
     line.erase(line.find_last_not_of(' ') + 1);
@@ -22,9 +21,8 @@ std::string cleanLine(std::string_view raw) {
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
+    if (first == std::string_view::npos)
         return {};
-    }
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
@@ -66,9 +64,8 @@ HelpParseResult Parser::run(std::string_view bytes) {
             fail(lineNumber_ == 1 ? HelpFileProblem::NotAHelpFile : HelpFileProblem::BadCharacter);
             return result_;
         }
-        if (!takeLine(cleanLine(raw))) {
+        if (!takeLine(cleanLine(raw)))
             return result_;
-        }
     }
     if (lineNumber_ == 0) {
         lineNumber_ = 1;
@@ -81,45 +78,36 @@ HelpParseResult Parser::run(std::string_view bytes) {
 }
 
 bool Parser::takeLine(std::string_view line) {
-    if (lineNumber_ == 1) {
+    if (lineNumber_ == 1)
         return line == helpFileMagic || fail(HelpFileProblem::NotAHelpFile);
-    }
-    if (line.starts_with('=')) {
+    if (line.starts_with('='))
         return startTopic(line);
-    }
-    if (result_.file.topics.empty()) {
+    if (result_.file.topics.empty())
         return takeHeaderLine(line);
-    }
     takeBodyLine(line);
     return true;
 }
 
 bool Parser::takeHeaderLine(std::string_view line) {
-    if (line.empty()) {
+    if (line.empty())
         return true;
-    }
-    if (!line.starts_with(helpTitleKey) || !result_.file.windowTitle.empty()) {
+    if (!line.starts_with(helpTitleKey) || !result_.file.windowTitle.empty())
         return fail(HelpFileProblem::TextBeforeFirstTopic);
-    }
     const auto title = trimmed(line.substr(helpTitleKey.size()));
-    if (title.empty() || title.size() > maxWindowTitleLength) {
+    if (title.empty() || title.size() > maxWindowTitleLength)
         return fail(HelpFileProblem::BadTitle);
-    }
     result_.file.windowTitle = title;
     return true;
 }
 
 bool Parser::startTopic(std::string_view line) {
     const auto title = trimmed(line.substr(1));
-    if (title.empty() || title.size() > maxTopicTitleLength) {
+    if (title.empty() || title.size() > maxTopicTitleLength)
         return fail(HelpFileProblem::BadTitle);
-    }
-    if (findTopic(result_.file, title) != nullptr) {
+    if (findTopic(result_.file, title) != nullptr)
         return fail(HelpFileProblem::DuplicateTitle);
-    }
-    if (result_.file.topics.size() == maxTopicCount) {
+    if (result_.file.topics.size() == maxTopicCount)
         return fail(HelpFileProblem::TooManyTopics);
-    }
     result_.file.topics.push_back({std::string(title), {}});
     inParagraph_ = false;
     gapPending_ = false;

@@ -1,3 +1,4 @@
+#include "text/cp1252_literal.h"
 #include "toolkit/help/help_file.h"
 
 #include <cctype>
@@ -13,8 +14,7 @@ using P = ParagraphKind;
 const std::string goodFile = "QZHELP 1\r\n"
                              "Titel: Beispiel - Hilfe\r\n"
                              "\r\n"
-                             "= \xDC"
-                             "berblick\r\n"
+                             "= Überblick\r\n"
                              "Erste Zeile des Absatzes\r\n"
                              "  geht hier weiter.\r\n"
                              "\r\n"
@@ -29,7 +29,7 @@ const std::string goodFile = "QZHELP 1\r\n"
                              "\r\n"
                              "= Leer\r\n"
                              "= Letztes\tThema\r\n"
-                             "Ohne Zeilenende am Schluss";
+                             "Ohne Zeilenende am Schluss"_cp1252;
 
 TEST(HelpFileTest, ReadsTopicsParagraphsAndWindowTitle) {
     const auto result = parseHelpFile(goodFile);
@@ -38,8 +38,7 @@ TEST(HelpFileTest, ReadsTopicsParagraphsAndWindowTitle) {
     ASSERT_EQ(result.file.topics.size(), 3u);
 
     const auto& first = result.file.topics[0];
-    EXPECT_EQ(first.title, "\xDC"
-                           "berblick");
+    EXPECT_EQ(first.title, "Überblick"_cp1252);
     // A line that starts with a blank inside a running paragraph starts a table row instead.
     const std::vector<HelpParagraph> expected = {
         {P::Text, "Erste Zeile des Absatzes", false}, {P::Verbatim, "  geht hier weiter.", false},
@@ -68,11 +67,9 @@ TEST(HelpFileTest, JoinsTheLinesOfAParagraphAndOfAnItem) {
 
 TEST(HelpFileTest, LfAndCrLfFilesReadAlike) {
     std::string lfOnly;
-    for (char c : goodFile) {
-        if (c != '\r') {
+    for (char c : goodFile)
+        if (c != '\r')
             lfOnly += c;
-        }
-    }
     const auto crlf = parseHelpFile(goodFile);
     const auto lf = parseHelpFile(lfOnly);
     ASSERT_TRUE(lf.ok());
@@ -100,9 +97,8 @@ TEST(HelpFileTest, FindsTopicsByExactTitle) {
 
 std::string topics(std::size_t count) {
     std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i)
         text += "= Thema " + std::to_string(i) + "\nText.\n";
-    }
     return text;
 }
 
@@ -162,9 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HelpFileProblem::TooLarge, 0}),
     [](const auto& info) {
         std::string name;
-        for (const char* p = info.param.what; *p != '\0'; ++p) {
+        for (const char* p = info.param.what; *p != '\0'; ++p)
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
         return name;
     });
 

@@ -56,18 +56,16 @@ void LineFiller::addWord(std::string_view word) {
         const auto piece = std::max<std::size_t>(room(), 1);
         line_ += word.substr(0, piece);
         word.remove_prefix(piece);
-        if (word.empty()) {
+        if (word.empty())
             return;
-        }
         breakLine();
     }
     line_ += word;
 }
 
 std::vector<std::string> LineFiller::finish() {
-    if (lineHasWord() || lines_.empty()) {
+    if (lineHasWord() || lines_.empty())
         lines_.push_back(std::move(line_));
-    }
     return std::move(lines_);
 }
 
@@ -77,13 +75,11 @@ std::vector<std::string> wrapParagraph(const HelpParagraph& paragraph, std::size
     case ParagraphKind::Item:
         return wrapText(text.substr(2), columns, "- ", "  ");
     case ParagraphKind::Verbatim: {
-        if (text.size() <= columns) {
+        if (text.size() <= columns)
             return {paragraph.text};
-        }
         auto indent = text.substr(0, text.find_first_not_of(' '));
-        if ((indent.size() + 2) * 2 > columns) {
+        if ((indent.size() + 2) * 2 > columns)
             indent = {};
-        }
         return wrapText(text, columns, indent, std::string(indent) + "  ");
     }
     case ParagraphKind::Text:
@@ -97,18 +93,16 @@ std::vector<std::string> wrapParagraph(const HelpParagraph& paragraph, std::size
 std::vector<std::string> wrapText(std::string_view text, std::size_t columns,
                                   std::string_view firstPrefix, std::string_view restPrefix) {
     LineFiller filler(columns, firstPrefix, restPrefix);
-    for (const auto word : wordsOf(text)) {
+    for (const auto word : wordsOf(text))
         filler.addWord(word);
-    }
     return filler.finish();
 }
 
 std::vector<std::string> layoutTopic(const HelpTopic& topic, std::size_t columns) {
     std::vector<std::string> lines;
     for (const auto& paragraph : topic.paragraphs) {
-        if (paragraph.gapBefore && !lines.empty()) {
+        if (paragraph.gapBefore && !lines.empty())
             lines.emplace_back();
-        }
         auto wrapped = wrapParagraph(paragraph, columns);
         std::move(wrapped.begin(), wrapped.end(), std::back_inserter(lines));
     }

@@ -1,3 +1,4 @@
+#include "text/cp1252_literal.h"
 #include "toolkit/help/help_layout.h"
 
 #include <gtest/gtest.h>
@@ -26,20 +27,16 @@ TEST_P(WrapTextTest, WrapsAtBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapTextTest,
-    testing::Values(WrapCase{"fits", "ein kurzer Satz", 20, {"ein kurzer Satz"}},
-                    WrapCase{"exactly the width", "abcde fghij", 11, {"abcde fghij"}},
-                    WrapCase{"one over the width", "abcde fghijk", 11, {"abcde", "fghijk"}},
-                    WrapCase{"several lines", "aa bb cc dd ee", 5, {"aa bb", "cc dd", "ee"}},
-                    WrapCase{"blanks shrink", "  aa    bb  ", 10, {"aa bb"}},
-                    WrapCase{"word longer than a line is cut",
-                             "x abcdefghij y",
-                             4,
-                             {"x", "abcd", "efgh", "ij y"}},
-                    WrapCase{"empty text gives one empty line", "", 10, {""}},
-                    WrapCase{"umlauts count as one character",
-                             "\xFC\xFC\xFC \xE4\xE4",
-                             6,
-                             {"\xFC\xFC\xFC \xE4\xE4"}}));
+    testing::Values(
+        WrapCase{"fits", "ein kurzer Satz", 20, {"ein kurzer Satz"}},
+        WrapCase{"exactly the width", "abcde fghij", 11, {"abcde fghij"}},
+        WrapCase{"one over the width", "abcde fghijk", 11, {"abcde", "fghijk"}},
+        WrapCase{"several lines", "aa bb cc dd ee", 5, {"aa bb", "cc dd", "ee"}},
+        WrapCase{"blanks shrink", "  aa    bb  ", 10, {"aa bb"}},
+        WrapCase{
+            "word longer than a line is cut", "x abcdefghij y", 4, {"x", "abcd", "efgh", "ij y"}},
+        WrapCase{"empty text gives one empty line", "", 10, {""}},
+        WrapCase{"umlauts count as one character", "üüü ää"_cp1252, 6, {"üüü ää"_cp1252}}));
 
 TEST(WrapTextTest, PrefixesFirstAndFurtherLines) {
     EXPECT_EQ(wrapText("eins zwei drei", 8, "- ", "  "), (Lines{"- eins", "  zwei", "  drei"}));
@@ -48,12 +45,10 @@ TEST(WrapTextTest, PrefixesFirstAndFurtherLines) {
 
 TEST(WrapTextTest, NoLineIsWiderThanTheColumns) {
     const std::string text = "Der Betrag erscheint links unten in DM mit zwei Nachkommastellen "
-                             "Donaudampfschifffahrtsgesellschaftskapit\xE4n und so weiter.";
-    for (std::size_t columns = 3; columns < 40; ++columns) {
-        for (const auto& line : wrapText(text, columns, "- ", "  ")) {
+                             "Donaudampfschifffahrtsgesellschaftskapitän und so weiter."_cp1252;
+    for (std::size_t columns = 3; columns < 40; ++columns)
+        for (const auto& line : wrapText(text, columns, "- ", "  "))
             EXPECT_LE(line.size(), columns) << "columns " << columns << ": " << line;
-        }
-    }
 }
 
 TEST(LayoutTopicTest, KeepsBlankLinesAndTableRows) {

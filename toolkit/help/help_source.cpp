@@ -24,13 +24,11 @@ LoadedHelpFile readBounded(std::FILE* file) {
         const auto wanted = std::min(sizeof block, limit - loaded.bytes.size());
         const auto got = std::fread(block, 1, wanted, file);
         loaded.bytes.append(block, got);
-        if (got < wanted) {
+        if (got < wanted)
             break;
-        }
     }
-    if (std::ferror(file)) {
+    if (std::ferror(file))
         return {HelpFileLoad::Unreadable, {}};
-    }
     return loaded;
 }
 

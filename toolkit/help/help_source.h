@@ -32,9 +32,8 @@ LoadedHelpFile searchHelpFile(std::string_view fileName, const Path& inProgramDi
                               const Path& asGiven, Load load) {
     if (!namesDirectory(fileName) && !inProgramDirectory.empty()) {
         auto found = load(inProgramDirectory);
-        if (found.status != HelpFileLoad::NotFound) {
+        if (found.status != HelpFileLoad::NotFound)
             return found;
-        }
     }
     return load(asGiven);
 }

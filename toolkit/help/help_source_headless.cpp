@@ -16,9 +16,8 @@ std::string programDirectory() {
 
 LoadedHelpFile loadPath(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    if (file == nullptr)
         return openFailure(errno);
-    }
     auto loaded = readBounded(file);
     std::fclose(file);
     return loaded;

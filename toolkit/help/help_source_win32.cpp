@@ -1,6 +1,6 @@
 // The Win32 backend's help file access: UTF-16 paths, so that any directory name works.
+#include "text/cp1252.h"
 #include "toolkit/help/help_source.h"
-#include "toolkit/win32/text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,9 +13,8 @@ std::wstring programDirectory() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), path.size());
-        if (length == 0) {
+        if (length == 0)
             return {};
-        }
         if (length < path.size()) {
             path.resize(length);
             break;
@@ -28,9 +27,8 @@ std::wstring programDirectory() {
 
 LoadedHelpFile loadPath(const std::wstring& path) {
     std::FILE* file = _wfopen(path.c_str(), L"rb");
-    if (file == nullptr) {
+    if (file == nullptr)
         return openFailure(errno);
-    }
     auto loaded = readBounded(file);
     std::fclose(file);
     return loaded;
@@ -39,7 +37,7 @@ LoadedHelpFile loadPath(const std::wstring& path) {
 } // namespace
 
 LoadedHelpFile loadHelpFile(std::string_view fileName) {
-    const auto name = win32::toUtf16(fileName);
+    const auto name = cp1252::toWide(fileName);
     const auto directory = programDirectory();
     return searchHelpFile(fileName, directory.empty() ? directory : directory + L"\\" + name, name,
                           loadPath);

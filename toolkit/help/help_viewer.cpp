@@ -1,5 +1,6 @@
 #include "toolkit/help/help_viewer.h"
 
+#include "text/cp1252_literal.h"
 #include "toolkit/help/help_layout.h"
 #include "toolkit/surface.h"
 
@@ -15,7 +16,7 @@ constexpr int buttonRowY = 490;
 constexpr int topicButtonStep = 30;
 constexpr int topicButtonWidth = 270;
 constexpr int topicColumnStep = 285;
-constexpr const char* indexHeading = "Bitte w\xE4hlen Sie ein Thema:";
+constexpr std::string_view indexHeading = "Bitte wählen Sie ein Thema:"_cp1252;
 
 // The viewer windows that are open, so that a new help call can replace them.
 std::vector<Window*>& openViewers() {
@@ -33,9 +34,8 @@ std::string buttonCaption(const std::string& text) {
     std::string caption;
     for (char c : text) {
         caption += c;
-        if (c == '&') {
+        if (c == '&')
             caption += '&';
-        }
     }
     return caption;
 }
@@ -51,16 +51,10 @@ void placeViewer(Window& viewer) {
     openViewers().push_back(&viewer);
 }
 
-void drawText(Surface& surface, int x, int y, const std::string& text) {
-    surface.textOut(x, y, text.c_str(), static_cast<int>(text.size()));
-}
-
 // Each run of a line at the column where it starts.
 void drawLine(Surface& surface, int y, std::string_view line) {
-    for (const auto& run : splitIntoRuns(line)) {
-        surface.textOut(textLeft + static_cast<int>(run.column) * columnWidth, y, run.text.data(),
-                        static_cast<int>(run.text.size()));
-    }
+    for (const auto& run : splitIntoRuns(line))
+        surface.textOut(textLeft + static_cast<int>(run.column) * columnWidth, y, run.text);
 }
 
 std::unique_ptr<PushButton> makeTopicButton(Window* index, const HelpTopic& topic, std::size_t n) {
@@ -73,10 +67,8 @@ std::unique_ptr<PushButton> makeTopicButton(Window* index, const HelpTopic& topi
 }
 
 std::unique_ptr<PushButton> makeCloseButton(Window* viewer) {
-    return std::make_unique<PushButton>(viewer, closeButtonId,
-                                        "Schlie\xDF"
-                                        "en",
-                                        470, buttonRowY, 100, buttonHeight);
+    return std::make_unique<PushButton>(viewer, closeButtonId, "Schließen"_cp1252, 470, buttonRowY,
+                                        100, buttonHeight);
 }
 
 } // namespace
@@ -87,11 +79,9 @@ std::string viewerTitle(const HelpFile& file) {
 
 std::vector<Window*> viewersOf(const Window& owner) {
     std::vector<Window*> viewers;
-    for (Window* viewer : openViewers()) {
-        if (viewer->parent() == &owner && viewer->exists()) {
+    for (Window* viewer : openViewers())
+        if (viewer->parent() == &owner && viewer->exists())
             viewers.push_back(viewer);
-        }
-    }
     return viewers;
 }
 
@@ -100,17 +90,15 @@ std::size_t liveViewerCount() {
 }
 
 void closeViewersOf(const Window& owner) {
-    for (Window* viewer : viewersOf(owner)) {
+    for (Window* viewer : viewersOf(owner))
         viewer->close();
-    }
 }
 
 HelpIndexWindow::HelpIndexWindow(Window* owner, std::shared_ptr<const HelpFile> file)
     : Window(owner, viewerTitle(*file)), file_(std::move(file)) {
     placeViewer(*this);
-    for (std::size_t n = 0; n < file_->topics.size(); ++n) {
+    for (std::size_t n = 0; n < file_->topics.size(); ++n)
         topicButtons_.push_back(makeTopicButton(this, file_->topics[n], n));
-    }
     closeButton_ = makeCloseButton(this);
 }
 
@@ -119,22 +107,20 @@ HelpIndexWindow::~HelpIndexWindow() {
 }
 
 void HelpIndexWindow::paintHook(Surface& surface) {
-    drawText(surface, textLeft, 12, indexHeading);
+    surface.textOut(textLeft, 12, indexHeading);
 }
 
 void HelpIndexWindow::onControl(int controlId, Notification notification) {
-    if (notification != Notification::Clicked) {
+    if (notification != Notification::Clicked)
         return;
-    }
     if (controlId == closeButtonId) {
         close();
         return;
     }
     const auto topic = static_cast<std::size_t>(controlId - topicButtonId);
     if (controlId >= topicButtonId && topic < file_->topics.size()) {
-        if (makeAppear(std::make_unique<HelpTopicWindow>(parent(), file_, topic)) != nullptr) {
+        if (makeAppear(std::make_unique<HelpTopicWindow>(parent(), file_, topic)) != nullptr)
             close();
-        }
     }
 }
 
@@ -150,10 +136,8 @@ HelpTopicWindow::HelpTopicWindow(Window* owner, std::shared_ptr<const HelpFile> 
       contentsButton_(this, contentsButtonId, "Inhalt", textLeft, buttonRowY, 100, buttonHeight) {
     placeViewer(*this);
     if (pageCount() > 1) {
-        previousButton_ = std::make_unique<PushButton>(this, previousPageButtonId,
-                                                       "<< Zur\xFC"
-                                                       "ck",
-                                                       130, buttonRowY, 100, buttonHeight);
+        previousButton_ = std::make_unique<PushButton>(
+            this, previousPageButtonId, "<< Zurück"_cp1252, 130, buttonRowY, 100, buttonHeight);
         nextButton_ = std::make_unique<PushButton>(this, nextPageButtonId, "Weiter >>", 245,
                                                    buttonRowY, 100, buttonHeight);
     }
@@ -170,36 +154,32 @@ void HelpTopicWindow::setUpHook() {
 }
 
 void HelpTopicWindow::paintHook(Surface& surface) {
-    drawText(surface, textLeft, 12, file_->topics[topic_].title);
+    surface.textOut(textLeft, 12, file_->topics[topic_].title);
     const PageRange range = pages_.lines();
-    for (std::size_t row = 0; row < range.count; ++row) {
+    for (std::size_t row = 0; row < range.count; ++row)
         drawLine(surface, textTop + static_cast<int>(row) * lineHeight, lines_[range.first + row]);
-    }
     if (pageCount() > 1) {
-        drawText(surface, 360, buttonRowY + 4,
-                 "Seite " + std::to_string(page() + 1) + " von " + std::to_string(pageCount()));
+        surface.textOut(360, buttonRowY + 4,
+                        "Seite " + std::to_string(page() + 1) + " von " +
+                            std::to_string(pageCount()));
     }
 }
 
 void HelpTopicWindow::onControl(int controlId, Notification notification) {
-    if (notification != Notification::Clicked) {
+    if (notification != Notification::Clicked)
         return;
-    }
     switch (controlId) {
     case contentsButtonId:
-        if (makeAppear(std::make_unique<HelpIndexWindow>(parent(), file_)) != nullptr) {
+        if (makeAppear(std::make_unique<HelpIndexWindow>(parent(), file_)) != nullptr)
             close();
-        }
         break;
     case previousPageButtonId:
-        if (pages_.hasPreviousPage()) {
+        if (pages_.hasPreviousPage())
             turnTo(pages_.previousPage());
-        }
         break;
     case nextPageButtonId:
-        if (pages_.hasNextPage()) {
+        if (pages_.hasNextPage())
             turnTo(pages_.nextPage());
-        }
         break;
     case closeButtonId:
         close();

@@ -48,11 +48,8 @@ public:
     PushButton& closeButton() { return *closeButton_; }
 
 protected:
-    // Runs on every repaint: the heading above the topic buttons.
     void paintHook(Surface& surface) override;
-    // Runs when one of the buttons was clicked.
     void onControl(int controlId, Notification notification) override;
-    // Runs for Escape: the viewer closes, as with Schließen.
     void onEscape() override;
 
 private:
@@ -75,13 +72,9 @@ public:
     PushButton& closeButton() { return *closeButton_; }
 
 protected:
-    // Runs once the window and its buttons exist: enables the page buttons that apply.
     void setUpHook() override;
-    // Runs on every repaint: the topic's title and the lines of the current page.
     void paintHook(Surface& surface) override;
-    // Runs when one of the buttons was clicked.
     void onControl(int controlId, Notification notification) override;
-    // Runs for Escape: the viewer closes, as with Schließen.
     void onEscape() override;
 
 private:

@@ -1,4 +1,5 @@
 // The help call and the viewer on the headless backend.
+#include "text/cp1252_literal.h"
 #include "toolkit/headless/test_access.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
@@ -95,20 +96,19 @@ TEST_F(HelpViewerTest, ShowsTheIndexWithOneButtonPerTopic) {
         ASSERT_EQ(index->topicCount(), 2u);
         EXPECT_EQ(index->topicButton(0).caption(), "Erstes Thema");
         EXPECT_EQ(index->topicButton(1).caption(), "Zweites && letztes");
-        EXPECT_EQ(index->closeButton().caption(), "Schlie\xDF"
-                                                  "en");
+        EXPECT_EQ(index->closeButton().caption(), "Schließen"_cp1252);
         EXPECT_TRUE(index->topicButton(1).exists());
-        EXPECT_EQ(repainted(*index),
-                  (std::vector<TextRecord>{{15, 12, "Bitte w\xE4hlen Sie ein Thema:", 27, true}}));
+        EXPECT_EQ(
+            repainted(*index),
+            (std::vector<TextRecord>{{15, 12, "Bitte wählen Sie ein Thema:"_cp1252, 27, true}}));
         EXPECT_TRUE(headless::messageBoxes().empty());
     });
 }
 
 TEST_F(HelpViewerTest, PutsTheTopicsInTwoColumnsBeyondTwelve) {
     std::string many = "QZHELP 1\n";
-    for (std::size_t n = 0; n < maxTopicCount; ++n) {
+    for (std::size_t n = 0; n < maxTopicCount; ++n)
         many += "= Thema " + std::to_string(n) + "\n";
-    }
     write("viele.hlp", many);
     withOwner([](Window& owner) {
         ASSERT_TRUE(showHelpIndex(owner, "viele.hlp"));
@@ -217,9 +217,8 @@ TEST_F(HelpViewerTest, TheViewerGoesWithItsOwner) {
 
 TEST_F(HelpViewerTest, TurnsThePagesOfALongTopic) {
     std::string longTopic = "QZHELP 1\n= Lang\n";
-    for (int line = 1; line <= 30; ++line) {
+    for (int line = 1; line <= 30; ++line)
         longTopic += " Zeile " + std::to_string(line) + "\n";
-    }
     write("lang.hlp", longTopic);
     withOwner([](Window& owner) {
         ASSERT_TRUE(showHelpIndex(owner, "lang.hlp"));
@@ -275,35 +274,31 @@ TEST_P(HelpProblemTest, ReportsInAnOwnedGermanMessageBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpProblemTest,
-    testing::Values(
-        ProblemCase{"missing", [](const fs::path&) {}, "qzhelp.hlp",
-                    "Die Hilfedatei qzhelp.hlp wurde nicht gefunden."},
-        ProblemCase{"missing directory", [](const fs::path&) {}, "fehlt/qzhelp.hlp",
-                    "Die Hilfedatei fehlt/qzhelp.hlp wurde nicht gefunden."},
-        ProblemCase{"a directory",
-                    [](const fs::path& d) { fs::create_directory(d / "qzhelp.hlp"); }, "qzhelp.hlp",
-                    "Die Hilfedatei qzhelp.hlp kann nicht gelesen werden."},
-        ProblemCase{"empty", [](const fs::path& d) { write(d / "qzhelp.hlp", ""); }, "qzhelp.hlp",
-                    "Die Hilfedatei qzhelp.hlp ist besch\xE4"
-                    "digt."},
-        ProblemCase{
-            "binary",
-            [](const fs::path& d) { write(d / "qzhelp.hlp", std::string("MZ\x90\0\3\0", 6)); },
-            "qzhelp.hlp",
-            "Die Hilfedatei qzhelp.hlp ist besch\xE4"
-            "digt."},
-        ProblemCase{"huge",
-                    [](const fs::path& d) {
-                        write(d / "qzhelp.hlp", "QZHELP 1\n= T\n" + std::string(4 << 20, 'x'));
-                    },
-                    "qzhelp.hlp",
-                    "Die Hilfedatei qzhelp.hlp ist besch\xE4"
-                    "digt."}),
+    testing::Values(ProblemCase{"missing", [](const fs::path&) {}, "qzhelp.hlp",
+                                "Die Hilfedatei qzhelp.hlp wurde nicht gefunden."},
+                    ProblemCase{"missing directory", [](const fs::path&) {}, "fehlt/qzhelp.hlp",
+                                "Die Hilfedatei fehlt/qzhelp.hlp wurde nicht gefunden."},
+                    ProblemCase{"a directory",
+                                [](const fs::path& d) { fs::create_directory(d / "qzhelp.hlp"); },
+                                "qzhelp.hlp",
+                                "Die Hilfedatei qzhelp.hlp kann nicht gelesen werden."},
+                    ProblemCase{"empty", [](const fs::path& d) { write(d / "qzhelp.hlp", ""); },
+                                "qzhelp.hlp", "Die Hilfedatei qzhelp.hlp ist beschädigt."_cp1252},
+                    ProblemCase{"binary",
+                                [](const fs::path& d) {
+                                    write(d / "qzhelp.hlp", std::string("MZ\x90\0\3\0", 6));
+                                },
+                                "qzhelp.hlp", "Die Hilfedatei qzhelp.hlp ist beschädigt."_cp1252},
+                    ProblemCase{"huge",
+                                [](const fs::path& d) {
+                                    write(d / "qzhelp.hlp",
+                                          "QZHELP 1\n= T\n" + std::string(4 << 20, 'x'));
+                                },
+                                "qzhelp.hlp", "Die Hilfedatei qzhelp.hlp ist beschädigt."_cp1252}),
     [](const auto& info) {
         std::string name;
-        for (const char* p = info.param.what; *p != '\0'; ++p) {
+        for (const char* p = info.param.what; *p != '\0'; ++p)
             name += *p == ' ' ? '_' : *p;
-        }
         return name;
     });
 

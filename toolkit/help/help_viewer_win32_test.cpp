@@ -1,4 +1,5 @@
 // The help call and the viewer on the real Win32 backend, checked through the real windows.
+#include "text/cp1252_literal.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
 #include "toolkit/toolkit.h"
@@ -14,15 +15,14 @@ namespace toolkit::help {
 namespace {
 
 const wchar_t ownerTitle[] = L"Hilfetest Besitzer";
-const wchar_t viewerTitleText[] = L"Testhilfe \u00C4";
+const wchar_t viewerTitleText[] = L"Testhilfe Ä";
 
 const std::string fixture = "QZHELP 1\r\n"
-                            "Titel: Testhilfe \xC4\r\n"
-                            "= \xDC"
-                            "bersicht\r\n"
+                            "Titel: Testhilfe Ä\r\n"
+                            "= Übersicht\r\n"
                             "Ein Absatz.\r\n"
                             "= Zweites & letztes\r\n"
-                            "- Punkt\r\n";
+                            "- Punkt\r\n"_cp1252;
 
 class OwnerWindow : public Window {
 public:
@@ -142,9 +142,8 @@ HWND boxOwner = nullptr;
 
 void CALLBACK confirmMessageBox(HWND, UINT, UINT_PTR timer, DWORD) {
     const HWND box = FindWindowW(L"#32770", nullptr);
-    if (box == nullptr) {
+    if (box == nullptr)
         return;
-    }
     KillTimer(nullptr, timer);
     wchar_t text[256] = {};
     GetDlgItemTextW(box, 0xFFFF, text, 256);
@@ -170,9 +169,9 @@ TEST_F(HelpViewerWin32Test, ShowsTheIndexOwnedByTheOwnerAndSwitchesToATopic) {
         EXPECT_EQ(frame.bottom - frame.top, viewerHeight);
         // In the order of Tab: the topics, then Schließen.
         EXPECT_EQ(childControls(index), (std::vector<ChildControl>{
-                                            {topicButtonId, L"Button", L"\u00DCbersicht"},
+                                            {topicButtonId, L"Button", L"Übersicht"},
                                             {topicButtonId + 1, L"Button", L"Zweites && letztes"},
-                                            {closeButtonId, L"Button", L"Schlie\u00DFen"},
+                                            {closeButtonId, L"Button", L"Schließen"},
                                         }));
 
         SendMessageW(GetDlgItem(index, topicButtonId), BM_CLICK, 0, 0);
@@ -182,7 +181,7 @@ TEST_F(HelpViewerWin32Test, ShowsTheIndexOwnedByTheOwnerAndSwitchesToATopic) {
         EXPECT_EQ(GetWindow(topic, GW_OWNER), ownerWindow);
         EXPECT_EQ(childControls(topic), (std::vector<ChildControl>{
                                             {contentsButtonId, L"Button", L"Inhalt"},
-                                            {closeButtonId, L"Button", L"Schlie\u00DFen"},
+                                            {closeButtonId, L"Button", L"Schließen"},
                                         }));
 
         SendMessageW(GetDlgItem(topic, contentsButtonId), BM_CLICK, 0, 0);
@@ -248,7 +247,7 @@ TEST_P(HelpProblemWin32Test, ReportsInAnOwnedGermanMessageBox) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpProblemWin32Test,
     testing::Values(ProblemCase{"qzhelp.hlp", L"Die Hilfedatei qzhelp.hlp wurde nicht gefunden."},
-                    ProblemCase{"kaputt.hlp", L"Die Hilfedatei kaputt.hlp ist besch\u00E4digt."},
+                    ProblemCase{"kaputt.hlp", L"Die Hilfedatei kaputt.hlp ist beschädigt."},
                     ProblemCase{"c:\\gibt\\es\\nicht.hlp",
                                 L"Die Hilfedatei c:\\gibt\\es\\nicht.hlp wurde nicht gefunden."}));
 

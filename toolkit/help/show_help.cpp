@@ -1,3 +1,4 @@
+#include "text/cp1252_literal.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_file.h"
 #include "toolkit/help/help_source.h"
@@ -10,8 +11,8 @@
 namespace toolkit {
 namespace {
 
-void reportHelpFileProblem(const Window& owner, std::string_view fileName, const char* what) {
-    messageBox(owner, "Die Hilfedatei " + std::string(fileName) + " " + what, "Hilfe");
+void reportHelpFileProblem(const Window& owner, std::string_view fileName, std::string_view what) {
+    messageBox(owner, joinText({"Die Hilfedatei ", fileName, " ", what}), "Hilfe");
 }
 
 } // namespace
@@ -28,9 +29,7 @@ bool showHelpIndex(Window& owner, std::string_view fileName) {
     }
     auto parsed = help::parseHelpFile(loaded.bytes);
     if (!parsed.ok()) {
-        reportHelpFileProblem(owner, fileName,
-                              "ist besch\xE4"
-                              "digt.");
+        reportHelpFileProblem(owner, fileName, "ist beschädigt."_cp1252);
         return false;
     }
     help::closeViewersOf(owner);

@@ -1,18 +1,8 @@
+#include "text/cp1252.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
-#include "toolkit/win32/text.h"
 
 namespace toolkit {
-
-Application::Application() : native_(std::make_unique<NativeApplication>()) {
-    setCurrentApplication(this);
-}
-
-Application::~Application() {
-    mainWindow_.reset();
-    if (currentApplication() == this)
-        setCurrentApplication(nullptr);
-}
 
 ShowMode Application::startShowMode() const {
     STARTUPINFOW startup{};
@@ -33,7 +23,7 @@ ShowMode Application::startShowMode() const {
 }
 
 bool Application::loadAccelerators(const char* name) {
-    HACCEL table = LoadAcceleratorsW(win32::programInstance(), win32::toUtf16(name).c_str());
+    HACCEL table = LoadAcceleratorsW(win32::programInstance(), cp1252::toWide(name).c_str());
     if (table)
         native_->accelerators = table;
     return table != nullptr;

@@ -1,6 +1,6 @@
 #include "toolkit/win32/dc_surface.h"
 
-#include "toolkit/win32/text.h"
+#include "text/cp1252.h"
 
 #include <cassert>
 #include <iterator>
@@ -19,11 +19,11 @@ void DcSurface::textOut(int x, int y, const char* text, int count) {
     std::string_view narrow(text, static_cast<std::size_t>(count));
     wchar_t buffer[256];
     if (narrow.size() <= std::size(buffer)) {
-        toUtf16(narrow, buffer);
+        cp1252::toWide(narrow, buffer);
         TextOutW(dc_, x, y, buffer, count);
         return;
     }
-    std::wstring wide = toUtf16(narrow);
+    std::wstring wide = cp1252::toWide(narrow);
     TextOutW(dc_, x, y, wide.data(), count);
 }
 

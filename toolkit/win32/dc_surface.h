@@ -12,6 +12,7 @@ namespace toolkit::win32 {
 class DcSurface : public Surface {
 public:
     explicit DcSurface(HDC dc);
+    using Surface::textOut;
     void textOut(int x, int y, const char* text, int count) override;
 
 private:

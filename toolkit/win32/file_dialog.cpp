@@ -1,7 +1,7 @@
 #include "toolkit/file_dialog.h"
 
+#include "text/cp1252.h"
 #include "toolkit/win32/native.h"
-#include "toolkit/win32/text.h"
 
 #include <algorithm>
 #include <commdlg.h>
@@ -50,8 +50,8 @@ const DialogLibrary* dialogLibrary() {
 std::wstring filterList(const std::vector<FileFilter>& filters) {
     std::wstring list;
     for (const FileFilter& filter : filters) {
-        list += win32::toUtf16(filter.description) + L'\0';
-        list += win32::toUtf16(filter.pattern) + L'\0';
+        list += cp1252::toWide(filter.description) + L'\0';
+        list += cp1252::toWide(filter.pattern) + L'\0';
     }
     return list + L'\0';
 }
@@ -75,8 +75,8 @@ std::optional<std::u16string> runDialog(DialogFunction dialog, const Window& own
                                         const FileDialogRequest& request,
                                         const std::u16string& fileName, DWORD flags) {
     std::wstring filters = filterList(request.filters);
-    std::wstring title = win32::toUtf16(request.title);
-    std::wstring extension = win32::toUtf16(request.defaultExtension);
+    std::wstring title = cp1252::toWide(request.title);
+    std::wstring extension = cp1252::toWide(request.defaultExtension);
     std::vector<wchar_t> path(pathCapacity, L'\0');
     std::copy_n(fileName.begin(), std::min<std::size_t>(fileName.size(), pathCapacity - 1),
                 path.begin());

@@ -1,15 +1,15 @@
+#include "text/cp1252.h"
 #include "toolkit/win32/native.h"
-#include "toolkit/win32/text.h"
 
 namespace toolkit {
 
-void messageBox(const Window& owner, const std::string& text, const std::string& caption) {
-    MessageBoxW(win32::handleOf(owner), win32::toUtf16(text).c_str(),
-                win32::toUtf16(caption).c_str(), MB_OK);
+void messageBox(const Window& owner, std::string_view text, std::string_view caption) {
+    MessageBoxW(win32::handleOf(owner), cp1252::toWide(text).c_str(),
+                cp1252::toWide(caption).c_str(), MB_OK);
 }
 
-void stopMessageBox(const std::string& text) {
-    MessageBoxW(nullptr, win32::toUtf16(text).c_str(), nullptr, MB_ICONHAND | MB_SYSTEMMODAL);
+void stopMessageBox(std::string_view text) {
+    MessageBoxW(nullptr, cp1252::toWide(text).c_str(), nullptr, MB_ICONHAND | MB_SYSTEMMODAL);
 }
 
 void exitProgram(int exitCode) {

@@ -1,7 +1,7 @@
+#include "text/cp1252.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
-#include "toolkit/win32/text.h"
 
 #include <vector>
 
@@ -10,7 +10,6 @@ namespace toolkit {
 namespace {
 
 using win32::handleOf;
-using win32::toUtf16;
 
 struct FlagMapping {
     Style style;
@@ -91,7 +90,8 @@ bool prepareCreation(Window& window, Creation& creation) {
     if (!creation.className)
         return false;
     if (!attributes.menu.empty()) {
-        creation.menu = LoadMenuW(win32::programInstance(), toUtf16(attributes.menu).c_str());
+        creation.menu =
+            LoadMenuW(win32::programInstance(), cp1252::toWide(attributes.menu).c_str());
         if (!creation.menu)
             return false;
     }
@@ -144,16 +144,6 @@ void forgetControlHandles(Window& window) {
 
 } // namespace win32
 
-Window::Window(Window* parent, std::string title)
-    : parent_(parent), title_(std::move(title)), native_(std::make_unique<NativeWindow>()) {
-    attributes_.style = parent ? ownedWindowStyle : overlappedWindowStyle;
-    registerWithParent(*this);
-}
-
-Window::~Window() {
-    tearDown(*this);
-}
-
 DispatchState& dispatchState(Window& window) {
     return WindowAccess::native(window)->dispatch;
 }
@@ -171,7 +161,7 @@ bool createNative(Window& window) {
     auto* control = dynamic_cast<Control*>(&window);
     const WindowAttributes& a = window.attributes();
     HWND handle =
-        CreateWindowExW(0, creation.className, toUtf16(WindowAccess::title(window)).c_str(),
+        CreateWindowExW(0, creation.className, cp1252::toWide(WindowAccess::title(window)).c_str(),
                         creation.style, position(a.x, !control), position(a.y, !control),
                         position(a.width, !control), position(a.height, !control), parentHandle,
                         creation.menu, win32::programInstance(), &window);
@@ -222,7 +212,7 @@ void Window::setCaption(const std::string& caption) {
         title_ = caption;
         return;
     }
-    const std::wstring text = toUtf16(caption);
+    const std::wstring text = cp1252::toWide(caption);
     if (windowText(native_->handle) != text)
         SetWindowTextW(native_->handle, text.c_str());
 }
@@ -230,7 +220,7 @@ void Window::setCaption(const std::string& caption) {
 std::string Window::caption() const {
     if (!native_->handle)
         return title_;
-    return win32::fromUtf16(windowText(native_->handle));
+    return cp1252::fromWide(windowText(native_->handle));
 }
 
 void Window::setEnabled(bool enabled) {

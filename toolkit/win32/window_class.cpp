@@ -1,5 +1,5 @@
+#include "text/cp1252.h"
 #include "toolkit/win32/native.h"
-#include "toolkit/win32/text.h"
 
 #include <map>
 #include <string>
@@ -13,7 +13,7 @@ using ClassKey = std::tuple<Background, std::string, Cursor>;
 
 HICON classIcon(const std::string& name) {
     if (!name.empty()) {
-        if (HICON icon = LoadIconW(programInstance(), toUtf16(name).c_str()))
+        if (HICON icon = LoadIconW(programInstance(), cp1252::toWide(name).c_str()))
             return icon;
     }
     return LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));

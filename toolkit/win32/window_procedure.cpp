@@ -1,6 +1,7 @@
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/unexpected_failure.h"
 
 #include <exception>
 #include <string>
@@ -8,6 +9,9 @@
 namespace toolkit::win32 {
 
 namespace {
+
+static_assert(enterCommandId == IDOK && escapeCommandId == IDCANCEL,
+              "the platform's dialog keys send the commands kept for Enter and Escape");
 
 Window* bound(HWND handle) {
     return reinterpret_cast<Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
@@ -44,9 +48,9 @@ bool notificationOf(const Control& control, WORD code, Notification& notificatio
 // A command without a control: a menu item, an accelerator, or Enter and Escape as
 // IsDialogMessage sends them when no button takes them.
 void handleControllessCommand(Window& window, int id) {
-    if (id == IDCANCEL)
+    if (id == escapeCommandId)
         WindowAccess::onEscape(window);
-    else if (id != IDOK)
+    else if (id != enterCommandId)
         WindowAccess::onCommand(window, id);
 }
 
@@ -139,17 +143,15 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
     return DefWindowProcW(handle, message, wParam, lParam);
 }
 
-// Nothing may cross the window procedure: an unexpected failure ends the program after
-// telling the user.
-[[noreturn]] void endAfterUnexpectedFailure(const char* what) {
+} // namespace
+
+void endAfterUnexpectedFailure(const char* what) {
     std::string text = "Ein unerwarteter Fehler ist aufgetreten; das Programm wird beendet.";
     if (what && *what)
         text += std::string("\n\n") + what;
     stopMessageBox(text);
     exitProgram(255);
 }
-
-} // namespace
 
 bool offerKey(Window& window, int virtualKey) {
     try {

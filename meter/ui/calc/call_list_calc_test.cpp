@@ -9,6 +9,7 @@
 #include "meter/ui/call_list_lines.h"
 #include "meter/ui/call_list_test_support.h"
 #include "meter/ui/meter_resources.h"
+#include "text/cp1252_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -170,8 +171,7 @@ TEST_F(CallListInCalc, CalcSeesNumbersDatesAndTimesAndItsSumIsTheWindowsTotal) {
     }
     CallListTotals totals = totalsOf(saved);
     EXPECT_EQ(sum, totals.amountPfennig);
-    EXPECT_EQ(totalsShownFor(list), "Summe: 4 Gespr\xE4"
-                                    "che, " +
+    EXPECT_EQ(totalsShownFor(list), "Summe: 4 Gespräche, "_cp1252 +
                                         formatListNumber(static_cast<std::uint64_t>(totals.units)) +
                                         " Einheiten, DM " + formatListAmount(sum));
 }

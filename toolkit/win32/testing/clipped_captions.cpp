@@ -1,7 +1,7 @@
 #include "toolkit/win32/testing/clipped_captions.h"
 
+#include "text/cp1252.h"
 #include "toolkit/win32/handle.h"
-#include "toolkit/win32/text.h"
 
 namespace toolkit::win32::testing {
 
@@ -77,7 +77,7 @@ BOOL CALLBACK checkControl(HWND control, LPARAM found) {
     const int width = room < 0 ? 0 : captionWidth(control, dc, caption);
     ReleaseDC(control, dc);
     if (room >= 0 && width > room)
-        clipped.push_back({GetDlgCtrlID(control), fromUtf16(caption), width, room});
+        clipped.push_back({GetDlgCtrlID(control), cp1252::fromWide(caption), width, room});
     return TRUE;
 }
 

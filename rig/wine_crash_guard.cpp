@@ -1,7 +1,7 @@
 // Linked into every test program of the win64 tree. A test program that
 // crashes must end with a non-zero exit code (under Wine an unhandled crash
 // sometimes ends with 0) and must never wait on a dialog.
-#include "wine_crash_guard.h"
+#include "rig/wine_crash_guard.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,8 +1,6 @@
-#include "install/ui/memory_file_services.h"
+#include "install/procedure/memory_file_services.h"
 
 #include <algorithm>
-
-namespace plaudrix::install::testing {
 
 bool MemoryFileServices::directoryOf(const std::string& path) const {
     const std::size_t slash = path.rfind('\\');
@@ -14,9 +12,8 @@ bool MemoryFileServices::findEntry(const std::string& path) {
 }
 
 ErrorNumber MemoryFileServices::makeDirectory(const std::string& path) {
-    if (findEntry(path) || !directoryOf(path)) {
+    if (findEntry(path) || !directoryOf(path))
         return accessDenied;
-    }
     directories.insert(path);
     return noError;
 }
@@ -27,9 +24,8 @@ OpenOutcome MemoryFileServices::open(const std::string& path) {
 }
 
 OpenOutcome MemoryFileServices::openForReading(const std::string& path) {
-    if (files.count(path) == 0) {
+    if (files.count(path) == 0)
         return {{}, directoryOf(path) ? fileNotFound : pathNotFound};
-    }
     return open(path);
 }
 
@@ -38,12 +34,10 @@ OpenOutcome MemoryFileServices::openExistingForWriting(const std::string& path) 
 }
 
 OpenOutcome MemoryFileServices::createNew(const std::string& path) {
-    if (!directoryOf(path)) {
+    if (!directoryOf(path))
         return {{}, pathNotFound};
-    }
-    if (findEntry(path)) {
+    if (findEntry(path))
         return {{}, fileExists};
-    }
     files[path];
     return open(path);
 }
@@ -76,5 +70,3 @@ ErrorNumber MemoryFileServices::replace(const std::string& from, const std::stri
 ErrorNumber MemoryFileServices::remove(const std::string& path) {
     return files.erase(path) != 0 ? noError : fileNotFound;
 }
-
-} // namespace plaudrix::install::testing

@@ -20,9 +20,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.hInstance = instance;
     windowClass.lpszClassName = L"PlaudrixRigWindow";
     RegisterClassW(&windowClass);
-    HWND window =
-        CreateWindowW(L"PlaudrixRigWindow", L"Plaudrix Rig \u00DCbung", WS_OVERLAPPEDWINDOW, 10, 10,
-                      300, 200, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowW(L"PlaudrixRigWindow", L"Plaudrix Rig Übung", WS_OVERLAPPEDWINDOW,
+                                10, 10, 300, 200, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -6,8 +6,6 @@
 #include <set>
 #include <string>
 
-namespace plaudrix::install::testing {
-
 // Files and directories held in memory, for the window tests on the headless backend, which
 // have no Win32 file system. Paths are compared exactly.
 class MemoryFileServices final : public FileServices {
@@ -39,5 +37,3 @@ private:
     std::map<std::uintptr_t, OpenFile> open_;
     std::uintptr_t nextHandle_ = 1;
 };
-
-} // namespace plaudrix::install::testing

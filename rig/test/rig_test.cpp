@@ -1,7 +1,7 @@
 // Checks that programs started from a test under Wine run, end with the exit
 // code they mean, end with the crash guard's code when they crash, and show
 // windows that the test finds and closes.
-#include "wine_crash_guard.h"
+#include "rig/wine_crash_guard.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -78,7 +78,7 @@ HWND waitForVisibleWindow(const wchar_t* title) {
 TEST(RigWindow, IsFoundFromAnotherProcessAndCloses) {
     Started started = start(windowChildPath, "");
     ASSERT_TRUE(started.ok) << "CreateProcess " << windowChildPath << " failed: " << GetLastError();
-    HWND window = waitForVisibleWindow(L"Plaudrix Rig \u00DCbung");
+    HWND window = waitForVisibleWindow(L"Plaudrix Rig Übung");
     EXPECT_NE(window, nullptr);
     if (window) {
         EXPECT_TRUE(IsWindowVisible(window));
