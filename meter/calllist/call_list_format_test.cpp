@@ -51,29 +51,6 @@ TEST(CallListFormat, DatesAndTimesArePaddedAndDropTheHundredths) {
     EXPECT_EQ(formatListClock({23, 59, 59, 0}), "23:59:59");
 }
 
-TEST(CallRecordRules, DatesOfTheGregorianCalendar) {
-    struct Case {
-        std::uint16_t year, month, day;
-        bool valid;
-    } cases[] = {{1997, 1, 31, true},  {1997, 2, 29, false}, {1996, 2, 29, true},
-                 {1900, 2, 29, false}, {2000, 2, 29, true},  {1997, 4, 31, false},
-                 {1997, 13, 1, false}, {1997, 0, 1, false},  {1997, 1, 0, false},
-                 {0, 1, 1, false},     {9999, 12, 31, true}, {10000, 1, 1, false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(isValidDate(c.year, c.month, c.day), c.valid)
-            << c.day << "." << c.month << "." << c.year;
-}
-
-TEST(CallRecordRules, DayOfWeekComesFromTheDate) {
-    struct Case {
-        std::uint16_t year, month, day, dayOfWeek;
-    } cases[] = {{1997, 1, 6, 1}, {1997, 1, 11, 6}, {1997, 1, 12, 0},  {2000, 2, 29, 2},
-                 {2000, 3, 1, 3}, {1900, 3, 1, 4},  {2024, 12, 31, 2}, {1, 1, 1, 1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(dayOfWeekOf(c.year, c.month, c.day), c.dayOfWeek)
-            << c.day << "." << c.month << "." << c.year;
-}
-
 TEST(CallRecordRules, ARecordMustBeConsistentToBeWritten) {
     EXPECT_FALSE(recordProblem(testcalls::mondayMorning()));
     auto broken = [](auto change) {

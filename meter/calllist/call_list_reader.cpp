@@ -2,6 +2,7 @@
 
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_rows.h"
+#include "meter/tariff/calendar.h"
 #include "text/cp1252_literal.h"
 
 #include <array>
@@ -68,12 +69,8 @@ std::optional<CalendarReading> parseDate(std::string_view text) {
     auto year = parseYear(parts[2]);
     if (!day || !month || !year)
         return std::nullopt;
-    auto y = static_cast<std::uint16_t>(*year);
-    auto m = static_cast<std::uint16_t>(*month);
-    auto d = static_cast<std::uint16_t>(*day);
-    if (!isValidDate(y, m, d))
-        return std::nullopt;
-    return CalendarReading{y, m, d, dayOfWeekOf(y, m, d)};
+    return calendarDate(static_cast<std::uint16_t>(*year), static_cast<std::uint16_t>(*month),
+                        static_cast<std::uint16_t>(*day));
 }
 
 std::optional<ClockReading> parseClock(std::string_view text) {
@@ -134,9 +131,9 @@ std::optional<std::int64_t> parseAmount(std::string_view text) {
 std::string mismatchReason(const CallRecord& record) {
     std::string units = formatListNumber(static_cast<std::uint64_t>(record.chargedUnits));
     return joinText({"Der Betrag ", formatListAmount(record.amountPfennig),
-                     " DM paßt nicht zu "_cp1252, units, " Einheiten (", units,
-                     " × 0,12 DM = "_cp1252, formatListAmount(record.chargedUnits * pfennigPerUnit),
-                     " DM)."});
+                     " DM paßt nicht zu "_cp1252, units, " Einheiten (", units, " × "_cp1252,
+                     formatListAmount(pfennigPerUnit),
+                     " DM = ", formatListAmount(record.chargedUnits * pfennigPerUnit), " DM)."});
 }
 
 // Why a field does not hold what its column needs, by column.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meter/tariff/readings.h"
+#include "meter/tariff/tariff.h"
 #include "meter/tariff/tariff_types.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ struct CallRecord {
     DayType stopDayType = DayType::Workday;
     TariffArea area = TariffArea::City;
     std::int32_t chargedUnits = 0;
-    std::int64_t amountPfennig = 0; // always chargedUnits * 12
+    std::int64_t amountPfennig = 0; // always chargedUnits * pfennigPerUnit
 
     friend bool operator==(const CallRecord&, const CallRecord&) = default;
 };
@@ -26,14 +27,8 @@ struct CallRecord {
 // The most charge units a row may hold (six digits).
 inline constexpr std::int32_t maxRecordUnits = 999999;
 
-// The price of one charge unit in Pfennig.
-inline constexpr std::int64_t pfennigPerUnit = 12;
-
-// True for a date of the Gregorian calendar with a four-digit year.
-bool isValidDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
-
-// The day of week of a valid date, 0 = Sunday ... 6 = Saturday.
-std::uint16_t dayOfWeekOf(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+// The price of one charge unit in Pfennig, as a factor of the call list's 64-bit amounts.
+inline constexpr std::int64_t pfennigPerUnit = UnitPrice.pfennigPerUnit;
 
 // True for 00:00:00 .. 23:59:59 (the hundredths are not looked at).
 bool isValidClock(const ClockReading& clock);

@@ -1,25 +1,11 @@
 #include "meter/session/call_pricing.h"
 
-#include "meter/session/calendar_days.h"
 #include "meter/session/call_session.h"
+#include "meter/tariff/calendar.h"
 
 #include <optional>
 
 namespace {
-
-constexpr std::uint32_t secondsPerDay = 86400;
-
-std::uint32_t secondsOf(const ClockReading& clock) {
-    return (clock.hour * 60u + clock.minute) * 60u + clock.second;
-}
-
-CallCostResult resultOf(std::int64_t numerator) {
-    CallCostResult result;
-    result.fractionalUnits = UnitFraction{numerator, commonUnitDenominator()};
-    result.chargedUnits = chargedUnitsFor(result.fractionalUnits);
-    result.amount = amountFor(result.chargedUnits);
-    return result;
-}
 
 // The midnights between the two dates, when both are real dates.
 std::optional<std::int64_t> daysBetween(const CalendarReading& from, const CalendarReading& to) {
@@ -35,14 +21,15 @@ CallCostResult priceOverDays(const CallReadings& call, std::int64_t firstDay, st
         unitsNumeratorWithinDay(0, secondsPerDay, DayType::Workday, call.area);
     std::int64_t wholeWeekend =
         unitsNumeratorWithinDay(0, secondsPerDay, DayType::Weekend, call.area);
-    std::int64_t numerator = unitsNumeratorWithinDay(secondsOf(call.startClock), secondsPerDay,
+    std::int64_t numerator = unitsNumeratorWithinDay(secondsOfDay(call.startClock), secondsPerDay,
                                                      call.startDayType, call.area);
     for (std::int64_t day = firstDay + 1; day < firstDay + days; ++day) {
         bool weekend = dayTypeForWeekday(weekdayOfDayNumber(day)) == DayType::Weekend;
         numerator += weekend ? wholeWeekend : wholeWorkday;
     }
-    numerator += unitsNumeratorWithinDay(0, secondsOf(call.stopClock), call.stopDayType, call.area);
-    return resultOf(numerator);
+    numerator +=
+        unitsNumeratorWithinDay(0, secondsOfDay(call.stopClock), call.stopDayType, call.area);
+    return callCostOf(numerator);
 }
 
 } // namespace
@@ -55,6 +42,6 @@ CallCostResult priceCall(const CallReadings& call) {
     CallCostResult result = computeCallCost(call.startClock, call.stopClock, call.startDayType,
                                             call.stopDayType, call.area);
     if (result.fractionalUnits.numerator < 0)
-        return resultOf(0);
+        return callCostOf(0);
     return result;
 }

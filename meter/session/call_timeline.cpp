@@ -1,14 +1,13 @@
 #include "meter/session/call_timeline.h"
 
-#include "meter/session/calendar_days.h"
+#include "meter/tariff/calendar.h"
 
 namespace {
 
-constexpr std::int64_t millisecondsPerDay = 86400000;
+constexpr std::int64_t millisecondsPerDay = secondsPerDay * 1000LL;
 
 std::int64_t millisecondsOfDay(const ClockReading& clock) {
-    return ((clock.hour * 60LL + clock.minute) * 60 + clock.second) * 1000 +
-           clock.hundredths * 10LL;
+    return secondsOfDay(clock) * 1000LL + clock.hundredths * 10LL;
 }
 
 CallMoment momentAt(std::int64_t milliseconds) {

@@ -18,10 +18,6 @@ constexpr std::int64_t lcmOfHalfSecondLengths() {
 // h half-seconds is the whole numerator s * 2 * denominator / h.
 constexpr std::int64_t unitDenominator = lcmOfHalfSecondLengths();
 
-constexpr std::uint32_t secondsOf(std::uint32_t hour, std::uint32_t minute, std::uint32_t second) {
-    return (hour * 60 + minute) * 60 + second;
-}
-
 // The numerator of a portion of the given seconds (negative for a stop before the start).
 std::int64_t portionNumerator(std::int64_t seconds, const TimeBand& timeBand, DayType dayType,
                               TariffArea area) {
@@ -58,9 +54,9 @@ std::int64_t commonUnitDenominator() {
 CallCostResult computeCallCost(const ClockReading& start, const ClockReading& stop,
                                DayType startDayType, DayType stopDayType, TariffArea area) {
     std::uint32_t stopHour = stop.hour < start.hour ? stop.hour + 24u : stop.hour;
-    std::uint32_t stopSeconds = secondsOf(stopHour, stop.minute, stop.second);
+    std::uint32_t stopSeconds = secondsSinceMidnight(stopHour, stop.minute, stop.second);
     std::uint32_t curHour = start.hour;
-    std::uint32_t curSeconds = secondsOf(start.hour, start.minute, start.second);
+    std::uint32_t curSeconds = secondsOfDay(start);
     std::int64_t numerator = 0;
     std::uint32_t dayOffset = 0;
     DayType dayType = startDayType;
@@ -83,13 +79,17 @@ CallCostResult computeCallCost(const ClockReading& start, const ClockReading& st
                 portionNumerator(std::int64_t{stopSeconds} - curSeconds, timeBand, dayType, area);
             break;
         }
-        numerator += portionNumerator(end * 3600 - curSeconds, timeBand, dayType, area);
+        numerator += portionNumerator(end * secondsPerHour - curSeconds, timeBand, dayType, area);
         curHour = end;
-        curSeconds = end * 3600;
+        curSeconds = end * secondsPerHour;
     }
 
+    return callCostOf(numerator);
+}
+
+CallCostResult callCostOf(std::int64_t unitsNumerator) {
     CallCostResult result;
-    result.fractionalUnits = UnitFraction{numerator, unitDenominator};
+    result.fractionalUnits = UnitFraction{unitsNumerator, unitDenominator};
     result.chargedUnits = chargedUnitsFor(result.fractionalUnits);
     result.amount = amountFor(result.chargedUnits);
     return result;
@@ -101,7 +101,7 @@ std::int64_t unitsNumeratorWithinDay(std::uint32_t fromSecond, std::uint32_t toS
     std::uint32_t bandStart = 0;
     for (int i = 1; i <= bandCount && fromSecond < toSecond; ++i) {
         const TimeBand timeBand = band(i);
-        std::uint32_t bandEnd = timeBand.endHour() * 3600u;
+        std::uint32_t bandEnd = timeBand.endHour() * secondsPerHour;
         std::uint32_t from = fromSecond > bandStart ? fromSecond : bandStart;
         std::uint32_t to = toSecond < bandEnd ? toSecond : bandEnd;
         if (from < to)

@@ -36,7 +36,10 @@ CallCostResult computeCallCost(const ClockReading& start, const ClockReading& st
 // The denominator in which every portion of every unit length is a whole number.
 std::int64_t commonUnitDenominator();
 
-// The units of the stretch [fromSecond, toSecond) of one day (0..86400), as a
+// The price of an exact sum of charge units, unitsNumerator / commonUnitDenominator().
+CallCostResult callCostOf(std::int64_t unitsNumerator);
+
+// The units of the stretch [fromSecond, toSecond) of one day (0..secondsPerDay), as a
 // numerator over commonUnitDenominator(), band by band.
 std::int64_t unitsNumeratorWithinDay(std::uint32_t fromSecond, std::uint32_t toSecond,
                                      DayType dayType, TariffArea area);

@@ -2,6 +2,8 @@
 
 #include "meter/tariff/tariff_types.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The fixed 1997 tariff of the public telephone network.
@@ -33,15 +35,25 @@ inline constexpr double unitLengthTable[timeTariffCount * areaCount] = {
     240, 120, 120,  120,
 };
 
+// Unit lengths in seconds as half-seconds, worked out when the program is compiled; a length
+// that is no whole number of half-seconds does not compile.
+template <std::size_t N>
+consteval std::array<std::uint16_t, N> inHalfSeconds(const double (&seconds)[N]) {
+    std::array<std::uint16_t, N> halfSeconds{};
+    for (std::size_t i = 0; i < N; ++i) {
+        double doubled = 2 * seconds[i];
+        if (!(doubled >= 1 && doubled <= 65535))
+            throw "a unit length out of range";
+        halfSeconds[i] = static_cast<std::uint16_t>(doubled);
+        if (halfSeconds[i] != doubled)
+            throw "a unit length that is no whole number of half-seconds";
+    }
+    return halfSeconds;
+}
+
 // The same lengths in half-seconds: every unit length is a whole number of them,
 // which lets the call price be summed exactly.
-inline constexpr std::uint16_t unitLengthHalfSeconds[timeTariffCount * areaCount] = {
-    180, 52,  24,  23, //
-    180, 60,  27,  25, //
-    300, 90,  43,  40, //
-    480, 120, 60,  50, //
-    480, 240, 240, 240,
-};
+inline constexpr auto unitLengthHalfSeconds = inHalfSeconds(unitLengthTable);
 
 // The price of one charge unit, 12/100 DM, applied as a multiplication by 12
 // followed by a division by 100.

@@ -4,7 +4,6 @@
 #include "meter/ui/meter_window_class.h"
 #include "text/cp1252_literal.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -46,7 +45,8 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallL
       nextButton(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
       closeButton(this, callListCloseButtonId, "Schließen"_cp1252, 640, buttonTop, 100, 25,
                   toolkit::ButtonKind::Default),
-      path_(std::move(path)), calls_(std::move(calls)), totals_(totalsOf(calls_)) {
+      path_(std::move(path)), calls_(std::move(calls)), totals_(totalsOf(calls_)),
+      pages_(linesPerPage, calls_.size()) {
     toolkit::WindowAttributes& window = attributes();
     window.style = toolkit::ownedWindowStyle;
     window.x = 120;
@@ -64,11 +64,8 @@ CallListWindow::~CallListWindow() {
 void CallListWindow::showCalls(std::vector<CallRecord> calls) {
     calls_ = std::move(calls);
     totals_ = totalsOf(calls_);
-    showPage(lastPage());
-}
-
-std::size_t CallListWindow::pageCount() const {
-    return std::max<std::size_t>(1, (calls_.size() + linesPerPage - 1) / linesPerPage);
+    pages_.setLineCount(calls_.size());
+    showPage(pages_.lastPage());
 }
 
 void CallListWindow::windowClassHook(toolkit::WindowClass& windowClass) {
@@ -78,20 +75,19 @@ void CallListWindow::windowClassHook(toolkit::WindowClass& windowClass) {
 
 void CallListWindow::setUpHook() {
     Window::setUpHook();
-    showPage(lastPage());
+    showPage(pages_.lastPage());
 }
 
 void CallListWindow::paintHook(toolkit::Surface& surface) {
     drawLine(surface, headingTop, callListHeadings());
     if (calls_.empty())
         surface.textOut(columnLeft[0], firstLineTop, callListEmptyLine());
-    std::size_t first = page_ * linesPerPage;
-    std::size_t end = std::min(calls_.size(), first + linesPerPage);
-    for (std::size_t i = first; i < end; ++i)
-        drawLine(surface, firstLineTop + static_cast<int>(i - first) * lineHeight,
-                 callListLine(calls_[i]));
+    const toolkit::PageRange shown = pages_.lines();
+    for (std::size_t row = 0; row < shown.count; ++row)
+        drawLine(surface, firstLineTop + static_cast<int>(row) * lineHeight,
+                 callListLine(calls_[shown.first + row]));
     surface.textOut(columnLeft[0], totalsTop, callListTotalsLine(totals_));
-    surface.textOut(columnLeft[0], pageTop, callListPageLine(page_ + 1, pageCount()));
+    surface.textOut(columnLeft[0], pageTop, callListPageLine(page() + 1, pageCount()));
 }
 
 void CallListWindow::onControl(int controlId, toolkit::Notification notification) {
@@ -99,9 +95,9 @@ void CallListWindow::onControl(int controlId, toolkit::Notification notification
         return Window::onControl(controlId, notification);
     switch (controlId) {
     case callListPreviousButtonId:
-        return showPage(previousPage());
+        return showPage(pages_.previousPage());
     case callListNextButtonId:
-        return showPage(nextPage());
+        return showPage(pages_.nextPage());
     case callListCloseButtonId:
         return close();
     default:
@@ -115,13 +111,13 @@ bool CallListWindow::onKey(int virtualKey) {
         showPage(0);
         return true;
     case toolkit::keys::keyEnd:
-        showPage(lastPage());
+        showPage(pages_.lastPage());
         return true;
     case toolkit::keys::keyPageUp:
-        showPage(previousPage());
+        showPage(pages_.previousPage());
         return true;
     case toolkit::keys::keyPageDown:
-        showPage(nextPage());
+        showPage(pages_.nextPage());
         return true;
     default:
         return false;
@@ -133,8 +129,8 @@ void CallListWindow::onEscape() {
 }
 
 void CallListWindow::showPage(std::size_t page) {
-    page_ = page;
-    previousButton.setEnabled(page_ > 0);
-    nextButton.setEnabled(page_ + 1 < pageCount());
+    pages_.turnTo(page);
+    previousButton.setEnabled(pages_.hasPreviousPage());
+    nextButton.setEnabled(pages_.hasNextPage());
     invalidate();
 }

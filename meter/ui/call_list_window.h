@@ -3,9 +3,9 @@
 #include "meter/calllist/call_list_files.h"
 #include "meter/calllist/call_list_totals.h"
 #include "meter/calllist/call_record.h"
+#include "toolkit/paging.h"
 #include "toolkit/toolkit.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -32,8 +32,8 @@ public:
     const std::vector<CallRecord>& calls() const { return calls_; }
     // Shows the calls the list holds now, with their totals, on the last page.
     void showCalls(std::vector<CallRecord> calls);
-    std::size_t page() const { return page_; } // counted from 0
-    std::size_t pageCount() const;
+    std::size_t page() const { return pages_.page(); } // counted from 0
+    std::size_t pageCount() const { return pages_.pageCount(); }
 
 protected:
     void windowClassHook(toolkit::WindowClass& windowClass) override;
@@ -45,9 +45,6 @@ protected:
 
 private:
     void showPage(std::size_t page);
-    std::size_t lastPage() const { return pageCount() - 1; }
-    std::size_t previousPage() const { return page_ == 0 ? 0 : page_ - 1; }
-    std::size_t nextPage() const { return std::min(page_ + 1, lastPage()); }
 
     toolkit::PushButton previousButton;
     toolkit::PushButton nextButton;
@@ -55,7 +52,7 @@ private:
     CallListPath path_;
     std::vector<CallRecord> calls_;
     CallListTotals totals_;
-    std::size_t page_ = 0;
+    toolkit::Paging pages_;
 };
 
 // The call list windows that exist now and show the list at `path`, oldest first.

@@ -123,15 +123,4 @@ std::vector<LineRun> splitIntoRuns(std::string_view line) {
     return runs;
 }
 
-std::size_t pageCount(std::size_t lineCount, std::size_t linesPerPage) {
-    if (linesPerPage == 0 || lineCount == 0)
-        return 1;
-    return (lineCount + linesPerPage - 1) / linesPerPage;
-}
-
-PageRange pageRange(std::size_t lineCount, std::size_t linesPerPage, std::size_t page) {
-    const auto first = std::min(lineCount, page * linesPerPage);
-    return {first, std::min(linesPerPage, lineCount - first)};
-}
-
 } // namespace toolkit::help

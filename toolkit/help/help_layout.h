@@ -1,5 +1,5 @@
-// Lays out a help topic's text in lines of a given width and cuts it into pages, as the help
-// viewer shows it. Pure functions: widths count characters.
+// Lays out a help topic's text in lines of a given width, as the help viewer shows it a page
+// at a time. Pure functions: widths count characters.
 #pragma once
 
 #include "toolkit/help/help_file.h"
@@ -38,16 +38,5 @@ struct LineRun {
 // The runs of a line: its leading blanks and every gap of two or more blanks separate runs;
 // single blanks stay inside a run.
 std::vector<LineRun> splitIntoRuns(std::string_view line);
-
-struct PageRange {
-    std::size_t first = 0; // index of the page's first line
-    std::size_t count = 0; // lines on the page
-};
-
-// Number of pages that `lineCount` lines fill at `linesPerPage` each; at least one.
-std::size_t pageCount(std::size_t lineCount, std::size_t linesPerPage);
-
-// The lines of page `page` (from 0); a page beyond the last is empty.
-PageRange pageRange(std::size_t lineCount, std::size_t linesPerPage, std::size_t page);
 
 } // namespace toolkit::help

@@ -83,16 +83,5 @@ TEST(SplitIntoRunsTest, SplitsAtGapsOfTwoBlanks) {
     EXPECT_TRUE(splitIntoRuns("    ").empty());
 }
 
-TEST(PageTest, CutsLinesIntoPages) {
-    EXPECT_EQ(pageCount(0, 10), 1u);
-    EXPECT_EQ(pageCount(10, 10), 1u);
-    EXPECT_EQ(pageCount(11, 10), 2u);
-    EXPECT_EQ(pageRange(25, 10, 0).first, 0u);
-    EXPECT_EQ(pageRange(25, 10, 0).count, 10u);
-    EXPECT_EQ(pageRange(25, 10, 2).first, 20u);
-    EXPECT_EQ(pageRange(25, 10, 2).count, 5u);
-    EXPECT_EQ(pageRange(25, 10, 3).count, 0u);
-}
-
 } // namespace
 } // namespace toolkit::help

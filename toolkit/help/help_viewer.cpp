@@ -132,6 +132,7 @@ HelpTopicWindow::HelpTopicWindow(Window* owner, std::shared_ptr<const HelpFile> 
                                  std::size_t topic)
     : Window(owner, viewerTitle(*file)), file_(std::move(file)), topic_(topic),
       lines_(layoutTopic(file_->topics.at(topic), viewerColumns)),
+      pages_(viewerLinesPerPage, lines_.size()),
       contentsButton_(this, contentsButtonId, "Inhalt", textLeft, buttonRowY, 100, buttonHeight) {
     placeViewer(*this);
     if (pageCount() > 1) {
@@ -147,10 +148,6 @@ HelpTopicWindow::~HelpTopicWindow() {
     forgetViewer(this);
 }
 
-std::size_t HelpTopicWindow::pageCount() const {
-    return help::pageCount(lines_.size(), viewerLinesPerPage);
-}
-
 void HelpTopicWindow::setUpHook() {
     Window::setUpHook();
     updatePageButtons();
@@ -158,12 +155,12 @@ void HelpTopicWindow::setUpHook() {
 
 void HelpTopicWindow::paintHook(Surface& surface) {
     surface.textOut(textLeft, 12, file_->topics[topic_].title);
-    const auto range = pageRange(lines_.size(), viewerLinesPerPage, page_);
+    const PageRange range = pages_.lines();
     for (std::size_t row = 0; row < range.count; ++row)
         drawLine(surface, textTop + static_cast<int>(row) * lineHeight, lines_[range.first + row]);
     if (pageCount() > 1) {
         surface.textOut(360, buttonRowY + 4,
-                        "Seite " + std::to_string(page_ + 1) + " von " +
+                        "Seite " + std::to_string(page() + 1) + " von " +
                             std::to_string(pageCount()));
     }
 }
@@ -177,10 +174,12 @@ void HelpTopicWindow::onControl(int controlId, Notification notification) {
             close();
         break;
     case previousPageButtonId:
-        turnTo(page_ - 1);
+        if (pages_.hasPreviousPage())
+            turnTo(pages_.previousPage());
         break;
     case nextPageButtonId:
-        turnTo(page_ + 1);
+        if (pages_.hasNextPage())
+            turnTo(pages_.nextPage());
         break;
     case closeButtonId:
         close();
@@ -195,17 +194,15 @@ void HelpTopicWindow::onEscape() {
 }
 
 void HelpTopicWindow::turnTo(std::size_t page) {
-    if (page >= pageCount())
-        return;
-    page_ = page;
+    pages_.turnTo(page);
     updatePageButtons();
     invalidate();
 }
 
 void HelpTopicWindow::updatePageButtons() {
     if (previousButton_ != nullptr) {
-        previousButton_->setEnabled(page_ > 0);
-        nextButton_->setEnabled(page_ + 1 < pageCount());
+        previousButton_->setEnabled(pages_.hasPreviousPage());
+        nextButton_->setEnabled(pages_.hasNextPage());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/help/help_file.h"
 #include "toolkit/help/help_layout.h"
+#include "toolkit/paging.h"
 #include "toolkit/window.h"
 
 #include <cstddef>
@@ -63,8 +64,8 @@ public:
     ~HelpTopicWindow() override;
 
     std::size_t topic() const { return topic_; }
-    std::size_t page() const { return page_; }
-    std::size_t pageCount() const;
+    std::size_t page() const { return pages_.page(); }
+    std::size_t pageCount() const { return pages_.pageCount(); }
     PushButton& contentsButton() { return contentsButton_; }
     PushButton* previousPageButton() { return previousButton_.get(); }
     PushButton* nextPageButton() { return nextButton_.get(); }
@@ -83,7 +84,7 @@ private:
     std::shared_ptr<const HelpFile> file_;
     std::size_t topic_;
     std::vector<std::string> lines_;
-    std::size_t page_ = 0;
+    Paging pages_;
     PushButton contentsButton_;
     std::unique_ptr<PushButton> previousButton_; // only for a topic of more than one page
     std::unique_ptr<PushButton> nextButton_;

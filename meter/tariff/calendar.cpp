@@ -1,4 +1,4 @@
-#include "meter/session/calendar_days.h"
+#include "meter/tariff/calendar.h"
 
 namespace {
 
@@ -52,4 +52,14 @@ CalendarReading dateOfDayNumber(std::int64_t day) {
     return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
             static_cast<std::uint16_t>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1),
             weekdayOfDayNumber(day)};
+}
+
+std::optional<CalendarReading> calendarDate(std::uint16_t year, std::uint16_t month,
+                                            std::uint16_t day) {
+    CalendarReading date{year, month, day, 0};
+    std::optional<std::int64_t> number = dayNumber(date);
+    if (!number)
+        return std::nullopt;
+    date.dayOfWeek = weekdayOfDayNumber(*number);
+    return date;
 }
