@@ -4,20 +4,26 @@
 
 namespace {
 
-constexpr std::int64_t millisecondsPerDay = secondsPerDay * 1000LL;
+constexpr std::int64_t millisecondsPerSecond = 1000;
+constexpr std::int64_t millisecondsPerHundredth = 10;
+constexpr std::int64_t millisecondsPerMinute = 60 * millisecondsPerSecond;
+constexpr std::int64_t millisecondsPerHour = secondsPerHour * millisecondsPerSecond;
+constexpr std::int64_t millisecondsPerDay = secondsPerDay * millisecondsPerSecond;
 
 std::int64_t millisecondsOfDay(const ClockReading& clock) {
-    return secondsOfDay(clock) * 1000LL + clock.hundredths * 10LL;
+    return secondsOfDay(clock) * millisecondsPerSecond +
+           clock.hundredths * millisecondsPerHundredth;
 }
 
 CallMoment momentAt(std::int64_t milliseconds) {
     std::int64_t day = milliseconds >= 0 ? milliseconds / millisecondsPerDay
                                          : -((-milliseconds - 1) / millisecondsPerDay) - 1;
     std::int64_t ofDay = milliseconds - day * millisecondsPerDay;
-    ClockReading clock{static_cast<std::uint16_t>(ofDay / 3600000),
-                       static_cast<std::uint16_t>(ofDay / 60000 % 60),
-                       static_cast<std::uint16_t>(ofDay / 1000 % 60),
-                       static_cast<std::uint16_t>(ofDay % 1000 / 10)};
+    ClockReading clock{
+        static_cast<std::uint16_t>(ofDay / millisecondsPerHour),
+        static_cast<std::uint16_t>(ofDay % millisecondsPerHour / millisecondsPerMinute),
+        static_cast<std::uint16_t>(ofDay % millisecondsPerMinute / millisecondsPerSecond),
+        static_cast<std::uint16_t>(ofDay % millisecondsPerSecond / millisecondsPerHundredth)};
     return {clock, dateOfDayNumber(day)};
 }
 
