@@ -16,3 +16,10 @@ if [ -f "$PLAUDRIX_WINE_STATE" ]; then
     DISPLAY=$(sed -n 's/^DISPLAY=//p' "$PLAUDRIX_WINE_STATE")
     export DISPLAY
 fi
+
+# Wine makes Linux file names in the locale's character set: in a locale that is not UTF-8
+# (a bare "C", as a fresh machine or a service may have) a name with an umlaut cannot be made.
+# Such a locale gets C.UTF-8, which every Debian machine has.
+if [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then
+    export LC_ALL=C.UTF-8
+fi
