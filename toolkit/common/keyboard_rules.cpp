@@ -1,6 +1,7 @@
 #include "toolkit/common/keyboard_rules.h"
 
 #include "toolkit/common/window_access.h"
+#include "toolkit/keys.h"
 
 #include <algorithm>
 #include <vector>
@@ -107,6 +108,19 @@ bool drawnAsDefault(Window& window, const Control& button, const Control* focus)
         if (control->kind() == ControlKind::DefaultPushButton)
             return control == &button;
     return false;
+}
+
+std::optional<Direction> arrowDirection(int virtualKey) {
+    switch (virtualKey) {
+    case keys::keyRight:
+    case keys::keyDown:
+        return Direction::Forward;
+    case keys::keyLeft:
+    case keys::keyUp:
+        return Direction::Backward;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace toolkit

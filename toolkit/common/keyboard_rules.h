@@ -6,6 +6,8 @@
 
 #include "toolkit/controls.h"
 
+#include <optional>
+
 namespace toolkit {
 
 enum class Direction { Forward, Backward };
@@ -19,6 +21,9 @@ Control* firstTabControl(Window& window);
 // Tab (Forward) and Shift+Tab (Backward): the next control with a tab stop that can take the
 // focus, after `from` (before it), wrapping around; from the start if `from` is nullptr.
 Control* nextTabControl(Window& window, const Control* from, Direction direction);
+// The direction an arrow key (a virtual-key code) moves in: Right and Down forward, Left and
+// Up backward; nothing for any other key.
+std::optional<Direction> arrowDirection(int virtualKey);
 // The arrow keys: the next control that can take the focus inside the group box `from` stands
 // in, wrapping around; `from` itself when it stands in no group box.
 Control* nextGroupControl(Window& window, const Control& from, Direction direction);

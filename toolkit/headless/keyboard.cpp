@@ -1,8 +1,6 @@
 #include "toolkit/common/keyboard_rules.h"
 #include "toolkit/headless/native.h"
 
-#include <optional>
-
 namespace toolkit::headless {
 
 namespace {
@@ -35,19 +33,6 @@ bool moveFocus(Control* target) {
     if (target)
         giveFocusWithin(*target);
     return true;
-}
-
-std::optional<Direction> arrowDirection(int virtualKey) {
-    switch (virtualKey) {
-    case keyRight:
-    case keyDown:
-        return Direction::Forward;
-    case keyLeft:
-    case keyUp:
-        return Direction::Backward;
-    default:
-        return std::nullopt;
-    }
 }
 
 template <class Hook> bool runHook(Window& window, Hook hook) {

@@ -1,30 +1,25 @@
 #include "toolkit/win32/keyboard.h"
 
 #include "toolkit/common/keyboard_rules.h"
+#include "toolkit/keys.h"
 
 namespace toolkit::win32 {
+
+static_assert(keys::keyLeft == VK_LEFT && keys::keyUp == VK_UP && keys::keyRight == VK_RIGHT &&
+                  keys::keyDown == VK_DOWN,
+              "the toolkit's key codes are the platform's");
 
 namespace {
 
 // The arrow keys move within a group; an edit keeps them for its caret.
 bool movedWithinGroup(Window& window, const MSG& message) {
-    Direction direction;
-    switch (message.wParam) {
-    case VK_RIGHT:
-    case VK_DOWN:
-        direction = Direction::Forward;
-        break;
-    case VK_LEFT:
-    case VK_UP:
-        direction = Direction::Backward;
-        break;
-    default:
+    const std::optional<Direction> direction = arrowDirection(static_cast<int>(message.wParam));
+    if (!direction)
         return false;
-    }
     Control* focus = controlOf(window, message.hwnd);
     if (!focus || focus->kind() == ControlKind::Edit)
         return false;
-    Control* next = nextGroupControl(window, *focus, direction);
+    Control* next = nextGroupControl(window, *focus, *direction);
     if (next != focus)
         giveFocus(window, *next);
     return true;
