@@ -32,6 +32,9 @@ fs::path artefactDir;
 const std::wstring& idleTitle = meterIdleTitle;
 const std::wstring saveTitle = L"Gespräch speichern";
 const std::wstring openTitle = L"Gesprächsliste öffnen";
+// The controls of a call list window; it is ready once all of them exist.
+const std::vector<int> listControls = {callListPreviousButtonId, callListNextButtonId,
+                                       callListCloseButtonId};
 
 std::string contentsOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -164,8 +167,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     ASSERT_NE(open, nullptr) << "F2 opens the Open dialog";
     ASSERT_TRUE(chooseFile(open, list.wstring()));
     HWND window =
-        waitForReadyWindow(*meter, {L"Gesprächsliste - Gespräche.csv", L""},
-                           {callListPreviousButtonId, callListNextButtonId, callListCloseButtonId});
+        waitForReadyWindow(*meter, {L"Gesprächsliste - Gespräche.csv", L""}, listControls);
     ASSERT_NE(window, nullptr) << "no call list window ready for input";
     EXPECT_EQ(GetWindow(window, GW_OWNER), main);
     // The window shows itself before its set-up has laid out the first page's buttons.
@@ -232,9 +234,8 @@ TEST_F(CallListE2E, TheListWindowServesALongListFromTheKeyboard) {
     const fs::path list = directory / L"lang.csv";
     write(list, listOfCalls(32)); // two full pages
     answerDialog(CM_FILE_OPEN, openTitle, list);
-    HWND window = waitForWindow(meter->id(), {L"Gesprächsliste - lang.csv", L""});
-    ASSERT_NE(window, nullptr) << "no call list window";
-    meter->waitForIdle();
+    HWND window = waitForReadyWindow(*meter, {L"Gesprächsliste - lang.csv", L""}, listControls);
+    ASSERT_NE(window, nullptr) << "no call list window ready for input";
     // Which of "< Zurück" and "Weiter >" are on: the page shown, seen from outside.
     auto showsPageWith = [&](bool previous, bool next) {
         return waitUntil([&] {

@@ -60,8 +60,8 @@ void runInstaller(const fs::path& target) {
     HWND ok = nullptr;
     e2e::waitUntil([&] {
         for (HWND w : e2e::topLevelWindows(installer.id(), {e2e::installerTitle, L""})) {
-            edit = e2e::control(w, e2e::targetEditId);
-            ok = e2e::control(w, e2e::okButtonId);
+            edit = e2e::control(w, targetEditId);
+            ok = e2e::control(w, okButtonId);
             if (edit && ok)
                 return true;
         }

@@ -2,14 +2,12 @@
 
 #include "install/procedure/file_services.h"
 #include "install/procedure/install_result.h"
+#include "install/ui/install_dialog_controls.h"
 #include "toolkit/toolkit.h"
 
 // Set once the user has confirmed the message of OK or Abbruch; the backdrop then ends.
 extern bool installFinished;
 
-inline constexpr int targetEditId = 100;
-inline constexpr int okButtonId = 110;
-inline constexpr int cancelButtonId = 120;
 // 149 characters and the terminator of the 150-character buffer they are read into.
 inline constexpr int targetTextLimit = 149;
 

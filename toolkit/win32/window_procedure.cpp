@@ -153,15 +153,27 @@ void endAfterUnexpectedFailure(const char* what) {
     exitProgram(255);
 }
 
-bool offerKey(Window& window, int virtualKey) {
+namespace {
+
+// Runs a part of the program's own code for the platform: nothing may cross back into it, so an
+// unexpected failure ends the program after telling the user.
+template <class Call> auto guarded(Call call) {
     try {
-        DispatchScope scope(window, false);
-        return WindowAccess::onKey(window, virtualKey);
+        return call();
     } catch (const std::exception& failure) {
         endAfterUnexpectedFailure(failure.what());
     } catch (...) {
         endAfterUnexpectedFailure(nullptr);
     }
+}
+
+} // namespace
+
+bool offerKey(Window& window, int virtualKey) {
+    return guarded([&] {
+        DispatchScope scope(window, false);
+        return WindowAccess::onKey(window, virtualKey);
+    });
 }
 
 LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -170,13 +182,7 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     Window* window = bound(handle);
     if (!window)
         return DefWindowProcW(handle, message, wParam, lParam);
-    try {
-        return handleMessage(*window, handle, message, wParam, lParam);
-    } catch (const std::exception& failure) {
-        endAfterUnexpectedFailure(failure.what());
-    } catch (...) {
-        endAfterUnexpectedFailure(nullptr);
-    }
+    return guarded([&] { return handleMessage(*window, handle, message, wParam, lParam); });
 }
 
 Window* boundWindow(HWND handle) {
