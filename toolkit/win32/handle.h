@@ -4,10 +4,13 @@
 
 #include "toolkit/window.h"
 
+#include <string>
 #include <windows.h>
 
 namespace toolkit::win32 {
 
 HWND handleOf(const Window& window);
+// The text of a window or control on screen, as the platform holds it.
+std::wstring windowText(HWND handle);
 
 } // namespace toolkit::win32

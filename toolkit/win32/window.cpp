@@ -1,5 +1,6 @@
 #include "text/cp1252.h"
 #include "toolkit/win32/dc_surface.h"
+#include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 
@@ -119,6 +120,10 @@ bool runSetUp(Window& window) {
     return !state.childCreationFailed;
 }
 
+} // namespace
+
+namespace win32 {
+
 std::wstring windowText(HWND handle) {
     int length = GetWindowTextLengthW(handle);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -126,10 +131,6 @@ std::wstring windowText(HWND handle) {
     text.resize(static_cast<std::size_t>(copied));
     return text;
 }
-
-} // namespace
-
-namespace win32 {
 
 HWND handleOf(const Window& window) {
     return WindowAccess::native(window)->handle;
@@ -213,14 +214,14 @@ void Window::setCaption(const std::string& caption) {
         return;
     }
     const std::wstring text = cp1252::toWide(caption);
-    if (windowText(native_->handle) != text)
+    if (win32::windowText(native_->handle) != text)
         SetWindowTextW(native_->handle, text.c_str());
 }
 
 std::string Window::caption() const {
     if (!native_->handle)
         return title_;
-    return cp1252::fromWide(windowText(native_->handle));
+    return cp1252::fromWide(win32::windowText(native_->handle));
 }
 
 void Window::setEnabled(bool enabled) {

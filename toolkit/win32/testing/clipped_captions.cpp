@@ -12,34 +12,20 @@ constexpr int pushButtonMargin = 4;
 // The frame's corner before the caption and as much after it.
 constexpr int groupBoxMargin = 8;
 
-std::wstring windowText(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-// The caption's width as the control draws it: in its font, with "&" marking a letter.
-int captionWidth(HWND control, HDC dc, const std::wstring& caption) {
-    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+// The caption's width as the control draws it, with "&" marking a letter; `dc` has the
+// control's font.
+int captionWidth(HDC dc, const std::wstring& caption) {
     RECT extent{0, 0, 0, 0};
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent,
               DT_CALCRECT | DT_SINGLELINE);
-    if (previous)
-        SelectObject(dc, previous);
     return extent.right - extent.left;
 }
 
 // The check mark, half a digit's width before the text, the text's shift by one pixel for the
-// focus rectangle and that rectangle's right edge.
-int checkBoxIndent(HWND control, HDC dc) {
-    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+// focus rectangle and that rectangle's right edge; `dc` has the control's font.
+int checkBoxIndent(HDC dc) {
     int digit = 0;
     GetCharWidth32W(dc, L'0', L'0', &digit);
-    if (previous)
-        SelectObject(dc, previous);
     return GetSystemMetrics(SM_CXMENUCHECK) + digit / 2 + 2;
 }
 
@@ -63,7 +49,7 @@ int captionRoom(HWND control, HDC dc) {
         return client.right - 2 * groupBoxMargin;
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
-        return client.right - checkBoxIndent(control, dc);
+        return client.right - checkBoxIndent(dc);
     default:
         return -1;
     }
@@ -71,10 +57,15 @@ int captionRoom(HWND control, HDC dc) {
 
 BOOL CALLBACK checkControl(HWND control, LPARAM found) {
     auto& clipped = *reinterpret_cast<std::vector<ClippedCaption>*>(found);
+    // Measured in the font the control draws with.
     HDC dc = GetDC(control);
+    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
     const int room = captionRoom(control, dc);
     const std::wstring caption = windowText(control);
-    const int width = room < 0 ? 0 : captionWidth(control, dc, caption);
+    const int width = room < 0 ? 0 : captionWidth(dc, caption);
+    if (previous)
+        SelectObject(dc, previous);
     ReleaseDC(control, dc);
     if (room >= 0 && width > room)
         clipped.push_back({GetDlgCtrlID(control), cp1252::fromWide(caption), width, room});
