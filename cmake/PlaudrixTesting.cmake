@@ -1,14 +1,14 @@
 # Test helpers shared by both build trees. The tree's platform file (PlaudrixHost.cmake or
-# PlaudrixWin64.cmake) provides GoogleTest as PLAUDRIX_GTEST_MAIN; the win64 tree's tests link
+# PlaudrixWin32.cmake) provides GoogleTest as PLAUDRIX_GTEST_MAIN; the win32 tree's tests link
 # the crash guard of the Wine rig (rig/).
 #
 # plaudrix_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [ARGS arg ...]
 #                   [TIMEOUT seconds])
 #   A GoogleTest executable, run with ARGS. On the host tree it runs natively
-#   (under the sanitizers), one ctest test per GoogleTest test. On the win64
+#   (under the sanitizers), one ctest test per GoogleTest test. On the win32
 #   tree it runs under Wine as one ctest test (never beside another one), with
 #   the crash guard linked in; it passes only on GoogleTest's own verdict and
-#   exit code 0. TIMEOUT (default 120 s on win64) bounds one run.
+#   exit code 0. TIMEOUT (default 120 s on win32) bounds one run.
 #
 # plaudrix_program_path(out_var target)
 # plaudrix_file_path(out_var path)
@@ -61,7 +61,7 @@ function(plaudrix_file_path out_var path)
 endfunction()
 
 function(plaudrix_platform_path out_var path)
-    if(PLAUDRIX_WIN64)
+    if(PLAUDRIX_WIN32)
         set(path "Z:${path}")
     endif()
     set(${out_var} "${path}" PARENT_SCOPE)

@@ -8,14 +8,14 @@
 # (start-up: twice as many starts) and the ratios to the floor.
 #
 #   scripts/measure-meter.sh [ROUNDS] [SECONDS]      (defaults: 3 rounds of 30 s)
-# PLAUDRIX_WIN64_TREE names another win64 build tree (default build/win64).
+# PLAUDRIX_WIN32_TREE names another win64 build tree (default build/win64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
 seconds=${2:-30}
 
 scripts/install-deps.sh
-tree=${PLAUDRIX_WIN64_TREE:-build/win64}
+tree=${PLAUDRIX_WIN32_TREE:-build/win64}
 cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
 cmake --build "$tree" -j "$(nproc)" --target rufmeter installer bare_window meter_measure
 

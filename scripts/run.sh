@@ -4,13 +4,13 @@
 # saves a screenshot, whose path it prints.
 #
 #   scripts/run.sh
-# PLAUDRIX_WIN64_TREE names another win64 build tree (default build/win64).
+# PLAUDRIX_WIN32_TREE names another win64 build tree (default build/win64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-tree=${PLAUDRIX_WIN64_TREE:-build/win64}
+tree=${PLAUDRIX_WIN32_TREE:-build/win64}
 cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
 # Only what is started here: the meter, its help file, the screenshot tool and the Wine rig's
 # keep-alive, not the tests.

@@ -57,7 +57,7 @@ mkdir -p "$project"
 cat >"$project/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(trivial C CXX)
-set(PLAUDRIX_WIN64 ON)
+set(PLAUDRIX_WIN32 ON)
 include($repo/cmake/PlaudrixWin64.cmake)
 include($repo/cmake/PlaudrixTesting.cmake)
 include_directories($repo)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "meter/session/call_session.h"
+#include "meter/ui/tick_count_extension.h"
 
 // The program's clock: the platform's time of day and date, and its tick count. The platform
 // gives time and date in one reading; the date that follows a time of day is the one of that
 // same reading, so a pair read across midnight never joins one day's time with the next
 // day's date. The tick count (milliseconds since the system started, sleep included) is not
-// moved by any setting of the clock.
+// moved by any setting of the clock; before Windows Vista it is the 32-bit one, extended.
 class PlatformClock : public ClockSource {
 public:
     ClockReading readClock() override;
@@ -16,4 +17,5 @@ public:
 private:
     CalendarReading dateOfLastClock_;
     bool dateOfLastClockPending_ = false;
+    TickCountExtension extension_;
 };

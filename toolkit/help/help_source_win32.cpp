@@ -1,5 +1,8 @@
-// The Win32 backend's help file access: UTF-16 paths, so that any directory name works.
+// The Win32 backend's help file access: UTF-16 paths on NT, so that any directory name works;
+// Windows-1252 paths on Windows 9x, which has no wide file functions
+// (text/win32/ansi_or_wide.h).
 #include "text/cp1252.h"
+#include "text/win32/ansi_or_wide.h"
 #include "toolkit/help/help_source.h"
 
 #include <cerrno>
@@ -9,10 +12,12 @@
 namespace toolkit::help {
 namespace {
 
-std::wstring programDirectory() {
-    std::wstring path(MAX_PATH, L'\0');
+// The directory of the running program, as GetModuleFileNameA or W gives it.
+template <typename Char, typename Function>
+std::basic_string<Char> programDirectory(Function moduleFileName) {
+    std::basic_string<Char> path(MAX_PATH, Char{});
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), path.size());
+        const DWORD length = moduleFileName(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
             return {};
         if (length < path.size()) {
@@ -21,12 +26,12 @@ std::wstring programDirectory() {
         }
         path.resize(path.size() * 2);
     }
-    const auto slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring{} : path.substr(0, slash);
+    const auto slash = path.find_last_of(std::basic_string<Char>{Char{'\\'}, Char{'/'}});
+    return slash == std::basic_string<Char>::npos ? std::basic_string<Char>{}
+                                                  : path.substr(0, slash);
 }
 
-LoadedHelpFile loadPath(const std::wstring& path) {
-    std::FILE* file = _wfopen(path.c_str(), L"rb");
+LoadedHelpFile loaded(std::FILE* file) {
     if (file == nullptr)
         return openFailure(errno);
     auto loaded = readBounded(file);
@@ -34,13 +39,27 @@ LoadedHelpFile loadPath(const std::wstring& path) {
     return loaded;
 }
 
+LoadedHelpFile loadWidePath(const std::wstring& path) {
+    return loaded(_wfopen(path.c_str(), L"rb"));
+}
+
+LoadedHelpFile loadAnsiPath(const std::string& path) {
+    return loaded(std::fopen(path.c_str(), "rb"));
+}
+
 } // namespace
 
 LoadedHelpFile loadHelpFile(std::string_view fileName) {
+    if (win32text::ansiFunctions()) {
+        const std::string name(fileName);
+        const auto directory = programDirectory<char>(GetModuleFileNameA);
+        return searchHelpFile(fileName, directory.empty() ? directory : directory + "\\" + name,
+                              name, loadAnsiPath);
+    }
     const auto name = cp1252::toWide(fileName);
-    const auto directory = programDirectory();
+    const auto directory = programDirectory<wchar_t>(GetModuleFileNameW);
     return searchHelpFile(fileName, directory.empty() ? directory : directory + L"\\" + name, name,
-                          loadPath);
+                          loadWidePath);
 }
 
 } // namespace toolkit::help

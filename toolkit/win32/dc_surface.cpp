@@ -1,10 +1,8 @@
 #include "toolkit/win32/dc_surface.h"
 
-#include "text/cp1252.h"
+#include "toolkit/win32/ansi_or_wide.h"
 
 #include <cassert>
-#include <iterator>
-#include <string_view>
 
 namespace toolkit::win32 {
 
@@ -16,15 +14,7 @@ DcSurface::DcSurface(HDC dc) : dc_(dc) {
 
 void DcSurface::textOut(int x, int y, const char* text, int count) {
     assert(count >= 0);
-    std::string_view narrow(text, static_cast<std::size_t>(count));
-    wchar_t buffer[256];
-    if (narrow.size() <= std::size(buffer)) {
-        cp1252::toWide(narrow, buffer);
-        TextOutW(dc_, x, y, buffer, count);
-        return;
-    }
-    std::wstring wide = cp1252::toWide(narrow);
-    TextOutW(dc_, x, y, wide.data(), count);
+    win32::textOut(dc_, x, y, text, count);
 }
 
 } // namespace toolkit::win32

@@ -1,0 +1,53 @@
+#pragma once
+
+// The toolkit's window functions that take or give text, or that carry a window's messages:
+// each takes Windows-1252 texts and calls the A function on Windows 95, 98 and ME, where most W
+// functions are stubs that fail, and the W function on NT (the choice is made once, in
+// text/win32/ansi_or_wide.h). A window class registered through the A function gets ANSI
+// messages, so its windows' messages go through the A functions too. Every new Win32 call of the
+// toolkit that takes or gives text belongs here.
+
+#include "text/win32/ansi_or_wide.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+namespace toolkit::win32 {
+
+using win32text::ansiFunctions;
+
+bool registerClass(const std::string& name, WNDPROC procedure, HICON icon, HBRUSH background);
+struct CreateRequest {
+    const std::string& className;
+    const std::string& title;
+    DWORD style;
+    int x, y, width, height;
+    HWND parent;
+    HMENU menuOrId;
+    void* parameter;
+};
+HWND createWindow(const CreateRequest& request);
+void setWindowText(HWND handle, const std::string& text);
+std::wstring windowText(HWND handle);
+HMENU loadMenu(const std::string& name);
+HACCEL loadAccelerators(const std::string& name);
+HICON loadIcon(const std::string& name);
+// A message box; without a caption the platform's own ("Error").
+int messageBox(HWND owner, std::string_view text, std::optional<std::string_view> caption,
+               UINT flags);
+// Draws count characters of Windows-1252 text.
+void textOut(HDC dc, int x, int y, const char* text, int count);
+
+LRESULT sendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT defaultProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+bool getMessage(MSG& message);
+void dispatchMessage(const MSG& message);
+bool isDialogMessage(HWND window, MSG& message);
+bool translateAccelerator(HWND window, HACCEL accelerators, MSG& message);
+LONG_PTR windowLong(HWND handle, int index);
+void setWindowLong(HWND handle, int index, LONG_PTR value);
+ULONG_PTR classLong(HWND handle, int index);
+
+} // namespace toolkit::win32
