@@ -32,7 +32,7 @@ set(PLAUDRIX_SHIPPED_TARGETS rufmeter installer meter_help_beside_program meter_
                              bare_window failing_program)
 set(PLAUDRIX_PROGRAMS_DIR ${CMAKE_BINARY_DIR}/programs)
 ExternalProject_Add(shipped_programs
-    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/..
     BINARY_DIR ${PLAUDRIX_PROGRAMS_DIR}
     CMAKE_GENERATOR ${CMAKE_GENERATOR}
     CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_CURRENT_LIST_DIR}/mingw-w64-win32-threads.cmake

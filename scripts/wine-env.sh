@@ -6,7 +6,8 @@
 
 PLAUDRIX_WINE_TREE=$(cd "$PLAUDRIX_WINE_TREE" && pwd)
 export WINEPREFIX="$PLAUDRIX_WINE_TREE/wineprefix"
-export WINEARCH=win64
+# A 32-bit prefix, as the programs are: what a 32-bit Windows gives them.
+export WINEARCH=win32
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 PLAUDRIX_WINE_STATE="$PLAUDRIX_WINE_TREE/wine-rig.env"

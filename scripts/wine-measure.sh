@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the Wine test rig of a built win64 tree (prints medians of N runs):
+# Measures the Wine test rig of a built win32 tree (prints medians of N runs):
 # setting up a new prefix, setting up the existing one, and the cost of one
 # test program under Wine (a program that only ends, run through wine-run.sh,
 # and a GoogleTest program with one trivial test, run by ctest).
