@@ -49,6 +49,27 @@ function(plaudrix_add_wine_test target timeout)
                    RUN_SERIAL ON)
 endfunction()
 
+# plaudrix_add_9x_test(NAME name TEST target [ARGS arg ...] [TIMEOUT seconds])
+#   Runs the end-to-end test program `target` once more with the prefix's Windows version set
+#   to Windows 98 (scripts/wine-9x.sh): the programs take their Windows 9x path, and the run
+#   fails where they call a W function that Windows 9x only stubs. The trace is left in
+#   <name>.trace beside the test's build files.
+function(plaudrix_add_9x_test)
+    cmake_parse_arguments(T "" "NAME;TEST;TIMEOUT" "ARGS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    add_test(NAME ${T_NAME}
+        COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/wine-9x.sh ${CMAKE_BINARY_DIR}
+                ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.trace $<TARGET_FILE:rufmeter>
+                $<TARGET_FILE:installer> -- $<TARGET_FILE:${T_TEST}> ${T_ARGS})
+    set_tests_properties(${T_NAME} PROPERTIES
+        PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+        FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\];wine-run: .* exited with code;wine-9x: "
+        TIMEOUT ${T_TIMEOUT}
+        RUN_SERIAL ON)
+endfunction()
+
 function(plaudrix_program_path out_var target)
     plaudrix_platform_path(path "$<TARGET_FILE:${target}>")
     set(${out_var} "${path}" PARENT_SCOPE)
