@@ -47,7 +47,7 @@ for program in "$@"; do
             key = $1 " " $2
             if (!(key in ninex))
                 print "  " key ": not in first_windows.txt (add it with its first Windows and source)"
-            else if (ninex[key] != "95" && ninex[key] != "stub")
+            else if (ninex[key] != "95" && ninex[key] != "95*" && ninex[key] != "stub")
                 print "  " key ": Windows 9x " ninex[key]
             else if (nt[key] !~ /^(3\.1|3\.5|3\.51|4\.0)$/)
                 print "  " key ": Windows NT " nt[key]
