@@ -15,7 +15,9 @@ set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c65001")
 
 if(PLAUDRIX_PROGRAMS_TREE)
     # Only the programs are built here (PLAUDRIX_SHIPPED_TARGETS); the tests, declared all the
-    # same, are built and run by the win32 tree around this one.
+    # same, are built and run by the win32 tree around this one. The programs run on one
+    # thread: their function-local statics need no lock.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-threadsafe-statics>)
     return()
 endif()
 

@@ -12,26 +12,38 @@
 namespace toolkit::help {
 namespace {
 
-// The directory of the running program, as GetModuleFileNameA or W gives it.
-template <typename Char, typename Function>
-std::basic_string<Char> programDirectory(Function moduleFileName) {
-    std::basic_string<Char> path(MAX_PATH, Char{});
-    for (;;) {
-        const DWORD length = moduleFileName(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
+// The directory of the running program; GetModuleFileNameA on Windows 9x.
+std::wstring programDirectory() {
+    std::wstring path;
+    if (win32text::ansiFunctions()) {
+        char ansi[MAX_PATH];
+        const DWORD length = GetModuleFileNameA(nullptr, ansi, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH)
             return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
+        path = cp1252::toWide(std::string_view(ansi, length));
+    } else {
+        path.resize(MAX_PATH);
+        for (;;) {
+            const DWORD length =
+                GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            if (length == 0)
+                return {};
+            if (length < path.size()) {
+                path.resize(length);
+                break;
+            }
+            path.resize(path.size() * 2);
         }
-        path.resize(path.size() * 2);
     }
-    const auto slash = path.find_last_of(std::basic_string<Char>{Char{'\\'}, Char{'/'}});
-    return slash == std::basic_string<Char>::npos ? std::basic_string<Char>{}
-                                                  : path.substr(0, slash);
+    const auto slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring{} : path.substr(0, slash);
 }
 
-LoadedHelpFile loaded(std::FILE* file) {
+// Opens with _wfopen, or on Windows 9x with fopen and the path in Windows-1252 (it came from
+// there).
+LoadedHelpFile loadPath(const std::wstring& path) {
+    std::FILE* file = win32text::ansiFunctions() ? std::fopen(cp1252::fromWide(path).c_str(), "rb")
+                                                 : _wfopen(path.c_str(), L"rb");
     if (file == nullptr)
         return openFailure(errno);
     auto loaded = readBounded(file);
@@ -39,27 +51,13 @@ LoadedHelpFile loaded(std::FILE* file) {
     return loaded;
 }
 
-LoadedHelpFile loadWidePath(const std::wstring& path) {
-    return loaded(_wfopen(path.c_str(), L"rb"));
-}
-
-LoadedHelpFile loadAnsiPath(const std::string& path) {
-    return loaded(std::fopen(path.c_str(), "rb"));
-}
-
 } // namespace
 
 LoadedHelpFile loadHelpFile(std::string_view fileName) {
-    if (win32text::ansiFunctions()) {
-        const std::string name(fileName);
-        const auto directory = programDirectory<char>(GetModuleFileNameA);
-        return searchHelpFile(fileName, directory.empty() ? directory : directory + "\\" + name,
-                              name, loadAnsiPath);
-    }
     const auto name = cp1252::toWide(fileName);
-    const auto directory = programDirectory<wchar_t>(GetModuleFileNameW);
+    const auto directory = programDirectory();
     return searchHelpFile(fileName, directory.empty() ? directory : directory + L"\\" + name, name,
-                          loadWidePath);
+                          loadPath);
 }
 
 } // namespace toolkit::help

@@ -72,22 +72,18 @@ std::wstring windowText(HWND handle) {
     return text;
 }
 
+// Resource names are ASCII identifiers ("menu_1"): the A functions find them on every Windows,
+// whatever its code page.
 HMENU loadMenu(const std::string& name) {
-    const PlatformText platformName(name);
-    return ansiFunctions() ? LoadMenuA(programInstance(), platformName.ansi())
-                           : LoadMenuW(programInstance(), platformName.wide());
+    return LoadMenuA(programInstance(), name.c_str());
 }
 
 HACCEL loadAccelerators(const std::string& name) {
-    const PlatformText platformName(name);
-    return ansiFunctions() ? LoadAcceleratorsA(programInstance(), platformName.ansi())
-                           : LoadAcceleratorsW(programInstance(), platformName.wide());
+    return LoadAcceleratorsA(programInstance(), name.c_str());
 }
 
 HICON loadIcon(const std::string& name) {
-    const PlatformText platformName(name);
-    return ansiFunctions() ? LoadIconA(programInstance(), platformName.ansi())
-                           : LoadIconW(programInstance(), platformName.wide());
+    return LoadIconA(programInstance(), name.c_str());
 }
 
 int messageBox(HWND owner, std::string_view text, std::optional<std::string_view> caption,
@@ -115,6 +111,38 @@ void textOut(HDC dc, int x, int y, const char* text, int count) {
     }
     const std::wstring wide = cp1252::toWide(narrow);
     TextOutW(dc, x, y, wide.data(), count);
+}
+
+HMODULE loadSystemLibrary(const std::string& name) {
+    if (GetProcAddress(GetModuleHandleA("kernel32.dll"), "AddDllDirectory"))
+        return LoadLibraryExA(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return loadSystemLibraryByPath(name);
+}
+
+namespace {
+
+// "<system directory>\<name>" in `path`; false if it does not fit.
+template <typename Char, typename Directory>
+bool systemPath(Char (&path)[MAX_PATH], Directory systemDirectory, const std::string& name) {
+    const UINT length = systemDirectory(path, MAX_PATH);
+    if (length == 0 || length + 1 + name.size() >= MAX_PATH)
+        return false;
+    path[length] = Char{'\\'};
+    for (std::size_t i = 0; i <= name.size(); ++i)
+        path[length + 1 + i] = static_cast<Char>(static_cast<unsigned char>(name.c_str()[i]));
+    return true;
+}
+
+} // namespace
+
+// Library names are ASCII: they are the same text in either form.
+HMODULE loadSystemLibraryByPath(const std::string& name) {
+    if (ansiFunctions()) {
+        char path[MAX_PATH];
+        return systemPath(path, GetSystemDirectoryA, name) ? LoadLibraryA(path) : nullptr;
+    }
+    wchar_t path[MAX_PATH];
+    return systemPath(path, GetSystemDirectoryW, name) ? LoadLibraryW(path) : nullptr;
 }
 
 LRESULT sendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -31,6 +31,7 @@ struct CreateRequest {
 HWND createWindow(const CreateRequest& request);
 void setWindowText(HWND handle, const std::string& text);
 std::wstring windowText(HWND handle);
+// Resources by their ASCII names.
 HMENU loadMenu(const std::string& name);
 HACCEL loadAccelerators(const std::string& name);
 HICON loadIcon(const std::string& name);
@@ -39,6 +40,13 @@ int messageBox(HWND owner, std::string_view text, std::optional<std::string_view
                UINT flags);
 // Draws count characters of Windows-1252 text.
 void textOut(HDC dc, int x, int y, const char* text, int count);
+
+// A library of the system directory, never one of the current directory or the program's: by
+// LOAD_LIBRARY_SEARCH_SYSTEM32 where the system knows the flag (it has AddDllDirectory: Windows
+// 8, Vista and 7 with their update), elsewhere by its full path. nullptr if it cannot be loaded.
+HMODULE loadSystemLibrary(const std::string& name);
+// The second way alone, by the full path in the system directory.
+HMODULE loadSystemLibraryByPath(const std::string& name);
 
 LRESULT sendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT defaultProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

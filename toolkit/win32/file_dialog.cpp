@@ -25,9 +25,9 @@ template <> struct DialogForm<char> {
     static std::string text(std::string_view windows1252) { return std::string(windows1252); }
     static std::string path(const std::u16string& utf16) { return cp1252::fromUtf16(utf16); }
     static std::u16string chosen(const char* path) {
-        std::u16string utf16;
-        for (; *path; ++path)
-            utf16 += cp1252::characterOf(*path);
+        std::u16string utf16(std::char_traits<char>::length(path), u'\0');
+        for (char16_t& character : utf16)
+            character = cp1252::characterOf(*path++);
         return utf16;
     }
 };
@@ -52,26 +52,6 @@ template <typename Function> Function entryPoint(HMODULE library, const char* na
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
 }
 
-// comdlg32.dll from the system directory only, never from the current one: by the search flag
-// where the system knows it (it has AddDllDirectory: Windows 8, and Vista and 7 with their
-// update), elsewhere by its full path.
-HMODULE loadDialogLibrary() {
-    if (GetProcAddress(GetModuleHandleA("kernel32.dll"), "AddDllDirectory"))
-        return LoadLibraryExA("comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (win32::ansiFunctions()) {
-        char directory[MAX_PATH];
-        const UINT length = GetSystemDirectoryA(directory, MAX_PATH);
-        if (length == 0 || length >= MAX_PATH)
-            return nullptr;
-        return LoadLibraryA((std::string(directory, length) + "\\comdlg32.dll").c_str());
-    }
-    wchar_t directory[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return nullptr;
-    return LoadLibraryW((std::wstring(directory, length) + L"\\comdlg32.dll").c_str());
-}
-
 // The dialogs' library, loaded at the first dialog: bound at start-up it would bring a dozen
 // more libraries into every start of the program. It stays loaded until the program ends.
 template <typename Char> struct DialogLibrary {
@@ -85,7 +65,7 @@ template <typename Char> struct DialogLibrary {
 template <typename Char> const DialogLibrary<Char>* dialogLibrary() {
     static DialogLibrary<Char> library = [] {
         DialogLibrary<Char> loaded;
-        if (HMODULE module = loadDialogLibrary()) {
+        if (HMODULE module = win32::loadSystemLibrary("comdlg32.dll")) {
             using Function = typename DialogLibrary<Char>::Function;
             loaded.open = entryPoint<Function>(module, DialogForm<Char>::openName);
             loaded.save = entryPoint<Function>(module, DialogForm<Char>::saveName);
