@@ -12,13 +12,19 @@ namespace {
 
 class Win32FileServicesTest : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { win32text::useAnsiFunctions(GetParam()); }
-    void TearDown() override { win32text::useAnsiFunctions(false); }
+    void SetUp() override {
+        ansiOfTheRun_ = win32text::ansiFunctions();
+        win32text::useAnsiFunctions(GetParam());
+    }
+    void TearDown() override { win32text::useAnsiFunctions(ansiOfTheRun_); }
 
     std::string text(const fs::path& path) const { return ansiText(path); }
 
     ScratchDirectory scratch;
     Win32FileServices files;
+
+private:
+    bool ansiOfTheRun_ = false;
 };
 
 TEST_P(Win32FileServicesTest, ReplacePutsTheNewFileInPlaceOfTheOldAndLeavesNothingElse) {

@@ -195,6 +195,7 @@ TEST(SystemLibrary, IsLoadedFromTheSystemDirectoryNeverFromBesideTheProgram) {
     SetCurrentDirectoryA(directory.c_str());
     char system[MAX_PATH];
     const std::string systemDirectory(system, GetSystemDirectoryA(system, MAX_PATH));
+    const bool ansiOfTheRun = win32text::ansiFunctions();
     for (const bool ansi : {false, true}) {
         SCOPED_TRACE(ansi ? "A functions" : "W functions");
         win32text::useAnsiFunctions(ansi);
@@ -208,7 +209,7 @@ TEST(SystemLibrary, IsLoadedFromTheSystemDirectoryNeverFromBesideTheProgram) {
             << loaded;
         FreeLibrary(library);
     }
-    win32text::useAnsiFunctions(false);
+    win32text::useAnsiFunctions(ansiOfTheRun);
     SetCurrentDirectoryA(previous);
     DeleteFileA(impostor.c_str());
 }
