@@ -187,7 +187,8 @@ prepare_prefix() {
         # every window of this first run waited about 2 s. A new wineserver starts over.
         restart_wineserver
     fi
-    wine wineboot </dev/null >/dev/null 2>&1
+    # In a broken prefix this fails too; the check below tells.
+    wine wineboot </dev/null >/dev/null 2>&1 || true
     link_fonts
     # A Windows 9x run of the tests (scripts/wine-9x.sh) that was cut off leaves none behind.
     wine reg.exe delete 'HKCU\Software\Wine' /v Version /f </dev/null >/dev/null 2>&1 || true
