@@ -32,7 +32,60 @@ CallCostResult priceOverDays(const CallReadings& call, std::int64_t firstDay, st
     return callCostOf(numerator);
 }
 
+struct StretchDays {
+    std::optional<std::int64_t> startDay;
+    std::optional<std::int64_t> stopDay;
+    DayType startDayType;
+    DayType stopDayType;
+
+    DayType dayTypeOf(std::int64_t day) const {
+        if (day == startDay)
+            return startDayType;
+        if (day == stopDay)
+            return stopDayType;
+        return dayTypeForWeekday(weekdayOfDayNumber(day));
+    }
+};
+
+constexpr std::int64_t millisecondsPerDay = std::int64_t{secondsPerDay} * 1000;
+
+std::int64_t dayOf(std::int64_t milliseconds) {
+    return milliseconds >= 0 ? milliseconds / millisecondsPerDay
+                             : -((-milliseconds - 1) / millisecondsPerDay) - 1;
+}
+
+// The whole seconds of the moment since the midnight of its day; hundredths never count.
+std::uint32_t secondOfDay(std::int64_t milliseconds, std::int64_t day) {
+    return static_cast<std::uint32_t>((milliseconds - day * millisecondsPerDay) / 1000);
+}
+
+std::int64_t stretchNumerator(const LocalStretch& stretch, const StretchDays& days,
+                              TariffArea area) {
+    std::int64_t firstDay = dayOf(stretch.from);
+    std::int64_t lastDay = dayOf(stretch.to);
+    std::uint32_t from = secondOfDay(stretch.from, firstDay);
+    std::uint32_t to = secondOfDay(stretch.to, lastDay);
+    if (firstDay == lastDay)
+        return unitsNumeratorWithinDay(from, to, days.dayTypeOf(firstDay), area);
+    std::int64_t numerator =
+        unitsNumeratorWithinDay(from, secondsPerDay, days.dayTypeOf(firstDay), area);
+    for (std::int64_t day = firstDay + 1; day < lastDay; ++day)
+        numerator += unitsNumeratorWithinDay(0, secondsPerDay, days.dayTypeOf(day), area);
+    return numerator + unitsNumeratorWithinDay(0, to, days.dayTypeOf(lastDay), area);
+}
+
 } // namespace
+
+CallCostResult priceCall(const CallReadings& call, std::span<const LocalStretch> stretches) {
+    if (stretches.size() < 2)
+        return priceCall(call);
+    StretchDays days{dayNumber(call.startDate), dayNumber(call.stopDate), call.startDayType,
+                     call.stopDayType};
+    std::int64_t numerator = 0;
+    for (const LocalStretch& stretch : stretches)
+        numerator += stretchNumerator(stretch, days, call.area);
+    return callCostOf(numerator);
+}
 
 CallCostResult priceCall(const CallReadings& call) {
     std::int64_t clockMidnights = call.stopClock.hour < call.startClock.hour ? 1 : 0;
