@@ -4,6 +4,7 @@
 #include "meter/tariff/calendar.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -47,24 +48,16 @@ struct StretchDays {
     }
 };
 
-constexpr std::int64_t millisecondsPerDay = std::int64_t{secondsPerDay} * 1000;
-
-std::int64_t dayOf(std::int64_t milliseconds) {
-    return milliseconds >= 0 ? milliseconds / millisecondsPerDay
-                             : -((-milliseconds - 1) / millisecondsPerDay) - 1;
-}
-
-// The whole seconds of the moment since the midnight of its day; hundredths never count.
-std::uint32_t secondOfDay(std::int64_t milliseconds, std::int64_t day) {
-    return static_cast<std::uint32_t>((milliseconds - day * millisecondsPerDay) / 1000);
+// The day number and the whole seconds since its midnight of a moment; hundredths never count.
+std::pair<std::int64_t, std::uint32_t> dayAndSecond(std::int64_t milliseconds) {
+    CallMoment moment = momentAt(milliseconds);
+    return {dayNumber(moment.date).value_or(0), secondsOfDay(moment.clock)};
 }
 
 std::int64_t stretchNumerator(const LocalStretch& stretch, const StretchDays& days,
                               TariffArea area) {
-    std::int64_t firstDay = dayOf(stretch.from);
-    std::int64_t lastDay = dayOf(stretch.to);
-    std::uint32_t from = secondOfDay(stretch.from, firstDay);
-    std::uint32_t to = secondOfDay(stretch.to, lastDay);
+    auto [firstDay, from] = dayAndSecond(stretch.from);
+    auto [lastDay, to] = dayAndSecond(stretch.to);
     if (firstDay == lastDay)
         return unitsNumeratorWithinDay(from, to, days.dayTypeOf(firstDay), area);
     std::int64_t numerator =
