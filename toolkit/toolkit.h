@@ -3,6 +3,7 @@
 // The window toolkit: application object, windows with hooks, five controls, surfaces,
 // message boxes. Texts are Windows-1252 throughout.
 #include "toolkit/application.h"
+#include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/keys.h"
 #include "toolkit/message_box.h"

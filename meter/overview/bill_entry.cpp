@@ -68,9 +68,8 @@ std::optional<CalendarReading> readDayText(std::string_view text) {
                         static_cast<std::uint16_t>(numberOf(day)));
 }
 
-std::variant<BillEntry, std::string> readBillEntry(std::string_view firstDay,
-                                                   std::string_view lastDay,
-                                                   std::string_view units) {
+std::variant<BillEntry, std::string>
+readBillEntry(std::string_view firstDay, std::string_view lastDay, std::string_view units) {
     const std::optional<CalendarReading> first = readDayText(firstDay);
     if (!first)
         return dayProblem("ersten", trimmed(firstDay));

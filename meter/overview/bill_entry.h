@@ -24,6 +24,5 @@ std::optional<CalendarReading> readDayText(std::string_view text);
 
 // The bill's first and last day and its units as typed, or why they do not make a bill (one or
 // two German sentences).
-std::variant<BillEntry, std::string> readBillEntry(std::string_view firstDay,
-                                                   std::string_view lastDay,
-                                                   std::string_view units);
+std::variant<BillEntry, std::string>
+readBillEntry(std::string_view firstDay, std::string_view lastDay, std::string_view units);

@@ -98,14 +98,14 @@ MonthDetail CallOverview::monthDetail(std::uint16_t year, int month) const {
         const std::int64_t seconds = callDurationSeconds(call);
         detail.sums.add(call, seconds);
         detail.byDayType[dayTypeIndex(call.startDayType)].add(call, seconds);
-        detail.byBand[static_cast<std::size_t>(bandOfClock(call.startClock)) - 1].add(call, seconds);
+        detail.byBand[static_cast<std::size_t>(bandOfClock(call.startClock)) - 1].add(call,
+                                                                                      seconds);
         keepIfDear(detail, call);
     }
     return detail;
 }
 
-BillComparison CallOverview::compareBill(const BillPeriod& period,
-                                         std::int64_t billedUnits) const {
+BillComparison CallOverview::compareBill(const BillPeriod& period, std::int64_t billedUnits) const {
     BillComparison comparison;
     const std::int64_t first = dayNumber(period.first).value_or(0);
     const std::int64_t last = dayNumber(period.last).value_or(-1);

@@ -1,6 +1,5 @@
-#include "meter/overview/call_overview.h"
-
 #include "meter/calllist/call_list_totals.h"
+#include "meter/overview/call_overview.h"
 #include "meter/overview/overview_test_calls.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +142,8 @@ TEST(CallOverview, BandsAreTheTariffsHoursOfTheStart) {
                                          {20, 59, 59, 6},
                                          {21, 0, 0, 7},
                                          {23, 59, 59, 7}})
-        EXPECT_EQ(bandOfClock({r.hour, r.minute, r.second, 0}), r.band) << r.hour << ":" << r.minute;
+        EXPECT_EQ(bandOfClock({r.hour, r.minute, r.second, 0}), r.band)
+            << r.hour << ":" << r.minute;
 }
 
 TEST(CallOverview, MonthDetailSumsByAreaDayTypeAndBand) {
@@ -187,8 +187,7 @@ TEST(CallOverview, TheFiveDearestCallsDearestFirstEarlierFirstAmongEquals) {
         EXPECT_EQ(march.mostExpensive[i].chargedUnits, wanted[i].first) << i;
         EXPECT_EQ(march.mostExpensive[i].startDate.day, wanted[i].second) << i;
     }
-    const MonthDetail few =
-        CallOverview({calls[0], calls[4]}).monthDetail(1997, 3);
+    const MonthDetail few = CallOverview({calls[0], calls[4]}).monthDetail(1997, 3);
     EXPECT_EQ(few.expensiveCount, 2u);
 }
 

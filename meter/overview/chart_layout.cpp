@@ -24,8 +24,8 @@ int scaled(int pixels, double scale) {
 
 // The height that `pfennig` reaches on the plot, rounded to the nearest pixel.
 int heightOf(std::int64_t pfennig, std::int64_t axisTop, int plotHeight) {
-    return static_cast<int>(std::lround(static_cast<double>(pfennig) * plotHeight /
-                                        static_cast<double>(axisTop)));
+    return static_cast<int>(
+        std::lround(static_cast<double>(pfennig) * plotHeight / static_cast<double>(axisTop)));
 }
 
 ChartBar layoutBar(const MonthSums& month, const ChartLayout& layout, int index, double scale) {
@@ -71,8 +71,8 @@ ChartLayout layoutChart(const YearSums& year, const ChartBox& box, double scale)
     for (const MonthSums& month : year.months)
         largest = std::max(largest, month.all.pfennig);
     layout.stepPfennig = chartStep(largest);
-    const std::int64_t steps = std::max<std::int64_t>(
-        1, (largest + layout.stepPfennig - 1) / layout.stepPfennig);
+    const std::int64_t steps =
+        std::max<std::int64_t>(1, (largest + layout.stepPfennig - 1) / layout.stepPfennig);
     layout.axisTopPfennig = steps * layout.stepPfennig;
     const int bottom = layout.plot.y + layout.plot.height;
     layout.tickCount = static_cast<std::size_t>(steps) + 1;

@@ -21,10 +21,10 @@ TEST(ChartLayout, RoundStepsOfTheAxis) {
     struct Row {
         std::int64_t largest, step;
     };
-    for (const Row& r : {Row{0, 10}, Row{1, 10}, Row{50, 10}, Row{51, 20}, Row{100, 20},
-                         Row{101, 50}, Row{250, 50}, Row{251, 100}, Row{1000, 200},
-                         Row{14760, 5000}, Row{25000, 5000}, Row{25001, 10000},
-                         Row{4'000'000, 1'000'000}})
+    for (const Row& r :
+         {Row{0, 10}, Row{1, 10}, Row{50, 10}, Row{51, 20}, Row{100, 20}, Row{101, 50},
+          Row{250, 50}, Row{251, 100}, Row{1000, 200}, Row{14760, 5000}, Row{25000, 5000},
+          Row{25001, 10000}, Row{4'000'000, 1'000'000}})
         EXPECT_EQ(chartStep(r.largest), r.step) << r.largest;
 }
 

@@ -47,8 +47,8 @@ void appendYearRow(std::string& out, std::string_view label, const MonthSums& su
     std::array<std::string, areaCount> areas;
     for (std::size_t area = 0; area < areas.size(); ++area)
         areas[area] = amountText(sums.byArea[area].pfennig);
-    appendRow(out,
-              {label, texts[0], texts[1], texts[2], texts[3], areas[0], areas[1], areas[2], areas[3]});
+    appendRow(out, {label, texts[0], texts[1], texts[2], texts[3], areas[0], areas[1], areas[2],
+                    areas[3]});
 }
 
 void appendMonthDetail(std::string& out, const MonthDetail& month) {
@@ -114,8 +114,8 @@ std::string signedAmountText(std::int64_t pfennig) {
 
 std::string bandLabel(int bandNumber) {
     const unsigned from = bandNumber == 1 ? 0u : band(bandNumber - 1).endHour();
-    return joinText({formatListNumber(from), "–"_cp1252, formatListNumber(band(bandNumber).endHour()),
-                     " Uhr"});
+    return joinText(
+        {formatListNumber(from), "–"_cp1252, formatListNumber(band(bandNumber).endHour()), " Uhr"});
 }
 
 std::string_view dayTypeLabel(int dayTypeIndex) {
@@ -131,10 +131,10 @@ std::string billVerdict(const BillComparison& comparison) {
     if (comparison.differenceUnits == 0)
         return "Rechnung und Liste stimmen überein."_cp1252;
     const std::uint64_t units = magnitude(comparison.differenceUnits);
-    const std::string howMuch =
-        joinText({formatListNumber(units), units == 1 ? " Einheit (DM " : " Einheiten (DM ",
-                  formatListAmount(static_cast<std::int64_t>(magnitude(comparison.differencePfennig))),
-                  ")"});
+    const std::string howMuch = joinText(
+        {formatListNumber(units), units == 1 ? " Einheit (DM " : " Einheiten (DM ",
+         formatListAmount(static_cast<std::int64_t>(magnitude(comparison.differencePfennig))),
+         ")"});
     if (comparison.differenceUnits > 0)
         return joinText({"Die Rechnung berechnet ", howMuch, " mehr als die Liste."});
     return joinText({"Die Rechnung berechnet ", howMuch, " weniger als die Liste."});

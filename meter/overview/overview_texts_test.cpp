@@ -1,6 +1,5 @@
-#include "meter/overview/overview_texts.h"
-
 #include "meter/overview/overview_test_calls.h"
+#include "meter/overview/overview_texts.h"
 #include "text/cp1252_literal.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +34,8 @@ TEST(OverviewTexts, DurationsAmountsAndDifferences) {
 }
 
 TEST(OverviewTexts, TheSevenBandsAsHours) {
-    const char* wanted[] = {"0–2 Uhr"_cp1252,   "2–5 Uhr"_cp1252,   "5–9 Uhr"_cp1252,
-                            "9–12 Uhr"_cp1252,  "12–18 Uhr"_cp1252, "18–21 Uhr"_cp1252,
+    const char* wanted[] = {"0–2 Uhr"_cp1252,  "2–5 Uhr"_cp1252,   "5–9 Uhr"_cp1252,
+                            "9–12 Uhr"_cp1252, "12–18 Uhr"_cp1252, "18–21 Uhr"_cp1252,
                             "21–24 Uhr"_cp1252};
     for (int band = 1; band <= 7; ++band)
         EXPECT_EQ(bandLabel(band), wanted[band - 1]) << band;
