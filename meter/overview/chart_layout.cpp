@@ -6,13 +6,13 @@
 namespace {
 
 // Room in 96-DPI pixels: for the axis texts left of the plot, the amounts above the bars, the
-// month names below them and the legend on the right.
+// month names below them and the legend below those.
 constexpr int axisRoom = 70;
 constexpr int amountRoom = 22;
 constexpr int monthRoom = 22;
-constexpr int legendRoom = 120;
+constexpr int legendRoom = 22;
 constexpr int textHeight = 16;
-constexpr int legendGap = 24;
+constexpr int legendEntryWidth = 130;
 constexpr int swatchWidth = 18;
 constexpr int swatchHeight = 14;
 constexpr int textGap = 4;
@@ -65,8 +65,9 @@ ChartLayout layoutChart(const YearSums& year, const ChartBox& box, double scale)
     ChartLayout layout;
     layout.plot.x = box.x + scaled(axisRoom, scale);
     layout.plot.y = box.y + scaled(amountRoom, scale);
-    layout.plot.width = std::max(0, box.width - scaled(axisRoom + legendRoom, scale));
-    layout.plot.height = std::max(1, box.height - scaled(amountRoom + monthRoom, scale));
+    layout.plot.width = std::max(0, box.width - scaled(axisRoom, scale));
+    layout.plot.height =
+        std::max(1, box.height - scaled(amountRoom + monthRoom + legendRoom, scale));
     std::int64_t largest = 0;
     for (const MonthSums& month : year.months)
         largest = std::max(largest, month.all.pfennig);
@@ -86,13 +87,13 @@ ChartLayout layoutChart(const YearSums& year, const ChartBox& box, double scale)
         layout.bars[static_cast<std::size_t>(month)] =
             layoutBar(year.months[static_cast<std::size_t>(month)], layout, month, scale);
     layout.monthLabelY = bottom + scaled(textGap, scale);
-    const int legendX = layout.plot.x + layout.plot.width + scaled(2 * textGap + 8, scale);
+    const int legendTop = bottom + scaled(monthRoom + textGap, scale);
     for (std::size_t area = 0; area < layout.legend.size(); ++area) {
-        const int top = layout.plot.y + scaled(static_cast<int>(area) * legendGap, scale);
+        const int left = layout.plot.x + scaled(static_cast<int>(area) * legendEntryWidth, scale);
         ChartLegendEntry& entry = layout.legend[area];
-        entry.swatch = {legendX, top, scaled(swatchWidth, scale), scaled(swatchHeight, scale)};
-        entry.textX = legendX + scaled(swatchWidth + textGap + 2, scale);
-        entry.textY = top - scaled(1, scale);
+        entry.swatch = {left, legendTop, scaled(swatchWidth, scale), scaled(swatchHeight, scale)};
+        entry.textX = left + scaled(swatchWidth + textGap + 2, scale);
+        entry.textY = legendTop - scaled(1, scale);
     }
     return layout;
 }

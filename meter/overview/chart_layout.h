@@ -42,7 +42,7 @@ struct ChartTick {
     int y = 0;
 };
 
-// One area in the legend: its swatch and, right of it, its name.
+// One area in the legend below the month names: its swatch and, right of it, its name.
 struct ChartLegendEntry {
     ChartBox swatch;
     int textX = 0;

@@ -35,15 +35,17 @@ TEST(ChartLayout, BarsStackTheAreasFromTheBottomWithinOnePixel) {
                                     {12, {333, 333, 334, 0}}});
     for (double scale : {1.0, 1.25, 2.0}) {
         SCOPED_TRACE(scale);
-        const ChartBox box{10, 300, 620, 260};
+        const ChartBox box{10, 300, static_cast<int>(620 * scale), static_cast<int>(260 * scale)};
         const ChartLayout layout = layoutChart(year, box, scale);
         EXPECT_EQ(layout.stepPfennig, 2000);
         EXPECT_EQ(layout.axisTopPfennig, 8000);
         const int bottom = layout.plot.y + layout.plot.height;
         const double perPfennig = layout.plot.height / 8000.0;
         EXPECT_GE(layout.plot.x, box.x);
-        EXPECT_LE(layout.legend[0].swatch.x + layout.legend[0].swatch.width, box.x + box.width);
-        EXPECT_LE(layout.monthLabelY + 16 * scale, box.y + box.height + 1);
+        const ChartBox& lastSwatch = layout.legend[3].swatch;
+        EXPECT_LE(lastSwatch.x + lastSwatch.width, box.x + box.width);
+        EXPECT_LE(lastSwatch.y + lastSwatch.height, box.y + box.height);
+        EXPECT_GT(lastSwatch.y, layout.monthLabelY) << "the legend below the month names";
         for (int m = 0; m < 12; ++m) {
             const ChartBar& bar = layout.bars[static_cast<std::size_t>(m)];
             const MonthSums& sums = year.months[static_cast<std::size_t>(m)];
@@ -93,6 +95,7 @@ TEST(ChartLayout, GeometryGrowsWithTheScale) {
     EXPECT_NEAR(large.plot.width, 2 * small.plot.width, 1);
     EXPECT_NEAR(large.plot.height, 2 * small.plot.height, 1);
     EXPECT_NEAR(large.bars[2].top, 2 * small.bars[2].top, 2);
+    EXPECT_NEAR(large.legend[3].swatch.x, 2 * small.legend[3].swatch.x, 1);
     EXPECT_NEAR(large.legend[3].swatch.y, 2 * small.legend[3].swatch.y, 1);
 }
 
