@@ -56,8 +56,9 @@ std::vector<OverviewWindow*>& overviewWindows() {
     return windows;
 }
 
-int widthOf(const auto& lefts, std::size_t column) {
-    return lefts[column + 1] - lefts[column] - 4;
+// The width of a column: up to the next column's left edge, less a gap.
+template <std::size_t N> int widthOf(const std::array<int, N>& lefts, std::size_t column) {
+    return lefts.at(column + 1) - lefts.at(column) - 4;
 }
 
 // The latest month of the year that holds a call; December for a year without calls.
