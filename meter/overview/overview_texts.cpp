@@ -119,7 +119,7 @@ std::string bandLabel(int bandNumber) {
 }
 
 std::string_view dayTypeLabel(int dayTypeIndex) {
-    return dayTypeName(dayTypeIndex == 1 ? DayType::Weekend : DayType::Workday);
+    return shortDayTypeName(dayTypeIndex == 1 ? DayType::Weekend : DayType::Workday);
 }
 
 std::array<std::string, sumColumnCount> sumTexts(const CallSums& sums) {

@@ -77,7 +77,7 @@ TEST(OverviewTexts, ClipboardHoldsTheYearTableThenTheMonthCellByCell) {
         "Fern\t0\t0:00:00\t0\t0,00",
         "Tagesart\tGespräche\tDauer\tEinheiten\tDM"_cp1252,
         "Werktag\t2\t3:07:33\t185\t22,20",
-        "Samstag/Sonntag/Feiertag\t0\t0:00:00\t0\t0,00",
+        "Sa/So/Ft\t0\t0:00:00\t0\t0,00",
         "Beginn\tGespräche\tDauer\tEinheiten\tDM"_cp1252,
         "0–2 Uhr\t0\t0:00:00\t0\t0,00"_cp1252,
         "2–5 Uhr\t0\t0:00:00\t0\t0,00"_cp1252,

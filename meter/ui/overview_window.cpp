@@ -24,16 +24,20 @@ constexpr int totalRowTop = firstRowTop + overviewTotalRow * rowHeight + 4;
 constexpr int frameHeight = totalRowTop + rowHeight + 6 - frameTop;
 constexpr int monthColumnLeft = 12;
 constexpr int monthButtonWidth = 82;
-constexpr std::array<int, overviewYearColumnCount + 1> yearColumnLeft = {97,  145, 222, 297, 369,
-                                                                         441, 521, 605, 680};
-constexpr ChartBox chartBox{10, frameTop + frameHeight + 8, 675, 292};
+constexpr std::array<int, overviewYearColumnCount + 1> yearColumnLeft = {97,  145, 220, 292, 362,
+                                                                         432, 508, 588, 660};
+constexpr int frameWidth = yearColumnLeft.back() + 4;
+constexpr ChartBox chartBox{10, frameTop + frameHeight + 8, frameWidth - 10, 292};
 constexpr int bottomButtonTop = chartBox.y + chartBox.height + 10;
 
 // The month detail and the bill check, right.
-constexpr int detailLeft = 700;
-constexpr int detailWidth = 310;
-constexpr std::array<int, overviewDetailColumnCount + 1> detailColumnLeft = {795, 837, 905, 960,
-                                                                             1010};
+constexpr int detailLeft = frameWidth + 12;
+constexpr int detailRight = 1014;
+constexpr int detailWidth = detailRight - detailLeft;
+constexpr int detailLabelWidth = 92;
+constexpr std::array<int, overviewDetailColumnCount + 1> detailColumnLeft = {
+    detailLeft + detailLabelWidth, detailLeft + 132, detailLeft + 204, detailLeft + 264,
+    detailRight};
 constexpr int detailHeadingTop = 34;
 constexpr int detailRowHeight = 18;
 // The top of each part of the detail: its heading row, then its rows.
@@ -41,14 +45,15 @@ constexpr std::array<int, 3> detailPartTop = {detailHeadingTop, detailHeadingTop
                                               detailHeadingTop + 154};
 constexpr std::array<int, 3> detailPartFirstRow = {0, 4, 6};
 constexpr int dearestTop = detailPartTop[2] + 8 * detailRowHeight + 6;
-constexpr std::array<int, overviewDearestColumnCount + 1> dearestColumnLeft = {700, 780, 845,
-                                                                               905, 975, 1010};
+constexpr std::array<int, overviewDearestColumnCount + 1> dearestColumnLeft = {
+    detailLeft,       detailLeft + 82,  detailLeft + 150,
+    detailLeft + 210, detailLeft + 288, detailRight + 4};
 constexpr int billFrameTop = dearestTop + 6 * detailRowHeight + 10;
-constexpr int billEditLeft = 820;
+constexpr int billEditLeft = detailLeft + 120;
 constexpr int billEditWidth = 92;
-constexpr int billValueLeft = 880;
+constexpr int billValueLeft = detailLeft + 180;
 
-constexpr int windowWidth = 1022;
+constexpr int windowWidth = detailRight + 10;
 constexpr int windowHeight = bottomButtonTop + 25 + 40;
 
 std::vector<OverviewWindow*>& overviewWindows() {
@@ -88,7 +93,7 @@ OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
     makeMonthDetail();
     makeBillCheck();
     addButton(overviewCopyButtonId, "&Kopieren", 10, bottomButtonTop, 100);
-    addButton(overviewCloseButtonId, "Schließen"_cp1252, 585, bottomButtonTop, 100);
+    addButton(overviewCloseButtonId, "Schließen"_cp1252, frameWidth - 100, bottomButtonTop, 100);
     toolkit::WindowAttributes& window = attributes();
     window.style = toolkit::ownedWindowStyle;
     window.x = 0;
@@ -133,7 +138,7 @@ void OverviewWindow::makeYearTable() {
     const char* headings[] = {"Anzahl", "Dauer",     "Einheiten",  "DM",
                               "City",   "Region 50", "Region 200", "Fern"};
     auto frame = std::make_unique<toolkit::GroupBox>(this, overviewMonthFrameId, "Monate", 4,
-                                                     frameTop, 684, frameHeight);
+                                                     frameTop, frameWidth, frameHeight);
     controls_.push_back(std::move(frame));
     addText(0, "Monat", monthColumnLeft, tableHeadingTop, 80);
     for (std::size_t column = 0; column < overviewYearColumnCount; ++column)
@@ -158,7 +163,7 @@ void OverviewWindow::makeMonthDetail() {
     const char* columnHeadings[] = {"Anz.", "Dauer", "Einh.", "DM"};
     addText(overviewMonthTitleId, "", detailLeft, yearRowTop + 4, detailWidth);
     for (std::size_t part = 0; part < detailPartTop.size(); ++part) {
-        addText(0, partHeadings[part], detailLeft, detailPartTop[part], 95);
+        addText(0, partHeadings[part], detailLeft, detailPartTop[part], detailLabelWidth - 4);
         for (std::size_t column = 0; column < overviewDetailColumnCount; ++column)
             addText(0, columnHeadings[column], detailColumnLeft[column], detailPartTop[part],
                     widthOf(detailColumnLeft, column));
@@ -170,7 +175,7 @@ void OverviewWindow::makeMonthDetail() {
             std::string label = row < 4   ? std::string(areaName(static_cast<TariffArea>(row + 1)))
                                 : row < 6 ? std::string(dayTypeLabel(row - 4))
                                           : bandLabel(row - 5);
-            addText(0, std::move(label), detailLeft, top, 95);
+            addText(0, std::move(label), detailLeft, top, detailLabelWidth - 4);
             for (std::size_t column = 0; column < overviewDetailColumnCount; ++column)
                 addText(overviewDetailCellId(row, static_cast<int>(column)), "",
                         detailColumnLeft[column], top, widthOf(detailColumnLeft, column));
@@ -204,9 +209,9 @@ void OverviewWindow::makeBillCheck() {
     addText(overviewListedUnitsId, "", billValueLeft, results + 18, 120);
     addText(0, "Unterschied:", detailLeft + 6, results + 36, 170);
     addText(overviewDifferenceUnitsId, "", billValueLeft, results + 36, 60);
-    addText(overviewDifferenceAmountId, "", billValueLeft + 60, results + 36, 65);
-    auto verdict = std::make_unique<toolkit::StaticText>(this, overviewVerdictId, "",
-                                                         detailLeft + 6, results + 56, 296, 36);
+    addText(overviewDifferenceAmountId, "", billValueLeft + 60, results + 36, 90);
+    auto verdict = std::make_unique<toolkit::StaticText>(
+        this, overviewVerdictId, "", detailLeft + 6, results + 56, detailWidth - 12, 36);
     controls_.push_back(std::move(verdict));
 }
 
