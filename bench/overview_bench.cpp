@@ -1,7 +1,7 @@
 // The overview of the largest call list the meter takes (4 MB, about 50 000 calls): its sums,
 // the whole window made on the headless backend (every figure set as a control text), and a
 // repaint of its chart, with the allocations a repaint makes counted.
-#include "meter/calllist/call_list_format.h"
+#include "bench/largest_call_list.h"
 #include "meter/overview/call_overview.h"
 #include "meter/overview/chart_layout.h"
 #include "meter/tariff/calendar.h"
@@ -47,34 +47,8 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-// The n-th call: about 70 a day from 1 January 1996 on, every area, 1 to 900 units.
-CallRecord nthCall(int n) {
-    const CalendarReading day = dateOfDayNumber(*dayNumber({1996, 1, 1, 1}) + n / 70);
-    const auto hour = static_cast<std::uint16_t>(n % 70 / 3);
-    const auto minute = static_cast<std::uint16_t>(n * 7 % 60);
-    const std::int32_t units = 1 + n * 13 % 900;
-    const DayType type =
-        day.dayOfWeek == 0 || day.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
-    return {day,  {hour, minute, 0, 0},
-            day,  {hour, minute, 59, 0},
-            type, type,
-            static_cast<TariffArea>(1 + n % 4), units,
-            units * pfennigPerUnit};
-}
-
-// The calls of the largest list: rows until the next would pass the size limit.
 const std::vector<CallRecord>& largestList() {
-    static const std::vector<CallRecord> calls = [] {
-        std::vector<CallRecord> made;
-        std::uint64_t bytes = formatHeaderRow().size();
-        for (int n = 0;; ++n) {
-            CallRecord call = nthCall(n);
-            bytes += formatCallRow(call).size();
-            if (bytes > maxCallListBytes)
-                return made;
-            made.push_back(call);
-        }
-    }();
+    static const std::vector<CallRecord> calls = largestlist::calls();
     return calls;
 }
 
@@ -144,10 +118,14 @@ public:
     long pixels = 0;
 };
 
-// One repaint of the chart of the largest list's newest year; counts the allocations.
+// One repaint of the chart of the largest list's newest year, as the window has laid it out;
+// counts the allocations.
 void BM_ChartRepaint(benchmark::State& state) {
-    const CallOverview overview(largestList());
-    const ChartLayout chart = layoutChart(overview.year(overview.span()->last), chartBox, 1.0);
+    toolkit::Window* owner =
+        toolkit::makeAppear(std::make_unique<toolkit::Window>(nullptr, "Liste"));
+    OverviewWindow* window = toolkit::makeAppear(
+        std::make_unique<OverviewWindow>(owner, "Übersicht - liste.csv", largestList()));
+    const ChartLayout chart = window->chart();
     const ChartLabels labels = chartLabels(chart);
     NullSurface surface;
     const long before = allocations;
@@ -156,6 +134,7 @@ void BM_ChartRepaint(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.characters);
     state.counters["allocations per repaint"] = benchmark::Counter(
         static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+    owner->close();
 }
 BENCHMARK(BM_ChartRepaint);
 

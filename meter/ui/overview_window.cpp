@@ -95,7 +95,8 @@ OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
     addButton(overviewCopyButtonId, "&Kopieren", 10, bottomButtonTop, 100);
     addButton(overviewCloseButtonId, "Schließen"_cp1252, frameWidth - 100, bottomButtonTop, 100);
     toolkit::WindowAttributes& window = attributes();
-    window.style = toolkit::ownedWindowStyle;
+    // Shown once every control is made: a window made visible would show each as it comes.
+    window.style = toolkit::Style::Caption | toolkit::Style::Border;
     window.x = 0;
     window.y = 0;
     window.width = windowWidth;
@@ -220,12 +221,14 @@ void OverviewWindow::windowClassHook(toolkit::WindowClass& windowClass) {
     setMeterWindowClass(windowClass);
 }
 
+// The figures are set before the controls are made, so that each is made with its text.
 void OverviewWindow::setUpHook() {
-    Window::setUpHook();
     const std::optional<YearSpan> span = overview_.span();
     const std::uint16_t newest = span ? span->last : 0;
     month_ = latestMonthWithCalls(overview_.year(newest));
     showYear(newest);
+    Window::setUpHook();
+    showYearButtons();
 }
 
 void OverviewWindow::showCalls(std::vector<CallRecord> calls) {
@@ -295,14 +298,19 @@ void OverviewWindow::showYear(std::uint16_t year) {
     const std::optional<YearSpan> span = overview_.span();
     year_ = year;
     yearSums_ = overview_.year(year);
-    previousYearButton_->setEnabled(span && year_ > span->first);
-    nextYearButton_->setEnabled(span && year_ < span->last);
+    showYearButtons();
     setText(overviewYearTextId, span ? countText(year_) : "Keine Gespräche"_cp1252);
     showYearFigures();
     chart_ = layoutChart(yearSums_, chartBox, 1.0);
     chartLabels_ = chartLabels(chart_);
-    invalidate();
+    invalidate({chartBox.x, chartBox.y, chartBox.width, chartBox.height});
     showMonth(month_);
+}
+
+void OverviewWindow::showYearButtons() {
+    const std::optional<YearSpan> span = overview_.span();
+    previousYearButton_->setEnabled(span && year_ > span->first);
+    nextYearButton_->setEnabled(span && year_ < span->last);
 }
 
 void OverviewWindow::showYearFigures() {

@@ -51,6 +51,7 @@ private:
     void makeBillCheck();
 
     void showYear(std::uint16_t year);
+    void showYearButtons();
     void showMonth(int month);
     void showYearFigures();
     void showMonthFigures();

@@ -161,6 +161,11 @@ void Window::invalidate() {
         native_->repaintRequested = true;
 }
 
+// The recording surface draws everything again whatever the area.
+void Window::invalidate(const Rect&) {
+    invalidate();
+}
+
 void Window::show(ShowMode mode) {
     if (!native_->exists)
         return;

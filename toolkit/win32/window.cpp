@@ -263,6 +263,12 @@ void Window::invalidate() {
         InvalidateRect(native_->handle, nullptr, TRUE);
 }
 
+void Window::invalidate(const Rect& area) {
+    RECT rect{area.x, area.y, area.x + area.width, area.y + area.height};
+    if (native_->handle)
+        InvalidateRect(native_->handle, &rect, TRUE);
+}
+
 void Window::show(ShowMode mode) {
     static constexpr int commands[] = {SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED,
                                        SW_SHOWNOACTIVATE, SW_HIDE};
