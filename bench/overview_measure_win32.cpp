@@ -45,7 +45,8 @@ int main() {
     constexpr int runs = 9;
     constexpr int repaints = 30;
     const std::vector<CallRecord> calls = largestlist::calls();
-    toolkit::Window* owner = toolkit::makeAppear(std::make_unique<toolkit::Window>(nullptr, "Liste"));
+    toolkit::Window* owner =
+        toolkit::makeAppear(std::make_unique<toolkit::Window>(nullptr, "Liste"));
     if (!owner)
         return 1;
     std::vector<double> ready;
