@@ -71,7 +71,7 @@ void BM_OverviewSumsOfTheLargestList(benchmark::State& state) {
 }
 BENCHMARK(BM_OverviewSumsOfTheLargestList)->Unit(benchmark::kMillisecond);
 
-// The whole window, opened and closed on the headless backend: its 230 controls made and
+// The whole window, opened and closed on the headless backend: its 67 controls made and
 // every figure set as a control text.
 void BM_OverviewWindowOfTheLargestList(benchmark::State& state) {
     const std::vector<CallRecord>& calls = largestList();

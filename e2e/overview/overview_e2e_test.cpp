@@ -30,8 +30,8 @@ fs::path helpFile;
 const std::vector<int> listControls = {callListPreviousButtonId, callListNextButtonId,
                                        callListOverviewButtonId, callListCloseButtonId};
 const std::vector<int> overviewControls = {overviewPreviousYearButtonId, overviewNextYearButtonId,
-                                           overviewMonthButtonId(12),    overviewYearCellId(12, 7),
-                                           overviewDearestCellId(4, 4),  overviewVerdictId,
+                                           overviewMonthButtonId(12),    overviewYearRowId(12),
+                                           overviewDearestRowId(4),      overviewVerdictId,
                                            overviewCheckBillButtonId,    overviewCloseButtonId};
 
 CallRecord callOf(int year, int month, int day, ClockReading from, int stopDayOffset,
@@ -78,6 +78,16 @@ std::wstring textOf(HWND window, int id) {
     wchar_t text[512] = {};
     SendMessageW(item, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
     return text;
+}
+
+// A row of figures: its text taken apart at the tabs.
+std::vector<std::wstring> cellsOf(HWND window, int id) {
+    std::vector<std::wstring> cells;
+    std::wstring text = textOf(window, id);
+    for (std::size_t tab; (tab = text.find(L'\t')) != std::wstring::npos; text.erase(0, tab + 1))
+        cells.push_back(text.substr(0, tab));
+    cells.push_back(text);
+    return cells;
 }
 
 std::wstring clipboardWide() {
@@ -152,14 +162,16 @@ protected:
     }
 
     void expectRow(int row, const CsvSums& sums, const std::string& context) {
-        const std::wstring wanted[] = {
+        const std::vector<std::wstring> wanted = {
             std::to_wstring(sums.calls),     durationText(sums.seconds),
             std::to_wstring(sums.units),     amountText(sums.pfennig),
             amountText(sums.areaPfennig[0]), amountText(sums.areaPfennig[1]),
             amountText(sums.areaPfennig[2]), amountText(sums.areaPfennig[3])};
-        for (int column = 0; column < overviewYearColumnCount; ++column)
-            EXPECT_EQ(textOf(overview, overviewYearCellId(row, column)), wanted[column])
-                << context << " column " << column;
+        std::vector<std::wstring> shown = cellsOf(overview, overviewYearRowId(row));
+        ASSERT_EQ(shown.size(), wanted.size() + 1)
+            << context << ": " << toUtf8(textOf(overview, overviewYearRowId(row)));
+        shown.erase(shown.begin()); // the month's name
+        EXPECT_EQ(shown, wanted) << context;
     }
 
     // Gives the control the focus as the dialog manager does, then types the text into it.
@@ -212,11 +224,12 @@ TEST_F(OverviewE2E, TheYearsAndTheMonthsAsTheListHasThemAndCopiedCellByCell) {
         << toUtf8(textOf(overview, overviewMonthTitleId));
     const CsvSums march = months.at({1997, 3});
     for (int area = 0; area < 4; ++area)
-        EXPECT_EQ(textOf(overview, overviewDetailCellId(area, 3)),
+        EXPECT_EQ(cellsOf(overview, overviewDetailRowId(area)).at(4),
                   amountText(march.areaPfennig[static_cast<std::size_t>(area)]))
             << "area " << area;
-    EXPECT_EQ(textOf(overview, overviewDearestCellId(0, 0)), L"31.03.1997");
-    EXPECT_EQ(textOf(overview, overviewDearestCellId(0, 2)), L"0:10:00") << "over midnight";
+    const std::vector<std::wstring> dearest = cellsOf(overview, overviewDearestRowId(0));
+    EXPECT_EQ(dearest.at(0), L"31.03.1997");
+    EXPECT_EQ(dearest.at(2), L"0:10:00") << "over midnight";
 
     ASSERT_TRUE(pressKeys(overview, {{'C', VK_CONTROL}}));
     ASSERT_TRUE(waitUntil([] { return clipboardWide().starts_with(L"1997\t"); }))
@@ -244,11 +257,10 @@ TEST_F(OverviewE2E, ABillTypedInIsCheckedAndABadDateIsSaidSo) {
     typeInto(overviewBillUnitsEditId, std::to_wstring(billed));
     ASSERT_TRUE(pressKeys(overview, {{VK_RETURN}}));
     EXPECT_TRUE(waitUntil([&] {
-        return textOf(overview, overviewListedUnitsId) == std::to_wstring(period.units);
+        return cellsOf(overview, overviewListedUnitsId).back() == std::to_wstring(period.units);
     })) << toUtf8(textOf(overview, overviewListedUnitsId));
-    EXPECT_EQ(textOf(overview, overviewListedCallsId), std::to_wstring(period.calls));
-    EXPECT_EQ(textOf(overview, overviewDifferenceUnitsId), L"+5");
-    EXPECT_EQ(textOf(overview, overviewDifferenceAmountId), L"DM +0,60");
+    EXPECT_EQ(cellsOf(overview, overviewListedCallsId).back(), std::to_wstring(period.calls));
+    EXPECT_EQ(textOf(overview, overviewDifferenceId), L"Unterschied:\t+5\tDM +0,60");
     EXPECT_EQ(textOf(overview, overviewVerdictId),
               L"Die Rechnung berechnet 5 Einheiten (DM 0,60) mehr als die Liste.");
     screenshot("overview-bill.bmp");
@@ -263,7 +275,8 @@ TEST_F(OverviewE2E, ABillTypedInIsCheckedAndABadDateIsSaidSo) {
     saveScreenshot(artefactDir / "overview-bad-date.bmp");
     confirm(box);
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
-    EXPECT_EQ(textOf(overview, overviewListedUnitsId), L"") << "nothing else";
+    EXPECT_EQ(textOf(overview, overviewListedUnitsId), L"Einheiten laut Liste:\t")
+        << "nothing else";
     EXPECT_EQ(textOf(overview, overviewVerdictId), L"");
 
     // F1: the help topic, owned by the overview (a topic window has "Inhalt", the index not).

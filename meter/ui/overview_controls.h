@@ -1,6 +1,7 @@
 #pragma once
 
-// Controls of the overview window, for the window and for the tests that read it.
+// Controls of the overview window, for the window and for the tests that read it. A row of
+// figures is one control whose caption holds its cells with tabs between them.
 
 inline constexpr int overviewPreviousYearButtonId = 1001;
 inline constexpr int overviewNextYearButtonId = 1002;
@@ -19,35 +20,39 @@ constexpr int overviewMonthButtonId(int month) {
     return 1100 + month;
 }
 
-// The year table's cells: row 0..11 the months, row 12 the year; column 0 calls, 1 duration,
-// 2 units, 3 DM, 4..7 DM of City, Region 50, Region 200, Fern.
-inline constexpr int overviewYearColumnCount = 8;
+// The year table: its headings, then row 0..11 the months, row 12 the year. Cells: the month
+// ("Summe" for the year), calls, duration, units, DM, DM of City, Region 50, Region 200, Fern.
+inline constexpr int overviewYearHeadingId = 1190;
+inline constexpr int overviewYearCellCount = 9;
 inline constexpr int overviewTotalRow = 12;
-constexpr int overviewYearCellId(int row, int column) {
-    return 1200 + row * 10 + column;
+constexpr int overviewYearRowId(int row) {
+    return 1200 + row;
 }
 
 // The month detail: its title, then rows 0..3 the areas, 4..5 the day types, 6..12 the time
-// bands; column 0 calls, 1 duration, 2 units, 3 DM.
+// bands, each with a heading row before its part. Cells: the name, calls, duration, units, DM.
 inline constexpr int overviewMonthTitleId = 1400;
-inline constexpr int overviewDetailColumnCount = 4;
 inline constexpr int overviewDetailRowCount = 13;
-constexpr int overviewDetailCellId(int row, int column) {
-    return 1500 + row * 10 + column;
+inline constexpr int overviewDetailCellCount = 5;
+constexpr int overviewDetailHeadingId(int part) {
+    return 1490 + part;
+}
+constexpr int overviewDetailRowId(int row) {
+    return 1500 + row;
 }
 
-// The month's dearest calls, rank 0..4: column 0 date, 1 time, 2 duration, 3 area, 4 DM.
-inline constexpr int overviewDearestColumnCount = 5;
-constexpr int overviewDearestCellId(int rank, int column) {
-    return 1700 + rank * 10 + column;
+// The month's dearest calls, rank 0..4. Cells: date, time, duration, area, DM.
+inline constexpr int overviewDearestHeadingId = 1690;
+inline constexpr int overviewDearestCellCount = 5;
+constexpr int overviewDearestRowId(int rank) {
+    return 1700 + rank;
 }
 
-// The bill check's figures: the list's calls and units in the period, the difference in units
-// and in DM, and what it means.
+// The bill check: the list's calls and its units in the period (a label and the figure), the
+// difference (a label, units, DM), and what it means.
 inline constexpr int overviewListedCallsId = 1801;
 inline constexpr int overviewListedUnitsId = 1802;
-inline constexpr int overviewDifferenceUnitsId = 1803;
-inline constexpr int overviewDifferenceAmountId = 1804;
+inline constexpr int overviewDifferenceId = 1803;
 inline constexpr int overviewVerdictId = 1805;
 
 // The labels that keep their texts: from here on.

@@ -4,67 +4,17 @@
 #include "meter/overview/overview_texts.h"
 #include "meter/ui/meter_help.h"
 #include "meter/ui/meter_window_class.h"
+#include "meter/ui/overview_geometry.h"
 #include "text/cp1252_literal.h"
 #include "toolkit/help.h"
 
-#include <algorithm>
 #include <utility>
+
+using namespace overviewgeometry;
 
 namespace {
 
 constexpr std::string_view messageCaption = "Plaudrix 1997";
-
-// The year table, left: the year's buttons, then the months in a frame, the chart below.
-constexpr int yearRowTop = 8;
-constexpr int frameTop = 36;
-constexpr int tableHeadingTop = 52;
-constexpr int firstRowTop = 72;
-constexpr int rowHeight = 19;
-constexpr int totalRowTop = firstRowTop + overviewTotalRow * rowHeight + 4;
-constexpr int frameHeight = totalRowTop + rowHeight + 6 - frameTop;
-constexpr int monthColumnLeft = 12;
-constexpr int monthButtonWidth = 82;
-constexpr std::array<int, overviewYearColumnCount + 1> yearColumnLeft = {97,  145, 220, 292, 362,
-                                                                         432, 508, 588, 660};
-constexpr int frameWidth = yearColumnLeft.back() + 4;
-constexpr ChartBox chartBox{10, frameTop + frameHeight + 8, frameWidth - 10, 292};
-constexpr int bottomButtonTop = chartBox.y + chartBox.height + 10;
-
-// The month detail and the bill check, right.
-constexpr int detailLeft = frameWidth + 12;
-constexpr int detailRight = 1014;
-constexpr int detailWidth = detailRight - detailLeft;
-constexpr int detailLabelWidth = 92;
-constexpr std::array<int, overviewDetailColumnCount + 1> detailColumnLeft = {
-    detailLeft + detailLabelWidth, detailLeft + 132, detailLeft + 204, detailLeft + 264,
-    detailRight};
-constexpr int detailHeadingTop = 34;
-constexpr int detailRowHeight = 18;
-// The top of each part of the detail: its heading row, then its rows.
-constexpr std::array<int, 3> detailPartTop = {detailHeadingTop, detailHeadingTop + 96,
-                                              detailHeadingTop + 154};
-constexpr std::array<int, 3> detailPartFirstRow = {0, 4, 6};
-constexpr int dearestTop = detailPartTop[2] + 8 * detailRowHeight + 6;
-constexpr std::array<int, overviewDearestColumnCount + 1> dearestColumnLeft = {
-    detailLeft,       detailLeft + 82,  detailLeft + 150,
-    detailLeft + 210, detailLeft + 288, detailRight + 4};
-constexpr int billFrameTop = dearestTop + 6 * detailRowHeight + 10;
-constexpr int billEditLeft = detailLeft + 120;
-constexpr int billEditWidth = 92;
-constexpr int billValueLeft = detailLeft + 180;
-
-constexpr int windowWidth = detailRight + 10;
-constexpr int windowHeight = bottomButtonTop + 25 + 40;
-
-std::vector<OverviewWindow*>& overviewWindows() {
-    static std::vector<OverviewWindow*> windows;
-    return windows;
-}
-
-// The width of a column: up to the next column's left edge, less a gap.
-template <std::size_t N> int widthOf(const std::array<int, N>& lefts, std::size_t column) {
-    return lefts.at(column + 1) - lefts.at(column) - 4;
-}
 
 // The latest month of the year that holds a call; December for a year without calls.
 int latestMonthWithCalls(const YearSums& year) {
@@ -75,146 +25,6 @@ int latestMonthWithCalls(const YearSums& year) {
 }
 
 } // namespace
-
-OverviewWindow* overviewOwnedBy(const toolkit::Window& owner) {
-    for (OverviewWindow* window : overviewWindows())
-        if (window->parent() == &owner && window->exists())
-            return window;
-    return nullptr;
-}
-
-OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
-                               std::vector<CallRecord> calls)
-    : Window(owner, std::move(title)), overview_(std::move(calls)) {
-    previousYearButton_ = &addButton(overviewPreviousYearButtonId, "< Vorjahr", 10, yearRowTop, 95);
-    addText(overviewYearTextId, "", 115, yearRowTop + 4, 160);
-    nextYearButton_ = &addButton(overviewNextYearButtonId, "Folgejahr >", 280, yearRowTop, 95);
-    makeYearTable();
-    makeMonthDetail();
-    makeBillCheck();
-    addButton(overviewCopyButtonId, "&Kopieren", 10, bottomButtonTop, 100);
-    addButton(overviewCloseButtonId, "Schließen"_cp1252, frameWidth - 100, bottomButtonTop, 100);
-    toolkit::WindowAttributes& window = attributes();
-    // Shown once every control is made: a window made visible would show each as it comes.
-    window.style = toolkit::Style::Caption | toolkit::Style::Border;
-    window.x = 0;
-    window.y = 0;
-    window.width = windowWidth;
-    window.height = windowHeight;
-    disableAutoCreate();
-    overviewWindows().push_back(this);
-}
-
-OverviewWindow::~OverviewWindow() {
-    std::erase(overviewWindows(), this);
-}
-
-toolkit::StaticText& OverviewWindow::addText(int id, std::string caption, int x, int y, int width) {
-    // A text that no one reads by its identifier gets one of its own all the same.
-    const int ownId = id != 0 ? id : nextLabelId_++;
-    auto text =
-        std::make_unique<toolkit::StaticText>(this, ownId, std::move(caption), x, y, width, 18);
-    toolkit::StaticText& made = *text;
-    controls_.push_back(std::move(text));
-    return made;
-}
-
-toolkit::PushButton& OverviewWindow::addButton(int id, std::string caption, int x, int y, int width,
-                                               toolkit::ButtonKind kind) {
-    auto button =
-        std::make_unique<toolkit::PushButton>(this, id, std::move(caption), x, y, width, 24, kind);
-    toolkit::PushButton& made = *button;
-    controls_.push_back(std::move(button));
-    return made;
-}
-
-toolkit::Edit& OverviewWindow::addEdit(int id, int x, int y, int width) {
-    auto edit = std::make_unique<toolkit::Edit>(this, id, "", x, y, width, 22, 10);
-    toolkit::Edit& made = *edit;
-    controls_.push_back(std::move(edit));
-    return made;
-}
-
-void OverviewWindow::makeYearTable() {
-    const char* headings[] = {"Anzahl", "Dauer",     "Einheiten",  "DM",
-                              "City",   "Region 50", "Region 200", "Fern"};
-    auto frame = std::make_unique<toolkit::GroupBox>(this, overviewMonthFrameId, "Monate", 4,
-                                                     frameTop, frameWidth, frameHeight);
-    controls_.push_back(std::move(frame));
-    addText(0, "Monat", monthColumnLeft, tableHeadingTop, 80);
-    for (std::size_t column = 0; column < overviewYearColumnCount; ++column)
-        addText(0, headings[column], yearColumnLeft[column], tableHeadingTop,
-                widthOf(yearColumnLeft, column));
-    for (int row = 0; row <= overviewTotalRow; ++row) {
-        const int top = row == overviewTotalRow ? totalRowTop : firstRowTop + row * rowHeight;
-        if (row == overviewTotalRow)
-            addText(0, "Summe", monthColumnLeft, top, 80);
-        else
-            controls_.push_back(std::make_unique<toolkit::PushButton>(
-                this, overviewMonthButtonId(row + 1), std::string(monthName(row + 1)),
-                monthColumnLeft, top - 1, monthButtonWidth, rowHeight));
-        for (std::size_t column = 0; column < overviewYearColumnCount; ++column)
-            addText(overviewYearCellId(row, static_cast<int>(column)), "", yearColumnLeft[column],
-                    top, widthOf(yearColumnLeft, column));
-    }
-}
-
-void OverviewWindow::makeMonthDetail() {
-    const char* partHeadings[] = {"Bereich", "Tagesart", "Beginn"};
-    const char* columnHeadings[] = {"Anz.", "Dauer", "Einh.", "DM"};
-    addText(overviewMonthTitleId, "", detailLeft, yearRowTop + 4, detailWidth);
-    for (std::size_t part = 0; part < detailPartTop.size(); ++part) {
-        addText(0, partHeadings[part], detailLeft, detailPartTop[part], detailLabelWidth - 4);
-        for (std::size_t column = 0; column < overviewDetailColumnCount; ++column)
-            addText(0, columnHeadings[column], detailColumnLeft[column], detailPartTop[part],
-                    widthOf(detailColumnLeft, column));
-        const int firstRow = detailPartFirstRow[part];
-        const int lastRow =
-            part + 1 < detailPartTop.size() ? detailPartFirstRow[part + 1] : overviewDetailRowCount;
-        for (int row = firstRow; row < lastRow; ++row) {
-            const int top = detailPartTop[part] + (row - firstRow + 1) * detailRowHeight;
-            std::string label = row < 4   ? std::string(areaName(static_cast<TariffArea>(row + 1)))
-                                : row < 6 ? std::string(dayTypeLabel(row - 4))
-                                          : bandLabel(row - 5);
-            addText(0, std::move(label), detailLeft, top, detailLabelWidth - 4);
-            for (std::size_t column = 0; column < overviewDetailColumnCount; ++column)
-                addText(overviewDetailCellId(row, static_cast<int>(column)), "",
-                        detailColumnLeft[column], top, widthOf(detailColumnLeft, column));
-        }
-    }
-    addText(0, "Die teuersten Gespräche"_cp1252, detailLeft, dearestTop, detailWidth);
-    for (int rank = 0; rank < static_cast<int>(expensiveCallCount); ++rank)
-        for (std::size_t column = 0; column < overviewDearestColumnCount; ++column)
-            addText(overviewDearestCellId(rank, static_cast<int>(column)), "",
-                    dearestColumnLeft[column], dearestTop + (rank + 1) * detailRowHeight,
-                    widthOf(dearestColumnLeft, column));
-}
-
-void OverviewWindow::makeBillCheck() {
-    controls_.push_back(std::make_unique<toolkit::GroupBox>(
-        this, overviewBillFrameId, "Rechnung prüfen"_cp1252, detailLeft - 4, billFrameTop,
-        detailWidth + 4, bottomButtonTop + 25 - billFrameTop));
-    const int top = billFrameTop + 20;
-    addText(0, "Erster Tag:", detailLeft + 6, top + 3, 110);
-    firstDayEdit_ = &addEdit(overviewBillFirstDayEditId, billEditLeft, top, billEditWidth);
-    addText(0, "Letzter Tag:", detailLeft + 6, top + 29, 110);
-    lastDayEdit_ = &addEdit(overviewBillLastDayEditId, billEditLeft, top + 26, billEditWidth);
-    addText(0, "Einheiten:", detailLeft + 6, top + 55, 110);
-    unitsEdit_ = &addEdit(overviewBillUnitsEditId, billEditLeft, top + 52, billEditWidth);
-    addButton(overviewCheckBillButtonId, "&Prüfen"_cp1252, billEditLeft + billEditWidth + 8,
-              top + 51, 82, toolkit::ButtonKind::Default);
-    const int results = top + 84;
-    addText(0, "Gespräche laut Liste:"_cp1252, detailLeft + 6, results, 170);
-    addText(overviewListedCallsId, "", billValueLeft, results, 120);
-    addText(0, "Einheiten laut Liste:", detailLeft + 6, results + 18, 170);
-    addText(overviewListedUnitsId, "", billValueLeft, results + 18, 120);
-    addText(0, "Unterschied:", detailLeft + 6, results + 36, 170);
-    addText(overviewDifferenceUnitsId, "", billValueLeft, results + 36, 60);
-    addText(overviewDifferenceAmountId, "", billValueLeft + 60, results + 36, 90);
-    auto verdict = std::make_unique<toolkit::StaticText>(
-        this, overviewVerdictId, "", detailLeft + 6, results + 56, detailWidth - 12, 36);
-    controls_.push_back(std::move(verdict));
-}
 
 void OverviewWindow::windowClassHook(toolkit::WindowClass& windowClass) {
     Window::windowClassHook(windowClass);
@@ -315,15 +125,16 @@ void OverviewWindow::showYearButtons() {
 
 void OverviewWindow::showYearFigures() {
     for (int row = 0; row <= overviewTotalRow; ++row) {
-        const MonthSums& sums = row == overviewTotalRow
-                                    ? yearSums_.total
-                                    : yearSums_.months[static_cast<std::size_t>(row)];
-        const auto texts = sumTexts(sums.all);
-        for (std::size_t column = 0; column < texts.size(); ++column)
-            setText(overviewYearCellId(row, static_cast<int>(column)), texts[column]);
-        for (std::size_t area = 0; area < sums.byArea.size(); ++area)
-            setText(overviewYearCellId(row, static_cast<int>(sumColumnCount + area)),
-                    amountText(sums.byArea[area].pfennig));
+        const bool total = row == overviewTotalRow;
+        const MonthSums& sums =
+            total ? yearSums_.total : yearSums_.months[static_cast<std::size_t>(row)];
+        std::vector<std::string> cells = {total ? std::string("Summe")
+                                                : std::string(monthName(row + 1))};
+        for (std::string& text : sumTexts(sums.all))
+            cells.push_back(std::move(text));
+        for (const CallSums& area : sums.byArea)
+            cells.push_back(amountText(area.pfennig));
+        setRow(overviewYearRowId(row), cells);
     }
 }
 
@@ -337,28 +148,26 @@ void OverviewWindow::showMonthFigures() {
     setText(overviewMonthTitleId, overview_.span()
                                       ? joinText({monthName(month_), " ", countText(year_)})
                                       : "Die Liste enthält noch keine Gespräche."_cp1252);
-    const auto showRow = [&](int row, const CallSums& sums) {
-        const auto texts = sumTexts(sums);
-        for (std::size_t column = 0; column < texts.size(); ++column)
-            setText(overviewDetailCellId(row, static_cast<int>(column)), texts[column]);
-    };
-    for (int area = 0; area < areaCount; ++area)
-        showRow(area, monthDetail_.sums.byArea[static_cast<std::size_t>(area)]);
-    for (int type = 0; type < dayTypeCount; ++type)
-        showRow(4 + type, monthDetail_.byDayType[static_cast<std::size_t>(type)]);
-    for (int band = 0; band < bandCount; ++band)
-        showRow(6 + band, monthDetail_.byBand[static_cast<std::size_t>(band)]);
+    for (int row = 0; row < overviewDetailRowCount; ++row) {
+        const CallSums& sums =
+            row < areaCount ? monthDetail_.sums.byArea[static_cast<std::size_t>(row)]
+            : row < areaCount + dayTypeCount
+                ? monthDetail_.byDayType[static_cast<std::size_t>(row - areaCount)]
+                : monthDetail_.byBand[static_cast<std::size_t>(row - areaCount - dayTypeCount)];
+        std::vector<std::string> cells = {detailRowLabel(row)};
+        for (std::string& text : sumTexts(sums))
+            cells.push_back(std::move(text));
+        setRow(overviewDetailRowId(row), cells);
+    }
     for (std::size_t rank = 0; rank < expensiveCallCount; ++rank) {
-        std::array<std::string, overviewDearestColumnCount> texts;
+        std::vector<std::string> cells(overviewDearestCellCount);
         if (rank < monthDetail_.expensiveCount) {
             const CallRecord& call = monthDetail_.mostExpensive[rank];
-            texts = {formatListDate(call.startDate), formatListClock(call.startClock),
+            cells = {formatListDate(call.startDate), formatListClock(call.startClock),
                      durationText(callDurationSeconds(call)), std::string(areaName(call.area)),
                      amountText(call.amountPfennig)};
         }
-        for (std::size_t column = 0; column < texts.size(); ++column)
-            setText(overviewDearestCellId(static_cast<int>(rank), static_cast<int>(column)),
-                    texts[column]);
+        setRow(overviewDearestRowId(static_cast<int>(rank)), cells);
     }
 }
 
@@ -377,17 +186,22 @@ void OverviewWindow::checkBill() {
 
 void OverviewWindow::showBillFigures() {
     const BillComparison comparison = overview_.compareBill(bill_->period, bill_->billedUnits);
-    setText(overviewListedCallsId, countText(comparison.listed.calls));
-    setText(overviewListedUnitsId, countText(comparison.listed.units));
-    setText(overviewDifferenceUnitsId, signedCountText(comparison.differenceUnits));
-    setText(overviewDifferenceAmountId, "DM " + signedAmountText(comparison.differencePfennig));
+    showBillRows(countText(comparison.listed.calls), countText(comparison.listed.units),
+                 signedCountText(comparison.differenceUnits),
+                 "DM " + signedAmountText(comparison.differencePfennig));
     setText(overviewVerdictId, billVerdict(comparison));
 }
 
 void OverviewWindow::clearBillFigures() {
-    for (int id : {overviewListedCallsId, overviewListedUnitsId, overviewDifferenceUnitsId,
-                   overviewDifferenceAmountId, overviewVerdictId})
-        setText(id, "");
+    showBillRows("", "", "", "");
+    setText(overviewVerdictId, "");
+}
+
+void OverviewWindow::showBillRows(std::string calls, std::string units, std::string difference,
+                                  std::string amount) {
+    setRow(overviewListedCallsId, {"Gespräche laut Liste:"_cp1252, std::move(calls)});
+    setRow(overviewListedUnitsId, {"Einheiten laut Liste:", std::move(units)});
+    setRow(overviewDifferenceId, {"Unterschied:", std::move(difference), std::move(amount)});
 }
 
 void OverviewWindow::copyToClipboard() {
@@ -401,10 +215,14 @@ void OverviewWindow::copyToClipboard() {
 
 void OverviewWindow::setText(int id, const std::string& text) {
     for (const auto& control : controls_)
-        if (control->id() == id) {
-            control->setCaption(text);
-            return;
-        }
+        if (control->id() == id)
+            return control->setCaption(text);
+}
+
+void OverviewWindow::setRow(int id, const std::vector<std::string>& cells) {
+    for (const auto& control : controls_)
+        if (auto* row = dynamic_cast<FigureRow*>(control.get()); row && row->id() == id)
+            return row->setCells(cells);
 }
 
 bool OverviewWindow::editHasFocus() const {

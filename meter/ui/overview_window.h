@@ -3,6 +3,7 @@
 #include "meter/overview/bill_entry.h"
 #include "meter/overview/call_overview.h"
 #include "meter/overview/chart_layout.h"
+#include "meter/ui/figure_row.h"
 #include "meter/ui/overview_chart.h"
 #include "meter/ui/overview_controls.h"
 #include "toolkit/toolkit.h"
@@ -42,7 +43,10 @@ protected:
 
 private:
     // A static text; id 0 for a label that keeps its text.
-    toolkit::StaticText& addText(int id, std::string caption, int x, int y, int width);
+    toolkit::StaticText& addText(int id, std::string caption, int x, int y, int width,
+                                 int height = 18);
+    FigureRow& addRow(int id, int x, int y, int width, std::vector<int> columns,
+                      std::size_t firstDrawnCell = 0);
     toolkit::PushButton& addButton(int id, std::string caption, int x, int y, int width,
                                    toolkit::ButtonKind kind = toolkit::ButtonKind::Plain);
     toolkit::Edit& addEdit(int id, int x, int y, int width);
@@ -58,8 +62,11 @@ private:
     void checkBill();
     void showBillFigures();
     void clearBillFigures();
+    void showBillRows(std::string calls, std::string units, std::string difference,
+                      std::string amount);
     void copyToClipboard();
     void setText(int id, const std::string& text);
+    void setRow(int id, const std::vector<std::string>& cells);
     bool editHasFocus() const;
 
     CallOverview overview_;
@@ -78,6 +85,9 @@ private:
     toolkit::Edit* unitsEdit_ = nullptr;
     int nextLabelId_ = overviewFirstLabelId;
 };
+
+// The first cell of the month detail's row: the area, the day type or the time band.
+std::string detailRowLabel(int row);
 
 // The overview window that `owner` has open, or nullptr.
 OverviewWindow* overviewOwnedBy(const toolkit::Window& owner);

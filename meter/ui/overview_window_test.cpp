@@ -73,26 +73,27 @@ OverviewWindow& openOverview(CallListWindow& list) {
     return *overview;
 }
 
-// The cells of a row of the year table, calls to Fern.
-std::vector<std::string> yearRow(OverviewWindow& overview, int row) {
-    std::vector<std::string> cells;
-    for (int column = 0; column < overviewYearColumnCount; ++column)
-        cells.push_back(text(overview, overviewYearCellId(row, column)));
+// The cells of a row: the caption of its control, taken apart at the tabs.
+std::vector<std::string> row(OverviewWindow& overview, int id) {
+    return cellsOf(text(overview, id));
+}
+
+// The figures of a row of the year table, calls to Fern, without the month's name.
+std::vector<std::string> yearRow(OverviewWindow& overview, int month) {
+    std::vector<std::string> cells = row(overview, overviewYearRowId(month));
+    cells.erase(cells.begin());
     return cells;
 }
 
-std::vector<std::string> detailRow(OverviewWindow& overview, int row) {
-    std::vector<std::string> cells;
-    for (int column = 0; column < overviewDetailColumnCount; ++column)
-        cells.push_back(text(overview, overviewDetailCellId(row, column)));
+// The figures of a row of the month detail, without its name.
+std::vector<std::string> detailRow(OverviewWindow& overview, int detailRow) {
+    std::vector<std::string> cells = row(overview, overviewDetailRowId(detailRow));
+    cells.erase(cells.begin());
     return cells;
 }
 
 std::vector<std::string> dearestRow(OverviewWindow& overview, int rank) {
-    std::vector<std::string> cells;
-    for (int column = 0; column < overviewDearestColumnCount; ++column)
-        cells.push_back(text(overview, overviewDearestCellId(rank, column)));
-    return cells;
+    return row(overview, overviewDearestRowId(rank));
 }
 
 using Cells = std::vector<std::string>;
@@ -217,10 +218,9 @@ TEST(OverviewWindow, TheBillCheckComparesThePeriodAndSaysWhatIsWrong) {
         OverviewWindow& overview = openOverview(openList(meter, fourYears()));
         typeBill(overview, "01.01.1997", "31.3.97", "50");
         headless::pressKey(overview, headless::keyReturn); // in the units edit: Prüfen
-        EXPECT_EQ(text(overview, overviewListedCallsId), "3");
-        EXPECT_EQ(text(overview, overviewListedUnitsId), "47");
-        EXPECT_EQ(text(overview, overviewDifferenceUnitsId), "+3");
-        EXPECT_EQ(text(overview, overviewDifferenceAmountId), "DM +0,36");
+        EXPECT_EQ(text(overview, overviewListedCallsId), "Gespräche laut Liste:\t3"_cp1252);
+        EXPECT_EQ(text(overview, overviewListedUnitsId), "Einheiten laut Liste:\t47");
+        EXPECT_EQ(text(overview, overviewDifferenceId), "Unterschied:\t+3\tDM +0,36");
         EXPECT_EQ(text(overview, overviewVerdictId),
                   "Die Rechnung berechnet 3 Einheiten (DM 0,36) mehr als die Liste.");
         EXPECT_TRUE(headless::messageBoxes().empty());
@@ -232,9 +232,10 @@ TEST(OverviewWindow, TheBillCheckComparesThePeriodAndSaysWhatIsWrong) {
         EXPECT_EQ(headless::messageBoxes()[0].text,
                   "„31.02.1997“ ist kein gültiges Datum. Bitte geben Sie den ersten Tag der "
                   "Rechnung als TT.MM.JJJJ ein, zum Beispiel 01.01.1997."_cp1252);
-        for (int id : {overviewListedCallsId, overviewListedUnitsId, overviewDifferenceUnitsId,
-                       overviewDifferenceAmountId, overviewVerdictId})
-            EXPECT_EQ(text(overview, id), "") << "nothing but the message, " << id;
+        EXPECT_EQ(text(overview, overviewListedUnitsId), "Einheiten laut Liste:\t")
+            << "nothing but the message";
+        EXPECT_EQ(text(overview, overviewDifferenceId), "Unterschied:\t\t");
+        EXPECT_EQ(text(overview, overviewVerdictId), "");
     });
 }
 
@@ -309,6 +310,30 @@ TEST(OverviewWindow, TheChartStacksEachMonthsAreasWithItsAmountAbove) {
                                    [&](const auto& t) { return t.text == legend; }),
                       texts.end())
                 << legend;
+    });
+}
+
+TEST(OverviewWindow, ARowDrawsEachFigureAtItsColumnBesideItsMonthsButton) {
+    runMeter({}, [](MeterScene& meter) {
+        OverviewWindow& overview = openOverview(openList(meter, fourYears()));
+        toolkit::Control& february = control(overview, overviewYearRowId(1));
+        EXPECT_GE(february.attributes().x,
+                  control(overview, overviewMonthButtonId(2)).attributes().x +
+                      control(overview, overviewMonthButtonId(2)).attributes().width)
+            << "the row leaves its month's button alone";
+        headless::clearTextRecords(february);
+        headless::repaint(february);
+        std::vector<std::pair<int, std::string>> drawn;
+        for (const headless::TextRecord& record : headless::textRecords(february))
+            drawn.emplace_back(record.x, record.text);
+        EXPECT_EQ(drawn, (std::vector<std::pair<int, std::string>>{{0, "1"},
+                                                                   {48, "0:30:00"},
+                                                                   {123, "134"},
+                                                                   {195, "16,08"},
+                                                                   {265, "0,00"},
+                                                                   {335, "0,00"},
+                                                                   {411, "16,08"},
+                                                                   {491, "0,00"}}));
     });
 }
 

@@ -13,6 +13,26 @@ public:
     PushButton closeButton{this, 903, "Schließen"_cp1252, 120, 230, 100, 25};
 };
 
+// A drawn text that writes its caption after a label of its own.
+class CaptionRow : public DrawnText {
+public:
+    CaptionRow(Window* parent) : DrawnText(parent, 905, "Januar\t3", 10, 160, 200, 20) {}
+    int paints = 0;
+
+protected:
+    void paintHook(Surface& surface) override {
+        ++paints;
+        surface.textOut(2, 1, "Zeile:");
+        surface.textOut(60, 1, caption());
+    }
+};
+
+class RowWindow : public ProbeWindow {
+public:
+    RowWindow() : ProbeWindow(nullptr, "Zeilen") {}
+    CaptionRow row{this};
+};
+
 constexpr Colour blue{91, 155, 213};
 constexpr Colour amber{255, 192, 0};
 constexpr Colour grey{160, 160, 160};
@@ -101,6 +121,19 @@ TEST_F(DrawingTest, AltAndTheAccessLetterPressTheButton) {
     window.overview.setEnabled(false);
     probe().pressKey(window, letterKey('B'), KeyModifier::Alt);
     EXPECT_TRUE(window.heard.empty()) << "a disabled button takes no access key";
+}
+
+TEST_F(DrawingTest, ADrawnTextDrawsItselfAndReadsAsItsCaption) {
+    auto& window = open<RowWindow>();
+    EXPECT_EQ(probe().shownCaption(window.row), "Januar\t3");
+    probe().repaint(window.row);
+    EXPECT_GT(window.row.paints, 0);
+    EXPECT_TRUE(probe().showsText(window.row, 2, 1, "Zeile:", 6, true));
+    window.row.setCaption("März 147,60"_cp1252);
+    probe().repaint(window.row);
+    EXPECT_EQ(probe().shownCaption(window.row), "März 147,60"_cp1252);
+    EXPECT_TRUE(probe().showsText(window.row, 60, 1, "März 147,60"_cp1252, 11, true));
+    EXPECT_FALSE(probe().shownFocused(window.row));
 }
 
 } // namespace

@@ -56,6 +56,8 @@ ControlClass controlClass(ControlKind kind) {
         return {L"Button", BS_AUTOCHECKBOX};
     case ControlKind::StaticText:
         return {L"Static", SS_LEFT};
+    case ControlKind::DrawnText:
+        return {L"Static", SS_OWNERDRAW};
     case ControlKind::Edit:
         return {L"Edit", ES_LEFT | ES_AUTOHSCROLL};
     }

@@ -149,8 +149,8 @@ CallRecord typedCall() {
             60};
 }
 
-// Every figure the overview of the list in the file shows, as its controls hold them: the
-// newest year's table and the detail of each of its months.
+// Every figure the overview of the list in the file shows, as its controls hold them (a row of
+// figures in each): the newest year's table and the detail of each of its months.
 std::vector<std::string> overviewFiguresFor(const fs::path& file) {
     std::vector<std::string> figures;
     runMeter({}, [&](MeterScene& meter) {
@@ -165,17 +165,14 @@ std::vector<std::string> overviewFiguresFor(const fs::path& file) {
         };
         collect(overviewYearTextId);
         for (int row = 0; row <= overviewTotalRow; ++row)
-            for (int column = 0; column < overviewYearColumnCount; ++column)
-                collect(overviewYearCellId(row, column));
+            collect(overviewYearRowId(row));
         for (int month = 1; month <= 12; ++month) {
             headless::click(*toolkit::findControl(*overview, overviewMonthButtonId(month)));
             collect(overviewMonthTitleId);
             for (int row = 0; row < overviewDetailRowCount; ++row)
-                for (int column = 0; column < overviewDetailColumnCount; ++column)
-                    collect(overviewDetailCellId(row, column));
+                collect(overviewDetailRowId(row));
             for (int rank = 0; rank < 5; ++rank)
-                for (int column = 0; column < overviewDearestColumnCount; ++column)
-                    collect(overviewDearestCellId(rank, column));
+                collect(overviewDearestRowId(rank));
         }
     });
     return figures;
