@@ -61,6 +61,9 @@ public:
     }
     // Asks the platform for a repaint of the whole client area.
     void invalidate();
+    // Asks for a repaint of that part of the client area only: the controls outside it are
+    // not drawn again.
+    void invalidate(const Rect& area);
 
     void show(ShowMode mode);
     void showWithoutActivating() { show(ShowMode::NoActivate); }

@@ -56,6 +56,8 @@ ControlClass controlClass(ControlKind kind) {
         return {L"Button", BS_AUTOCHECKBOX};
     case ControlKind::StaticText:
         return {L"Static", SS_LEFT};
+    case ControlKind::DrawnText:
+        return {L"Static", SS_OWNERDRAW};
     case ControlKind::Edit:
         return {L"Edit", ES_LEFT | ES_AUTOHSCROLL};
     }
@@ -261,6 +263,12 @@ void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
 void Window::invalidate() {
     if (native_->handle)
         InvalidateRect(native_->handle, nullptr, TRUE);
+}
+
+void Window::invalidate(const Rect& area) {
+    RECT rect{area.x, area.y, area.x + area.width, area.y + area.height};
+    if (native_->handle)
+        InvalidateRect(native_->handle, &rect, TRUE);
 }
 
 void Window::show(ShowMode mode) {

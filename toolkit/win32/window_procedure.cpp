@@ -122,6 +122,18 @@ HWND windowForClick(Window& window) {
     return handle && IsWindowVisible(handle) && IsWindowEnabled(handle) ? handle : nullptr;
 }
 
+// A drawn text's paint hook draws on the control's own device context, on white.
+bool drawControl(Window& window, const DRAWITEMSTRUCT& item) {
+    Control* control = findControl(window, static_cast<int>(item.CtlID));
+    if (!control || control->kind() != ControlKind::DrawnText)
+        return false;
+    FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DispatchScope scope(window, true);
+    DcSurface surface(item.hDC);
+    WindowAccess::paintHook(*control, surface);
+    return true;
+}
+
 void handlePaint(Window& window, HWND handle) {
     DispatchScope scope(window, true); // ends after EndPaint: a delayed destroy runs then
     PaintDc paint(handle);
@@ -137,6 +149,10 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
     case WM_COMMAND:
         handleCommand(window, wParam, lParam);
         return 0;
+    case WM_DRAWITEM:
+        if (drawControl(window, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
+            return TRUE;
+        break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         if (LRESULT brush = controlColour(handle, reinterpret_cast<HDC>(wParam)))
