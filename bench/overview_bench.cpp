@@ -4,6 +4,7 @@
 #include "bench/largest_call_list.h"
 #include "meter/overview/call_overview.h"
 #include "meter/overview/chart_layout.h"
+#include "meter/session/counted_allocations.h"
 #include "meter/tariff/calendar.h"
 #include "meter/ui/overview_chart.h"
 #include "meter/ui/overview_window.h"
@@ -14,36 +15,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace {
-long allocations = 0;
-
-void* countedAllocation(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedAllocation(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAllocation(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -128,12 +99,12 @@ void BM_ChartRepaint(benchmark::State& state) {
     const ChartLayout chart = window->chart();
     const ChartLabels labels = chartLabels(chart);
     NullSurface surface;
-    const long before = allocations;
+    const long before = allocationCount();
     for (auto _ : state)
         drawChart(surface, chart, labels);
     benchmark::DoNotOptimize(surface.characters);
     state.counters["allocations per repaint"] = benchmark::Counter(
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
     owner->close();
 }
 BENCHMARK(BM_ChartRepaint);
