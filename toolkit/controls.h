@@ -6,7 +6,15 @@
 
 namespace toolkit {
 
-enum class ControlKind { PushButton, DefaultPushButton, GroupBox, CheckBox, StaticText, Edit };
+enum class ControlKind {
+    PushButton,
+    DefaultPushButton,
+    GroupBox,
+    CheckBox,
+    StaticText,
+    Edit,
+    DrawnText
+};
 
 // A child control of a window, identified by its control identifier. Position and size in
 // pixels of the parent's client area. Created with its parent.
@@ -64,6 +72,14 @@ private:
 class StaticText : public Control {
 public:
     StaticText(Window* parent, int id, std::string caption, int x, int y, int width, int height);
+};
+
+// A text that its own paint hook draws (child, visible, group); takes no input. Its caption is
+// what a screen reader reads of it, and setting the caption draws it again. For many figures in
+// a few controls: each control costs the platform a window.
+class DrawnText : public Control {
+public:
+    DrawnText(Window* parent, int id, std::string caption, int x, int y, int width, int height);
 };
 
 // A single-line edit (child, visible, group, tab stop, border, automatic horizontal scrolling,

@@ -2,6 +2,8 @@
 #include "meter/ui/call_list_window.h"
 #include "meter/ui/call_meter_window.h"
 #include "meter/ui/information_window.h"
+#include "meter/ui/overview_window.h"
+#include "toolkit/common/window_access.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
 #include "toolkit/win32/handle.h"
@@ -42,6 +44,10 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
         std::make_unique<CallListWindow>(main, "Liste", u"liste.csv", std::vector<CallRecord>{}));
     ASSERT_NE(list, nullptr);
     expectAllCaptionsFit(*list, "call list window");
+    clickNow(*toolkit::findControl(*list, callListOverviewButtonId));
+    OverviewWindow* overview = overviewOwnedBy(*list);
+    ASSERT_NE(overview, nullptr);
+    expectAllCaptionsFit(*overview, "overview window");
 
     // The help index with the topics of the real help file, and each topic's own window.
     ASSERT_TRUE(toolkit::showHelpIndex(*main, PLAUDRIX_HELP_FILE_PATH));

@@ -33,6 +33,11 @@ CheckBox::CheckBox(Window* parent, int id, std::string caption, int x, int y, in
     : Control(parent, ControlKind::CheckBox, id, std::move(caption), x, y, width, height,
               Style::TabStop) {}
 
+DrawnText::DrawnText(Window* parent, int id, std::string caption, int x, int y, int width,
+                     int height)
+    : Control(parent, ControlKind::DrawnText, id, std::move(caption), x, y, width, height,
+              Style::Child | Style::Visible | Style::Group) {}
+
 StaticText::StaticText(Window* parent, int id, std::string caption, int x, int y, int width,
                        int height)
     : Control(parent, ControlKind::StaticText, id, std::move(caption), x, y, width, height,

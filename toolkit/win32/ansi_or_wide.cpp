@@ -150,6 +150,11 @@ LRESULT sendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
                            : SendMessageW(handle, message, wParam, lParam);
 }
 
+bool postMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    return (ansiFunctions() ? PostMessageA(handle, message, wParam, lParam)
+                            : PostMessageW(handle, message, wParam, lParam)) != 0;
+}
+
 LRESULT defaultProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     return ansiFunctions() ? DefWindowProcA(handle, message, wParam, lParam)
                            : DefWindowProcW(handle, message, wParam, lParam);

@@ -49,6 +49,7 @@ HMODULE loadSystemLibrary(const std::string& name);
 HMODULE loadSystemLibraryByPath(const std::string& name);
 
 LRESULT sendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+bool postMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT defaultProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 bool getMessage(MSG& message);
 void dispatchMessage(const MSG& message);

@@ -8,12 +8,16 @@
 
 namespace toolkit::win32 {
 
-// Draws Windows-1252 texts on a device context with its default font, black on white.
+// Draws Windows-1252 texts on a device context with its default font, black on white, and
+// filled rectangles and lines in colours; each brush and pen lives for one call.
 class DcSurface : public Surface {
 public:
     explicit DcSurface(HDC dc);
     using Surface::textOut;
     void textOut(int x, int y, const char* text, int count) override;
+    void alignedTextOut(int x, int y, std::string_view text, TextAlign align) override;
+    void fillRect(const Rect& rect, Colour colour, Hatch hatch) override;
+    void line(int x1, int y1, int x2, int y2, Colour colour) override;
 
 private:
     HDC dc_;

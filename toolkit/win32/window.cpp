@@ -57,6 +57,8 @@ ControlClass controlClass(ControlKind kind) {
         return {"Button", BS_AUTOCHECKBOX};
     case ControlKind::StaticText:
         return {"Static", SS_LEFT};
+    case ControlKind::DrawnText:
+        return {"Static", SS_OWNERDRAW};
     case ControlKind::Edit:
         return {"Edit", ES_LEFT | ES_AUTOHSCROLL};
     }
@@ -252,6 +254,12 @@ void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
 void Window::invalidate() {
     if (native_->handle)
         InvalidateRect(native_->handle, nullptr, TRUE);
+}
+
+void Window::invalidate(const Rect& area) {
+    RECT rect{area.x, area.y, area.x + area.width, area.y + area.height};
+    if (native_->handle)
+        InvalidateRect(native_->handle, &rect, TRUE);
 }
 
 void Window::show(ShowMode mode) {
