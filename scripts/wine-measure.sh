@@ -58,7 +58,7 @@ cat >"$project/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(trivial C CXX)
 set(PLAUDRIX_WIN32 ON)
-include($repo/cmake/PlaudrixWin64.cmake)
+include($repo/cmake/PlaudrixWin32.cmake)
 include($repo/cmake/PlaudrixTesting.cmake)
 include_directories($repo)
 add_subdirectory($repo/rig rig)
