@@ -5,6 +5,7 @@
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
+#include "meter/texts/texts.h"
 #include "meter/ui/call_list_window.h"
 #include "meter/ui/meter_resources.h"
 #include "text/cp1252.h"
@@ -141,8 +142,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     GetLocalTime(&today);
     EXPECT_EQ(call.startDate.year, today.wYear);
     EXPECT_EQ(call.area, TariffArea::City);
-    std::string rowAmount = "DM " + formatListAmount(call.amountPfennig);
-    std::replace(rowAmount.begin(), rowAmount.end(), ',', '.');
+    const std::string rowAmount(formatPfennigText(call.amountPfennig).view());
     EXPECT_EQ(cp1252::toWide(rowAmount), amount) << "the row holds the amount on display";
 
     // The same call again: the dialog suggests the list, and nothing is appended twice.

@@ -1,24 +1,6 @@
 #include "meter/calllist/call_list_format.h"
 
-namespace {
-
-void appendTwoDigits(std::string& out, unsigned value) {
-    out += static_cast<char>('0' + value / 10 % 10);
-    out += static_cast<char>('0' + value % 10);
-}
-
-void appendNumber(std::string& out, std::uint64_t value) {
-    char digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0)
-        out += digits[--count];
-}
-
-} // namespace
+#include "text/decimal.h"
 
 std::string_view dayTypeName(DayType type) {
     return type == DayType::Weekend ? "Samstag/Sonntag/Feiertag" : "Werktag";
@@ -65,19 +47,20 @@ std::string formatListClock(const ClockReading& clock) {
 
 std::string formatListNumber(std::uint64_t value) {
     std::string text;
-    appendNumber(text, value);
+    appendDecimal(text, value);
+    return text;
+}
+
+std::string formatCount(std::uint64_t count, std::string_view one, std::string_view many) {
+    std::string text = formatListNumber(count);
+    text += ' ';
+    text += count == 1 ? one : many;
     return text;
 }
 
 std::string formatListAmount(std::int64_t pfennig) {
     std::string text;
-    if (pfennig < 0)
-        text += '-';
-    std::uint64_t magnitude = pfennig < 0 ? 0u - static_cast<std::uint64_t>(pfennig)
-                                          : static_cast<std::uint64_t>(pfennig);
-    appendNumber(text, magnitude / 100);
-    text += ',';
-    appendTwoDigits(text, static_cast<unsigned>(magnitude % 100));
+    appendPfennig(text, pfennig, ',');
     return text;
 }
 
@@ -103,7 +86,7 @@ std::string formatCallRow(const CallRecord& record, std::string_view lineEnd) {
     row += ';';
     row += areaName(record.area);
     row += ';';
-    appendNumber(row, static_cast<std::uint64_t>(record.chargedUnits));
+    appendDecimal(row, static_cast<std::uint64_t>(record.chargedUnits));
     row += ';';
     row += formatListAmount(record.amountPfennig);
     row += lineEnd;

@@ -48,6 +48,9 @@ std::string formatListClock(const ClockReading& clock);
 // A whole number in decimal digits.
 std::string formatListNumber(std::uint64_t value);
 
+// A count with its noun, singular for one: "1 Einheit", "0 Einheiten", "2 Einheiten".
+std::string formatCount(std::uint64_t count, std::string_view one, std::string_view many);
+
 // The amount in DM with a decimal comma and two decimals: 132 gives "1,32".
 std::string formatListAmount(std::int64_t pfennig);
 

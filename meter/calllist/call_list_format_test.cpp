@@ -39,7 +39,7 @@ TEST(CallListFormat, AmountsWithDecimalCommaAndTwoDecimals) {
         const char* text;
     } cases[] = {{0, "0,00"},     {12, "0,12"},      {132, "1,32"},
                  {2400, "24,00"}, {12540, "125,40"}, {11999988, "119999,88"},
-                 {-144, "-1,44"}};
+                 {-144, "-1,44"}, {-5, "-0,05"}};
     for (const Case& c : cases)
         EXPECT_EQ(formatListAmount(c.pfennig), c.text) << c.pfennig;
 }

@@ -129,10 +129,10 @@ std::optional<std::int64_t> parseAmount(std::string_view text) {
 }
 
 std::string mismatchReason(const CallRecord& record) {
-    std::string units = formatListNumber(static_cast<std::uint64_t>(record.chargedUnits));
+    const auto count = static_cast<std::uint64_t>(record.chargedUnits);
     return joinText({"Der Betrag ", formatListAmount(record.amountPfennig),
-                     " DM paßt nicht zu "_cp1252, units, " Einheiten (", units, " × "_cp1252,
-                     formatListAmount(pfennigPerUnit),
+                     " DM paßt nicht zu "_cp1252, formatCount(count, "Einheit", "Einheiten"), " (",
+                     formatListNumber(count), " × "_cp1252, formatListAmount(pfennigPerUnit),
                      " DM = ", formatListAmount(record.chargedUnits * pfennigPerUnit), " DM)."});
 }
 

@@ -197,6 +197,8 @@ TEST(CallListReader, NamesTheFaultOfABadRow) {
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;DM 0,48", "Dezimalkomma"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,60",
          "Der Betrag 0,60 DM paßt nicht zu 4 Einheiten (4 × 0,12 DM = 0,48 DM)."_cp1252},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;1;0,60",
+         "Der Betrag 0,60 DM paßt nicht zu 1 Einheit (1 × 0,12 DM = 0,12 DM)."_cp1252},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\t", "Steuerzeichen"},
         {std::string("06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,4") + '\0',
          "Steuerzeichen"},

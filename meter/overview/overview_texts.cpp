@@ -132,7 +132,7 @@ std::string billVerdict(const BillComparison& comparison) {
         return "Rechnung und Liste stimmen überein."_cp1252;
     const std::uint64_t units = magnitude(comparison.differenceUnits);
     const std::string howMuch = joinText(
-        {formatListNumber(units), units == 1 ? " Einheit (DM " : " Einheiten (DM ",
+        {formatCount(units, "Einheit", "Einheiten"), " (DM ",
          formatListAmount(static_cast<std::int64_t>(magnitude(comparison.differencePfennig))),
          ")"});
     if (comparison.differenceUnits > 0)

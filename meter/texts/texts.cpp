@@ -1,5 +1,7 @@
 #include "meter/texts/texts.h"
 
+#include "text/decimal.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -7,31 +9,19 @@ namespace {
 
 constexpr std::string_view productName = "Plaudrix";
 
-// Decimal digits of an unsigned value, without leading zeros ("0" for zero).
-template <std::size_t Capacity, typename Unsigned>
-void appendNumber(FixedText<Capacity>& text, Unsigned value) {
-    char digits[24];
-    std::size_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0)
-        text.append(std::string_view(&digits[--count], 1));
-}
-
 FixedText<4> numberText(std::uint16_t value) {
     FixedText<4> text;
-    appendNumber(text, value);
+    appendDecimal(text, value);
     return text;
 }
 
-// A one-digit number gets a "0" in front of it.
+// A one-digit number gets a "0" in front of it; a larger one shows its digits.
 FixedText<4> twoDigitText(std::uint16_t value) {
     FixedText<4> text;
-    if (value < 10)
-        text.append("0");
-    appendNumber(text, value);
+    if (value < 100)
+        appendTwoDigits(text, value);
+    else
+        appendDecimal(text, value);
     return text;
 }
 
@@ -72,17 +62,12 @@ std::array<TextPiece, 5> formatTimeText(const ClockReading& time) {
 }
 
 ShortText formatAmountText(double amount) {
-    std::int64_t pfennig = pfennigOf(amount);
-    std::uint64_t magnitude =
-        pfennig < 0 ? static_cast<std::uint64_t>(-pfennig) : static_cast<std::uint64_t>(pfennig);
+    return formatPfennigText(pfennigOf(amount));
+}
+
+ShortText formatPfennigText(std::int64_t pfennig) {
     ShortText text("DM ");
-    if (pfennig < 0)
-        text.append("-");
-    appendNumber(text, magnitude / 100);
-    text.append(".");
-    std::uint64_t cents = magnitude % 100;
-    text.append(std::string_view(&"0123456789"[cents / 10], 1));
-    text.append(std::string_view(&"0123456789"[cents % 10], 1));
+    appendPfennig(text, pfennig, '.');
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "meter/texts/fixed_text.h"
 
 #include <array>
+#include <cstdint>
 
 // The amount text and the captions: at most 20 characters.
 using ShortText = FixedText<20>;
@@ -30,6 +31,9 @@ std::array<TextPiece, 5> formatTimeText(const ClockReading& time);
 
 // "DM " and the amount with two decimals, cut to 20 characters.
 ShortText formatAmountText(double amount);
+
+// The same for a whole number of Pfennig: 12 gives "DM 0.12", as the meter shows amounts.
+ShortText formatPfennigText(std::int64_t pfennig);
 
 // The caption while a call runs: "Plaudrix  " and the amount text, cut to 20.
 ShortText runningCaption(double amount);

@@ -255,7 +255,7 @@ TEST_F(CallListCommandsTest, OpenShowsTheListInAWindowOfItsOwnWithItsTotal) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Mo, 06.01.1997 09:05:07"), texts.end());
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Sa, 11.01.1997 10:10:00"), texts.end());
         EXPECT_NE(std::find(texts.begin(), texts.end(),
-                            "Summe: 2 Gespräche, 37 Einheiten, DM 4,44"_cp1252),
+                            "Summe: 2 Gespräche, 37 Einheiten, DM 4.44"_cp1252),
                   texts.end());
 
         EXPECT_TRUE(Display::of(meter) == before) << "opening changes nothing of the call";
@@ -385,7 +385,7 @@ TEST_F(CallListCommandsTest, SpeichernShowsTheNewCallInTheWindowsOfThatList) {
         ASSERT_EQ(windows.size(), 3u);
         saveInto(meter, list);
         EXPECT_EQ(messageTexts(), "");
-        const std::string newTotals = "Summe: 2 Gespräche, 37 Einheiten, DM 4,44"_cp1252;
+        const std::string newTotals = "Summe: 2 Gespräche, 37 Einheiten, DM 4.44"_cp1252;
         for (CallListWindow* window : {windows[0], windows[2]}) {
             ASSERT_EQ(window->calls().size(), 2u);
             EXPECT_EQ(window->calls()[1].startClock, (ClockReading{9, 5, 7, 0}));

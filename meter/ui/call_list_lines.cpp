@@ -10,8 +10,9 @@ std::string dateAndTime(const CalendarReading& date, const ClockReading& clock) 
     return joinText({joinedText(formatDateText(date)).view(), " ", formatListClock(clock)});
 }
 
+// As the meter shows amounts, with a decimal point: the file keeps its comma.
 std::string dmText(std::int64_t pfennig) {
-    return "DM " + formatListAmount(pfennig);
+    return std::string(formatPfennigText(pfennig).view());
 }
 
 } // namespace
@@ -33,10 +34,10 @@ CallListLine callListLine(const CallRecord& record) {
 }
 
 std::string callListTotalsLine(const CallListTotals& totals) {
-    std::string_view calls = totals.calls == 1 ? " Gespräch, "_cp1252 : " Gespräche, "_cp1252;
-    return joinText({"Summe: ", formatListNumber(totals.calls), calls,
-                     formatListNumber(static_cast<std::uint64_t>(totals.units)), " Einheiten, ",
-                     dmText(totals.amountPfennig)});
+    return joinText({"Summe: ", formatCount(totals.calls, "Gespräch"_cp1252, "Gespräche"_cp1252),
+                     ", ",
+                     formatCount(static_cast<std::uint64_t>(totals.units), "Einheit", "Einheiten"),
+                     ", ", dmText(totals.amountPfennig)});
 }
 
 std::string callListPageLine(std::size_t page, std::size_t pageCount) {

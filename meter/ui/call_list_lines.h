@@ -15,10 +15,10 @@ using CallListLine = std::array<std::string, callListColumnCount>;
 const CallListLine& callListHeadings();
 
 // One call: "Mo, 06.01.1997 09:05:07", the stop the same way, the two day types
-// ("Werktag", "Sa/So/Ft"), the area, the units and "DM 0,48".
+// ("Werktag", "Sa/So/Ft"), the area, the units and "DM 0.48".
 CallListLine callListLine(const CallRecord& record);
 
-// "Summe: 3 Gespräche, 1230 Einheiten, DM 147,60" (singular for one call).
+// "Summe: 3 Gespräche, 1230 Einheiten, DM 147.60" (singular for one call).
 std::string callListTotalsLine(const CallListTotals& totals);
 
 // "Seite 2 von 5".

@@ -67,14 +67,16 @@ TEST(CallListLines, ACallInSevenColumns) {
                        12540};
     EXPECT_EQ(callListLine(call),
               (CallListLine{"Mo, 06.01.1997 09:05:07", "Sa, 11.01.1997 00:10:00", "Werktag",
-                            "Sa/So/Ft", "Region 200", "1045", "DM 125,40"}));
+                            "Sa/So/Ft", "Region 200", "1045", "DM 125.40"}));
 }
 
 TEST(CallListLines, TotalsWithSingularAndPlural) {
-    EXPECT_EQ(callListTotalsLine({0, 0, 0}), "Summe: 0 Gespräche, 0 Einheiten, DM 0,00"_cp1252);
-    EXPECT_EQ(callListTotalsLine({1, 4, 48}), "Summe: 1 Gespräch, 4 Einheiten, DM 0,48"_cp1252);
+    EXPECT_EQ(callListTotalsLine({0, 0, 0}), "Summe: 0 Gespräche, 0 Einheiten, DM 0.00"_cp1252);
+    EXPECT_EQ(callListTotalsLine({1, 4, 48}), "Summe: 1 Gespräch, 4 Einheiten, DM 0.48"_cp1252);
+    EXPECT_EQ(callListTotalsLine({1, 1, 12}), "Summe: 1 Gespräch, 1 Einheit, DM 0.12"_cp1252);
+    EXPECT_EQ(callListTotalsLine({2, 1, 12}), "Summe: 2 Gespräche, 1 Einheit, DM 0.12"_cp1252);
     EXPECT_EQ(callListTotalsLine({45000, 44999955000, 539999460000}),
-              "Summe: 45000 Gespräche, 44999955000 Einheiten, DM 5399994600,00"_cp1252);
+              "Summe: 45000 Gespräche, 44999955000 Einheiten, DM 5399994600.00"_cp1252);
 }
 
 TEST(CallListWindow, DrawsHeadingsOneLinePerCallAndTheTotalsBelow) {
@@ -96,7 +98,7 @@ TEST(CallListWindow, DrawsHeadingsOneLinePerCallAndTheTotalsBelow) {
         for (const auto& cells :
              {row(35, callListLine(numberedCall(0))), row(53, callListLine(numberedCall(1)))})
             expected.insert(expected.end(), cells.begin(), cells.end());
-        std::string totals = "Summe: 2 Gespräche, 3 Einheiten, DM 0,36"_cp1252;
+        std::string totals = "Summe: 2 Gespräche, 3 Einheiten, DM 0.36"_cp1252;
         expected.push_back({10, 335, totals, static_cast<int>(totals.size()), true});
         expected.push_back({10, 357, "Seite 1 von 1", 13, true});
         EXPECT_EQ(records, expected);
@@ -107,7 +109,7 @@ TEST(CallListWindow, AnEmptyListSaysSoAndTotalsNothing) {
     runMeter({}, [](MeterScene& meter) {
         std::vector<std::string> texts = paintedTexts(openWindow(meter, {}));
         EXPECT_TRUE(hasText(texts, "Die Liste enthält noch keine Gespräche."_cp1252));
-        EXPECT_TRUE(hasText(texts, "Summe: 0 Gespräche, 0 Einheiten, DM 0,00"_cp1252));
+        EXPECT_TRUE(hasText(texts, "Summe: 0 Gespräche, 0 Einheiten, DM 0.00"_cp1252));
     });
 }
 
@@ -199,7 +201,7 @@ TEST(CallListWindow, ShowsTheCallsItIsGivenOnTheLastPage) {
         window.showCalls(numberedCalls(33));
         expectPage(window, 2, 3, "a call more");
         EXPECT_TRUE(
-            hasText(paintedTexts(window), "Summe: 33 Gespräche, 561 Einheiten, DM 67,32"_cp1252));
+            hasText(paintedTexts(window), "Summe: 33 Gespräche, 561 Einheiten, DM 67.32"_cp1252));
         window.showCalls({});
         EXPECT_EQ(window.page(), 0u);
         EXPECT_TRUE(hasText(paintedTexts(window), callListEmptyLine()));

@@ -240,13 +240,15 @@ void CallMeterWindow::showIdleCaption() {
     setCaption(std::string(idleCaption().view()));
 }
 
-// A timer that cannot be started leaves the call without an amount: the user is told.
+// A timer that cannot be started leaves the running call without its amount; Stop still
+// prices it, and the user is told so.
 void CallMeterWindow::startMeterTimer() {
     if (!setTimer(ID_METER_TIMER, meterTimerPeriodMs))
         toolkit::messageBox(*this,
-                            "Der Zeitgeber konnte nicht gestartet werden: Der Betrag wird "
-                            "nicht angezeigt. Bitte Stop drücken und das Gespräch erneut "
-                            "starten."_cp1252,
+                            "Der Zeitgeber konnte nicht gestartet werden: Während des "
+                            "Gesprächs zeigt Plaudrix den Betrag nicht laufend an. Das "
+                            "Gespräch wird trotzdem gemessen; nach Stop stehen Stopzeit und "
+                            "Betrag im Fenster."_cp1252,
                             idleCaption().view());
 }
 

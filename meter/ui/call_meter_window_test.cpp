@@ -435,14 +435,24 @@ TEST(CallMeterWindow, TheAreaByKeyboard) {
     });
 }
 
-TEST(CallMeterWindow, ATimerThatCannotStartIsReported) {
-    runMeter(at(monday, 9, 0, 0), [&](MeterScene& meter) {
+TEST(CallMeterWindow, ATimerThatCannotStartIsReportedAndStopStillPricesTheCall) {
+    TestTime now = at(monday, 9, 0, 0);
+    runMeter(now, [&](MeterScene& meter) {
         headless::refuseTimers(true);
         meter.click(ID_START_BUTTON);
         ASSERT_EQ(headless::messageBoxes().size(), 1u);
         EXPECT_EQ(headless::messageBoxes()[0].owner, &meter.window);
         EXPECT_NE(headless::messageBoxes()[0].text.find("Zeitgeber"), std::string::npos);
+        EXPECT_NE(headless::messageBoxes()[0].text.find("nach Stop"), std::string::npos);
         headless::refuseTimers(false);
+
+        now.clock = {9, 3, 0, 0};
+        meter.click(ID_STOP_BUTTON);
+        EXPECT_EQ(formatAmountText(meter.window.session().amount()).view(), "DM 0.36");
+        headless::clearTextRecords(meter.window);
+        headless::repaint(meter.window);
+        const auto records = drawnTexts(meter.window);
+        EXPECT_NE(std::ranges::find(records, amountRecord("DM 0.36", true)), records.end());
     });
 }
 

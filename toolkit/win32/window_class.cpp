@@ -1,3 +1,4 @@
+#include "text/decimal.h"
 #include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/native.h"
 
@@ -25,17 +26,6 @@ HBRUSH classBackground(Background background) {
     return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
 }
 
-// A decimal number without std::to_string, which would bring the run-time's formatted printing
-// (about 20 KB) into the programs.
-std::string decimal(std::size_t number) {
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + number % 10));
-        number /= 10;
-    } while (number != 0);
-    return digits;
-}
-
 } // namespace
 
 HINSTANCE programInstance() {
@@ -47,7 +37,8 @@ const std::string* registeredClassName(const WindowClass& windowClass) {
     ClassKey key{windowClass.background, windowClass.icon, windowClass.cursor};
     if (auto it = registered.find(key); it != registered.end())
         return &it->second;
-    std::string name = "PlaudrixToolkitWindow" + decimal(registered.size() + 1);
+    std::string name = "PlaudrixToolkitWindow";
+    appendDecimal(name, registered.size() + 1);
     if (!registerClass(name, windowProcedure, classIcon(windowClass.icon),
                        classBackground(windowClass.background)))
         return nullptr;

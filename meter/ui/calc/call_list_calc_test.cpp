@@ -5,6 +5,7 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/calllist/call_list_totals.h"
+#include "meter/texts/texts.h"
 #include "meter/ui/calc/calc_driver.h"
 #include "meter/ui/call_list_lines.h"
 #include "meter/ui/call_list_test_support.h"
@@ -204,7 +205,8 @@ TEST_F(CallListInCalc, CalcSeesNumbersDatesAndTimesAndItsSumIsTheWindowsTotal) {
     EXPECT_EQ(sum, totals.amountPfennig);
     EXPECT_EQ(totalsShownFor(list), "Summe: 4 Gespräche, "_cp1252 +
                                         formatListNumber(static_cast<std::uint64_t>(totals.units)) +
-                                        " Einheiten, DM " + formatListAmount(sum));
+                                        " Einheiten, " +
+                                        std::string(formatPfennigText(sum).view()));
 }
 
 TEST_F(CallListInCalc, WhatCalcSavesBackIsReadWithTheSameCallsAndARowTypedInCalc) {
