@@ -1,10 +1,6 @@
 #include "meter/session/call_session.h"
 
-#include "meter/session/call_pricing.h"
-
-DayType dayTypeForWeekday(std::uint16_t dayOfWeek) {
-    return dayOfWeek == 0 || dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
-}
+#include "meter/tariff/call_pricing.h"
 
 namespace {
 

@@ -62,9 +62,6 @@ struct CallPricing {
     std::int32_t chargedUnits = 0;
 };
 
-// Sunday (0) and Saturday (6) give the weekend day type, every other value a workday.
-DayType dayTypeForWeekday(std::uint16_t dayOfWeek);
-
 // The one timed call of the meter and the rules by which it changes. The readings are shown
 // as the clock gave them; the call is priced on its CallTimeline, so a clock set during the
 // call changes neither the price of the time that passed nor the day it reached, and after a

@@ -681,11 +681,4 @@ TEST(CallSessionSummerTime, PricesEachSecondAtTheLocalTimeItHad) {
     }
 }
 
-TEST(DayTypeForWeekday, SaturdayAndSundayAreWeekendEverythingElseWorkday) {
-    for (std::uint16_t d : {0, 6})
-        EXPECT_EQ(dayTypeForWeekday(d), DayType::Weekend) << d;
-    for (std::uint16_t d : {1, 2, 3, 4, 5, 7, 100, 65535})
-        EXPECT_EQ(dayTypeForWeekday(d), DayType::Workday) << d;
-}
-
 } // namespace

@@ -1,42 +1,6 @@
 #include "meter/session/call_timeline.h"
 
-#include "meter/tariff/calendar.h"
-
 #include <algorithm>
-
-namespace {
-
-constexpr std::int64_t millisecondsPerSecond = 1000;
-constexpr std::int64_t millisecondsPerHundredth = 10;
-constexpr std::int64_t millisecondsPerHour = secondsPerHour * millisecondsPerSecond;
-constexpr std::int64_t millisecondsPerDay = secondsPerDay * millisecondsPerSecond;
-
-std::int64_t millisecondsOfDay(const ClockReading& clock) {
-    return secondsOfDay(clock) * millisecondsPerSecond +
-           clock.hundredths * millisecondsPerHundredth;
-}
-
-} // namespace
-
-CallMoment momentAt(std::int64_t milliseconds) {
-    std::int64_t day = milliseconds >= 0 ? milliseconds / millisecondsPerDay
-                                         : -((-milliseconds - 1) / millisecondsPerDay) - 1;
-    std::int64_t ofDay = milliseconds - day * millisecondsPerDay;
-    ClockReading clock{
-        static_cast<std::uint16_t>(ofDay / millisecondsPerHour),
-        static_cast<std::uint16_t>(ofDay % millisecondsPerHour / millisecondsPerMinute),
-        static_cast<std::uint16_t>(ofDay % millisecondsPerMinute / millisecondsPerSecond),
-        static_cast<std::uint16_t>(ofDay % millisecondsPerSecond / millisecondsPerHundredth)};
-    return {clock, dateOfDayNumber(day)};
-}
-
-std::optional<std::int64_t> momentMilliseconds(const ClockReading& clock,
-                                               const CalendarReading& date) {
-    std::optional<std::int64_t> day = dayNumber(date);
-    if (!day)
-        return std::nullopt;
-    return *day * millisecondsPerDay + millisecondsOfDay(clock);
-}
 
 void CallTimeline::begin(const CallMoment& start, TickCount ticks, std::int32_t zoneOffset) {
     lastMoment_ = momentMilliseconds(start.clock, start.date);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meter/tariff/readings.h"
+#include "meter/tariff/local_time.h"
 
 #include <array>
 #include <cstddef>
@@ -12,34 +12,10 @@
 // on, and no setting of the clock moves it.
 using TickCount = std::uint64_t;
 
-// A time of day with its date.
-struct CallMoment {
-    ClockReading clock;
-    CalendarReading date;
-};
-
-// A reading in milliseconds since 1 January 1970, 00:00 on the same clock; nothing when
-// the date is no date.
-std::optional<std::int64_t> momentMilliseconds(const ClockReading& clock,
-                                               const CalendarReading& date);
-
-// The time of day and date of a reading in milliseconds since 1 January 1970, 00:00; the
-// inverse of momentMilliseconds for the days of the years 1..9999.
-CallMoment momentAt(std::int64_t milliseconds);
-
 // The largest difference, in milliseconds, between how far the clock and the tick count
 // moved on from one reading to the next that still counts as the clock running on; and the
 // most by which the time of a call may differ from the tick count's over the whole call.
 inline constexpr std::int64_t clockStepTolerance = 1000;
-
-inline constexpr std::int64_t millisecondsPerMinute = 60 * 1000;
-
-// A stretch of local time that a call went through, [from, to) in milliseconds since
-// 1 January 1970 on the local clock.
-struct LocalStretch {
-    std::int64_t from = 0;
-    std::int64_t to = 0;
-};
 
 // The stretches a call keeps: one for each change of the zone's offset during it, and one.
 inline constexpr std::size_t maxLocalStretches = 8;

@@ -53,38 +53,16 @@ std::int64_t commonUnitDenominator() {
 
 CallCostResult computeCallCost(const ClockReading& start, const ClockReading& stop,
                                DayType startDayType, DayType stopDayType, TariffArea area) {
-    std::uint32_t stopHour = stop.hour < start.hour ? stop.hour + 24u : stop.hour;
-    std::uint32_t stopSeconds = secondsSinceMidnight(stopHour, stop.minute, stop.second);
-    std::uint32_t curHour = start.hour;
-    std::uint32_t curSeconds = secondsOfDay(start);
-    std::int64_t numerator = 0;
-    std::uint32_t dayOffset = 0;
-    DayType dayType = startDayType;
-
-    // At most the bands of the start day and of the following day; a reading with an
-    // hour beyond 23 cannot make the walk run on.
-    for (int i = 1, visited = 0; visited < 2 * bandCount; ++i, ++visited) {
-        if (i > bandCount) {
-            i = 1;
-            dayOffset = 24;
-        }
-        if (i == 1 && numerator > 0)
-            dayType = stopDayType;
-        const TimeBand timeBand = band(i);
-        std::uint32_t end = timeBand.endHour() + dayOffset;
-        if (end <= curHour)
-            continue;
-        if (end > stopHour) {
-            numerator +=
-                portionNumerator(std::int64_t{stopSeconds} - curSeconds, timeBand, dayType, area);
-            break;
-        }
-        numerator += portionNumerator(end * secondsPerHour - curSeconds, timeBand, dayType, area);
-        curHour = end;
-        curSeconds = end * secondsPerHour;
-    }
-
-    return callCostOf(numerator);
+    const std::uint32_t from = secondsOfDay(start);
+    const std::uint32_t to = secondsOfDay(stop);
+    if (stop.hour < start.hour)
+        return callCostOf(unitsNumeratorWithinDay(from, secondsPerDay, startDayType, area) +
+                          unitsNumeratorWithinDay(0, to, stopDayType, area));
+    // The same hour with an earlier stop: the minutes are not compared, so the stretch between
+    // them counts back, in the start's band.
+    if (to < from)
+        return callCostOf(-unitsNumeratorWithinDay(to, from, startDayType, area));
+    return callCostOf(unitsNumeratorWithinDay(from, to, startDayType, area));
 }
 
 CallCostResult callCostOf(std::int64_t unitsNumerator) {

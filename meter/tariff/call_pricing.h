@@ -1,12 +1,15 @@
 #pragma once
 
-#include "meter/session/call_timeline.h"
 #include "meter/tariff/call_cost.h"
+#include "meter/tariff/local_time.h"
 #include "meter/tariff/readings.h"
 #include "meter/tariff/tariff_types.h"
 
 #include <cstdint>
 #include <span>
+
+// Sunday (0) and Saturday (6) give the weekend day type, every other value a workday.
+DayType dayTypeForWeekday(std::uint16_t dayOfWeek);
 
 // The start and stop readings of a call with the day types of its first and last day.
 struct CallReadings {

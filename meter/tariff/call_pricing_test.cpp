@@ -1,4 +1,4 @@
-#include "meter/session/call_pricing.h"
+#include "meter/tariff/call_pricing.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +77,13 @@ TEST(PriceCall, StretchesOfLocalTimeArePricedEachAtItsOwnTimes) {
     // One stretch is the call from its start reading to its stop reading.
     const LocalStretch one[] = {{at({23, 0, 0, 0}, friday), at({2, 30, 0, 0}, saturday)}};
     EXPECT_EQ(priceCall(c, one).fractionalUnits, priceCall(c).fractionalUnits);
+}
+
+TEST(DayTypeForWeekday, SaturdayAndSundayAreWeekendEverythingElseWorkday) {
+    for (std::uint16_t d : {0, 6})
+        EXPECT_EQ(dayTypeForWeekday(d), DayType::Weekend) << d;
+    for (std::uint16_t d : {1, 2, 3, 4, 5, 7, 100, 65535})
+        EXPECT_EQ(dayTypeForWeekday(d), DayType::Workday) << d;
 }
 
 } // namespace

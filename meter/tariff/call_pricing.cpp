@@ -1,6 +1,5 @@
-#include "meter/session/call_pricing.h"
+#include "meter/tariff/call_pricing.h"
 
-#include "meter/session/call_session.h"
 #include "meter/tariff/calendar.h"
 
 #include <optional>
@@ -68,6 +67,10 @@ std::int64_t stretchNumerator(const LocalStretch& stretch, const StretchDays& da
 }
 
 } // namespace
+
+DayType dayTypeForWeekday(std::uint16_t dayOfWeek) {
+    return dayOfWeek == 0 || dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
+}
 
 CallCostResult priceCall(const CallReadings& call, std::span<const LocalStretch> stretches) {
     if (stretches.size() < 2)

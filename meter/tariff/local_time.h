@@ -1,0 +1,33 @@
+#pragma once
+
+#include "meter/tariff/readings.h"
+
+#include <cstdint>
+#include <optional>
+
+// Moments of local time as milliseconds since 1 January 1970, 00:00, on which calls are timed
+// and priced.
+
+// A time of day with its date.
+struct CallMoment {
+    ClockReading clock;
+    CalendarReading date;
+};
+
+// A reading in milliseconds since 1 January 1970, 00:00 on the same clock; nothing when
+// the date is no date.
+std::optional<std::int64_t> momentMilliseconds(const ClockReading& clock,
+                                               const CalendarReading& date);
+
+// The time of day and date of a reading in milliseconds since 1 January 1970, 00:00; the
+// inverse of momentMilliseconds for the days of the years 1..9999.
+CallMoment momentAt(std::int64_t milliseconds);
+
+inline constexpr std::int64_t millisecondsPerMinute = 60 * 1000;
+
+// A stretch of local time that a call went through, [from, to) in milliseconds since
+// 1 January 1970 on the local clock.
+struct LocalStretch {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+};
