@@ -9,7 +9,7 @@
 // formatted printing (about 20 KB) into them.
 
 // The digits of a value, without leading zeros ("0" for zero).
-template <typename Text> void appendDecimal(Text& text, std::uint64_t value) {
+template <typename Text> constexpr void appendDecimal(Text& text, std::uint64_t value) {
     constexpr std::size_t capacity = 20;
     char digits[capacity];
     std::size_t first = capacity;
@@ -21,7 +21,7 @@ template <typename Text> void appendDecimal(Text& text, std::uint64_t value) {
 }
 
 // A value below 100 as two digits, a "0" in front of one digit.
-template <typename Text> void appendTwoDigits(Text& text, unsigned value) {
+template <typename Text> constexpr void appendTwoDigits(Text& text, unsigned value) {
     const char digits[2] = {static_cast<char>('0' + value / 10 % 10),
                             static_cast<char>('0' + value % 10)};
     text.append(std::string_view(digits, 2));
@@ -29,7 +29,8 @@ template <typename Text> void appendTwoDigits(Text& text, unsigned value) {
 
 // An amount in Pfennig as DM with two decimals after the separator: 132 and ',' give "1,32",
 // -5 and '.' give "-0.05".
-template <typename Text> void appendPfennig(Text& text, std::int64_t pfennig, char separator) {
+template <typename Text>
+constexpr void appendPfennig(Text& text, std::int64_t pfennig, char separator) {
     const std::uint64_t magnitude = pfennig < 0 ? 0u - static_cast<std::uint64_t>(pfennig)
                                                 : static_cast<std::uint64_t>(pfennig);
     if (pfennig < 0)

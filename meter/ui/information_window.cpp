@@ -1,8 +1,11 @@
 #include "meter/ui/information_window.h"
 
+#include "meter/tariff/tariff.h"
+#include "meter/texts/fixed_text.h"
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_window_class.h"
 #include "text/cp1252_literal.h"
+#include "text/decimal.h"
 
 #include <array>
 #include <string_view>
@@ -18,11 +21,19 @@ constexpr int textLeft = 20;
 constexpr int firstTextTop = 45;
 constexpr int lineHeight = 20;
 
+// "Tarif 1997: 12 Pfennig je Einheit", the Pfennig from the tariff's unit price.
+constexpr FixedText<40> unitPriceLine = [] {
+    FixedText<40> line("Tarif 1997: ");
+    appendDecimal(line, UnitPrice.pfennigPerUnit);
+    line.append(" Pfennig je Einheit");
+    return line;
+}();
+
 constexpr std::array<std::string_view, 12> lines = {
     "Der Gebührenzähler für Ihre Telefonate"_cp1252,
     "Version 1.0",
     "",
-    "Tarif 1997: 12 Pfennig je Einheit",
+    unitPriceLine.view(),
     "City, Region 50, Region 200 und Fern",
     "Werktag, Samstag, Sonntag und Feiertag",
     "",

@@ -5,6 +5,7 @@
 #include "toolkit/common/window_access.h"
 #include "toolkit/headless/file_dialog_access.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace headless = toolkit::headless;
@@ -62,6 +63,9 @@ TEST(InformationWindow, ShowsTheProductLineAndADefaultCloseButton) {
             EXPECT_LT(records[i].y + 20, 320) << "above the button";
             EXPECT_EQ(records[i].count, static_cast<int>(records[i].text.size()));
         }
+        EXPECT_NE(
+            std::ranges::find(records, "Tarif 1997: 12 Pfennig je Einheit", &TextRecord::text),
+            records.end());
 
         toolkit::Control* button = toolkit::findControl(info, ID_INFO_CLOSE_BUTTON);
         ASSERT_NE(button, nullptr);
