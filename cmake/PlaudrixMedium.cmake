@@ -18,3 +18,18 @@ function(plaudrix_put_program_on_medium target name)
         ${strip_medium_copy}
         COMMENT "Putting ${name} on the installation medium")
 endfunction()
+
+# The names of the medium's files and of their installed copies, written only here: the build
+# puts the files on the medium under these names, and the programs get them from the header
+# medium_files.h made from medium_files.h.in (target medium_file_names). The meter opens its
+# help file under the name PLAUDRIX_METER_HELP; Windows does not tell it from the installed one.
+set(PLAUDRIX_MEDIUM_PROGRAM Plaudrix.ex_)
+set(PLAUDRIX_INSTALLED_PROGRAM Plaudrix.exe)
+set(PLAUDRIX_MEDIUM_HELP QZhelp.hl_)
+set(PLAUDRIX_INSTALLED_HELP QZhelp.hlp)
+set(PLAUDRIX_DESCRIPTION file_id.diz)
+set(PLAUDRIX_METER_HELP qzhelp.hlp)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/medium_files.h.in
+               ${CMAKE_BINARY_DIR}/generated/medium_files.h @ONLY)
+add_library(medium_file_names INTERFACE)
+target_include_directories(medium_file_names INTERFACE ${CMAKE_BINARY_DIR}/generated)

@@ -2,6 +2,7 @@
 
 #include "install/procedure/file_services.h"
 #include "install/procedure/install_result.h"
+#include "medium_files.h"
 
 #include <array>
 #include <string>
@@ -14,9 +15,9 @@ struct InstallFileRow {
 
 // What is installed, in this order.
 inline constexpr std::array<InstallFileRow, 3> InstallFileTable = {{
-    {"Plaudrix.ex_", "Plaudrix.exe"},
-    {"QZhelp.hl_", "QZhelp.hlp"},
-    {"file_id.diz", "file_id.diz"},
+    {mediumProgramName, installedProgramName},
+    {mediumHelpName, installedHelpName},
+    {descriptionName, descriptionName},
 }};
 
 // The text with a backslash appended unless it already ends with one.
