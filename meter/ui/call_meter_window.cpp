@@ -17,6 +17,20 @@ constexpr unsigned meterTimerPeriodMs = 200;
 // "Region 200" needs three pixels more than the other boxes under the platform's system font.
 constexpr int regionBoxWidth = 93;
 
+// A ChoiceBox is valued by its box's control identifier: a click on the control is handed to
+// the session as the ChoiceBox of that value.
+constexpr bool isValuedBy(ChoiceBox box, int controlId) {
+    return static_cast<int>(box) == controlId;
+}
+static_assert(isValuedBy(ChoiceBox::StartWeekend, ID_START_WEEKEND));
+static_assert(isValuedBy(ChoiceBox::StartWorkday, ID_START_WORKDAY));
+static_assert(isValuedBy(ChoiceBox::StopWeekend, ID_STOP_WEEKEND));
+static_assert(isValuedBy(ChoiceBox::StopWorkday, ID_STOP_WORKDAY));
+static_assert(isValuedBy(ChoiceBox::AreaCity, ID_AREA_CITY));
+static_assert(isValuedBy(ChoiceBox::AreaRegion50, ID_AREA_REGION50));
+static_assert(isValuedBy(ChoiceBox::AreaRegion200, ID_AREA_REGION200));
+static_assert(isValuedBy(ChoiceBox::AreaFern, ID_AREA_FERN));
+
 } // namespace
 
 CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
