@@ -3,9 +3,6 @@
 #include "text/cp1252.h"
 
 #include <cstddef>
-#include <initializer_list>
-#include <string>
-#include <string_view>
 
 namespace cp1252 {
 
@@ -56,12 +53,4 @@ template <Literal text> struct LiteralBytes {
 
 template <cp1252::Literal text> consteval const char (&operator""_cp1252())[text.size + 1] {
     return cp1252::LiteralBytes<text>::array.bytes;
-}
-
-// The parts one after the other, for building messages from such literals.
-inline std::string joinText(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (std::string_view part : parts)
-        text += part;
-    return text;
 }

@@ -62,26 +62,26 @@ TEST_F(CopyFaultsTest, AFailedStepLeavesTheOldDestinationAndNoFileOpen) {
     };
     const Case cases[] = {
         {{Operation::OpenForReading, ".ex_", tooManyOpenFiles},
-         InstallResult::failed(tooManyOpenFiles, CopyStep::openSource),
+         InstallResult::failed(tooManyOpenFiles, CopyStep::OpenSource),
          false},
         {{Operation::CreateNew, ".~1", tooManyOpenFiles},
-         InstallResult::failed(tooManyOpenFiles, CopyStep::createDestination),
+         InstallResult::failed(tooManyOpenFiles, CopyStep::CreateDestination),
          false},
         {{Operation::OpenExistingForWriting, "Plaudrix.exe", 32},
-         InstallResult::failed(32, CopyStep::createDestination),
+         InstallResult::failed(32, CopyStep::CreateDestination),
          false},
-        {{Operation::Read, ".ex_", 23}, InstallResult::failed(23, CopyStep::readBlock), false},
-        {{Operation::Write, ".~1", 29}, InstallResult::failed(29, CopyStep::writeBlock), false},
+        {{Operation::Read, ".ex_", 23}, InstallResult::failed(23, CopyStep::ReadBlock), false},
+        {{Operation::Write, ".~1", 29}, InstallResult::failed(29, CopyStep::WriteBlock), false},
         {{Operation::Write, ".~1", noError},
-         InstallResult::failed(diskWriteError, CopyStep::writeBlock),
+         InstallResult::failed(diskWriteError, CopyStep::WriteBlock),
          false},
         {{Operation::Close, ".~1", 29},
-         InstallResult::failed(29, CopyStep::closeDestination),
+         InstallResult::failed(29, CopyStep::CloseDestination),
          false},
         {{Operation::Replace, "Plaudrix.exe", 32},
-         InstallResult::failed(32, CopyStep::closeDestination),
+         InstallResult::failed(32, CopyStep::CloseDestination),
          false},
-        {{Operation::Close, ".ex_", 6}, InstallResult::failed(6, CopyStep::closeSource), true},
+        {{Operation::Close, ".ex_", 6}, InstallResult::failed(6, CopyStep::CloseSource), true},
     };
     const std::string fresh = contentOfSize(5000, 'n');
     const std::string old = contentOfSize(7000, 'o');
@@ -107,7 +107,7 @@ TEST_F(CopyFaultsTest, AFailedCopyRemovesOnlyItsOwnTemporary) {
     writeFile(source, contentOfSize(5000, 'n'));
     RecordingFileServices files(real, {{Operation::Write, ".~3", 29}});
     EXPECT_EQ(copyFileBlockwise(files, ansiText(destination), ansiText(source)),
-              InstallResult::failed(29, CopyStep::writeBlock));
+              InstallResult::failed(29, CopyStep::WriteBlock));
     EXPECT_TRUE(hasContent(usersFirst, "erste"));
     EXPECT_TRUE(hasContent(usersSecond, "zweite"));
     EXPECT_EQ(namesIn(scratch.path()),

@@ -39,33 +39,33 @@ InstallResult copyBlocks(FileServices& files, FileHandle source, FileHandle dest
     for (;;) {
         const TransferOutcome read = files.read(source, copyBuffer);
         if (read.error != noError)
-            return InstallResult::failed(read.error, CopyStep::readBlock);
+            return InstallResult::failed(read.error, CopyStep::ReadBlock);
         if (read.count == 0)
             return InstallResult::success();
         const TransferOutcome written =
             files.write(destination, std::span<const char>(copyBuffer.data(), read.count));
         if (written.error != noError)
-            return InstallResult::failed(written.error, CopyStep::writeBlock);
+            return InstallResult::failed(written.error, CopyStep::WriteBlock);
         if (written.count != read.count)
-            return InstallResult::failed(diskWriteError, CopyStep::writeBlock);
+            return InstallResult::failed(diskWriteError, CopyStep::WriteBlock);
     }
 }
 
 InstallResult copyIntoPlace(FileServices& files, const std::string& destinationPath,
                             FileHandle source) {
     if (const ErrorNumber error = checkReplaceable(files, destinationPath); error != noError)
-        return InstallResult::failed(error, CopyStep::createDestination);
+        return InstallResult::failed(error, CopyStep::CreateDestination);
     const TemporaryFile temporary = createTemporary(files, destinationPath);
     if (temporary.opened.error != noError)
-        return InstallResult::failed(temporary.opened.error, CopyStep::createDestination);
+        return InstallResult::failed(temporary.opened.error, CopyStep::CreateDestination);
     InstallResult result = copyBlocks(files, source, temporary.opened.handle);
     const ErrorNumber closed = files.close(temporary.opened.handle);
     if (result.ok && closed != noError)
-        result = InstallResult::failed(closed, CopyStep::closeDestination);
+        result = InstallResult::failed(closed, CopyStep::CloseDestination);
     if (result.ok) {
         if (const ErrorNumber error = files.replace(temporary.path, destinationPath);
             error != noError)
-            result = InstallResult::failed(error, CopyStep::closeDestination);
+            result = InstallResult::failed(error, CopyStep::CloseDestination);
     }
     if (!result.ok)
         files.remove(temporary.path);
@@ -82,10 +82,10 @@ InstallResult copyFileBlockwise(FileServices& files, const std::string& destinat
                                 const std::string& sourcePath) {
     const OpenOutcome source = files.openForReading(sourcePath);
     if (source.error != noError)
-        return InstallResult::failed(source.error, CopyStep::openSource);
+        return InstallResult::failed(source.error, CopyStep::OpenSource);
     const InstallResult result = copyIntoPlace(files, destinationPath, source.handle);
     const ErrorNumber closed = files.close(source.handle);
     if (result.ok && closed != noError)
-        return InstallResult::failed(closed, CopyStep::closeSource);
+        return InstallResult::failed(closed, CopyStep::CloseSource);
     return result;
 }

@@ -84,14 +84,14 @@ TEST_F(InstallFilesTest, FailsAtTheFirstCopyWithTheDosNumberAndChangesNothing) {
     const FailureCase cases[] = {
         {"a target whose parent is missing",
          [](const fs::path& s) { return ansiText(s / "a" / "b"); },
-         InstallResult::failed(pathNotFound, CopyStep::createDestination),
+         InstallResult::failed(pathNotFound, CopyStep::CreateDestination),
          [](const fs::path& s) { EXPECT_FALSE(fs::exists(s / "a")); }},
         {"a target that names an ordinary file",
          [&](const fs::path& s) {
              writeFile(s / "plaudrix", old);
              return ansiText(s / "plaudrix");
          },
-         InstallResult::failed(pathNotFound, CopyStep::createDestination),
+         InstallResult::failed(pathNotFound, CopyStep::CreateDestination),
          [&](const fs::path& s) { EXPECT_TRUE(hasContent(s / "plaudrix", old)); }},
         {"a read-only destination",
          [&](const fs::path& s) {
@@ -100,7 +100,7 @@ TEST_F(InstallFilesTest, FailsAtTheFirstCopyWithTheDosNumberAndChangesNothing) {
              makeReadOnly(s / "plaudrix" / "Plaudrix.exe");
              return ansiText(s / "plaudrix");
          },
-         InstallResult::failed(accessDenied, CopyStep::createDestination),
+         InstallResult::failed(accessDenied, CopyStep::CreateDestination),
          [&](const fs::path& s) {
              EXPECT_TRUE(hasContent(s / "plaudrix" / "Plaudrix.exe", old));
              EXPECT_EQ(namesIn(s / "plaudrix"), std::vector<std::string>{"Plaudrix.exe"});
@@ -110,7 +110,7 @@ TEST_F(InstallFilesTest, FailsAtTheFirstCopyWithTheDosNumberAndChangesNothing) {
              fs::create_directories(s / "plaudrix" / "Plaudrix.exe");
              return ansiText(s / "plaudrix");
          },
-         InstallResult::failed(accessDenied, CopyStep::createDestination),
+         InstallResult::failed(accessDenied, CopyStep::CreateDestination),
          [&](const fs::path& s) {
              EXPECT_EQ(namesIn(s / "plaudrix"), std::vector<std::string>{"Plaudrix.exe"});
          }},
@@ -129,7 +129,7 @@ TEST_F(InstallFilesTest, AMissingHelpFileStopsAfterTheProgramAndLeavesTheOldHelp
     fs::create_directory(target);
     writeFile(target / "QZhelp.hlp", "alte Hilfe");
 
-    EXPECT_EQ(install(ansiText(target)), InstallResult::failed(fileNotFound, CopyStep::openSource));
+    EXPECT_EQ(install(ansiText(target)), InstallResult::failed(fileNotFound, CopyStep::OpenSource));
     EXPECT_TRUE(hasContent(target / "Plaudrix.exe", readFile(medium / "Plaudrix.ex_")));
     EXPECT_TRUE(hasContent(target / "QZhelp.hlp", "alte Hilfe"));
     EXPECT_FALSE(fs::exists(target / "file_id.diz"));
@@ -240,7 +240,7 @@ TEST_F(InstallFilesTest, AFullDiskFailsAtTheWriteAndKeepsTheOldFile) {
     writeFile(target.path() / "Plaudrix.exe", old);
     writeFile(medium / "Plaudrix.ex_", contentOfSize(1024 * 1024, 'a'));
 
-    EXPECT_EQ(install(target.text()), InstallResult::failed(diskWriteError, CopyStep::writeBlock));
+    EXPECT_EQ(install(target.text()), InstallResult::failed(diskWriteError, CopyStep::WriteBlock));
     EXPECT_TRUE(hasContent(target.path() / "Plaudrix.exe", old));
     EXPECT_EQ(namesIn(target.path()), std::vector<std::string>{"Plaudrix.exe"});
 }

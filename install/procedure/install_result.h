@@ -19,19 +19,19 @@ inline constexpr ErrorNumber diskWriteError = 101;
 
 // The operations of a block copy whose outcome is tested, in the order in which they run.
 enum class CopyStep : std::uint8_t {
-    openSource,
-    createDestination,
-    readBlock,
-    writeBlock,
-    closeDestination,
-    closeSource,
+    OpenSource,
+    CreateDestination,
+    ReadBlock,
+    WriteBlock,
+    CloseDestination,
+    CloseSource,
 };
 
 // The outcome of a copy or of the whole installation: ok, or the first failure.
 struct InstallResult {
     bool ok = true;
     ErrorNumber errorNumber = noError;
-    CopyStep step = CopyStep::openSource;
+    CopyStep step = CopyStep::OpenSource;
 
     static InstallResult success() { return {}; }
     static InstallResult failed(ErrorNumber errorNumber, CopyStep step) {

@@ -35,20 +35,20 @@ TEST(RuntimeErrorText, FillsTheTemplateFromTheRight) {
         const char* expected;
     };
     const Case cases[] = {
-        {2, CopyStep::openSource, "Runtime error 002 at 0001:0010."},
-        {3, CopyStep::createDestination, "Runtime error 003 at 0001:0020."},
-        {101, CopyStep::writeBlock, "Runtime error 101 at 0001:0040."},
-        {103, CopyStep::closeSource, "Runtime error 103 at 0001:0060."},
-        {1392, CopyStep::readBlock, "Runtime error 1392 at 0001:0030."},
+        {2, CopyStep::OpenSource, "Runtime error 002 at 0001:0010."},
+        {3, CopyStep::CreateDestination, "Runtime error 003 at 0001:0020."},
+        {101, CopyStep::WriteBlock, "Runtime error 101 at 0001:0040."},
+        {103, CopyStep::CloseSource, "Runtime error 103 at 0001:0060."},
+        {1392, CopyStep::ReadBlock, "Runtime error 1392 at 0001:0030."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(runtimeErrorText(c.errorNumber, c.step), c.expected);
 }
 
 TEST(RuntimeErrorText, NamesEveryStepByItsOwnAddress) {
-    const CopyStep steps[] = {CopyStep::openSource,       CopyStep::createDestination,
-                              CopyStep::readBlock,        CopyStep::writeBlock,
-                              CopyStep::closeDestination, CopyStep::closeSource};
+    const CopyStep steps[] = {CopyStep::OpenSource,       CopyStep::CreateDestination,
+                              CopyStep::ReadBlock,        CopyStep::WriteBlock,
+                              CopyStep::CloseDestination, CopyStep::CloseSource};
     std::set<std::string> texts;
     for (const CopyStep step : steps)
         texts.insert(runtimeErrorText(5, step));

@@ -4,6 +4,7 @@
 #include "meter/calllist/call_list_reader.h"
 #include "meter/tariff/calendar.h"
 #include "text/cp1252_literal.h"
+#include "text/join_text.h"
 
 namespace {
 

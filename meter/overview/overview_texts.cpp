@@ -2,6 +2,7 @@
 
 #include "meter/calllist/call_list_format.h"
 #include "text/cp1252_literal.h"
+#include "text/join_text.h"
 
 #include <initializer_list>
 

@@ -48,8 +48,8 @@ public:
     // Draws the amount text and sets the running caption.
     virtual void showAmount(double amount) = 0;
     virtual void showIdleCaption() = 0;
-    // MeterTimer, whose ticks the window delivers to tick (ID_METER_TIMER, every
-    // meterTimerPeriodMs).
+    // The window's meter timer, whose ticks the window delivers to tick (ID_METER_TIMER,
+    // every meterTimerPeriodMs).
     virtual void startMeterTimer() = 0;
     virtual void stopMeterTimer() = 0;
 };
@@ -75,15 +75,16 @@ public:
     void setUp();
     // The Start button was clicked.
     void start();
-    // MeterTimer fired.
+    // The meter timer fired.
     void tick();
     // The Stop button was clicked.
     void stop();
-    // Box 210 or 220 was clicked; checkedNow is the state the box shows after the click.
+    // A box of the start pair (StartWeekend, StartWorkday) was clicked; checkedNow is the state
+    // the box shows after the click.
     void chooseStartDay(ChoiceBox box, bool checkedNow);
-    // Box 310 or 320 was clicked.
+    // A box of the stop pair (StopWeekend, StopWorkday) was clicked.
     void chooseStopDay(ChoiceBox box, bool checkedNow);
-    // Box 410..440 was clicked; area is that box's area.
+    // One of the four area boxes was clicked; area is that box's area.
     void chooseArea(TariffArea area, bool checkedNow);
 
     bool running() const { return running_; }

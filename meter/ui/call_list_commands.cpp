@@ -3,6 +3,7 @@
 #include "meter/calllist/call_list_store.h"
 #include "meter/ui/call_list_window.h"
 #include "text/cp1252_literal.h"
+#include "text/join_text.h"
 #include "toolkit/file_dialog.h"
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include "meter/ui/meter_window_class.h"
 #include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
+#include "text/join_text.h"
 
 #include <array>
 #include <utility>

@@ -128,7 +128,7 @@ TEST(CallMeterWindow, DrawsTheStartReadingAtOnceAndPricesNothingYet) {
         EXPECT_TRUE(meter.control(ID_STOP_BUTTON).enabled());
         EXPECT_EQ(meter.window.caption(), "Plaudrix 1997");
         EXPECT_EQ(headless::timerRequests(meter.window),
-                  (std::vector<TimerRequest>{{TimerRequest::Kind::Set, 1, 200}}));
+                  (std::vector<TimerRequest>{{TimerRequest::Kind::Set, ID_METER_TIMER, 200}}));
         EXPECT_EQ(meter.checkedBoxes(), (std::vector<int>{ID_START_WORKDAY, ID_AREA_CITY}));
     });
 }
@@ -139,7 +139,7 @@ TEST(CallMeterWindow, EachTickDrawsTheStopReadingAndTheAmount) {
         meter.click(ID_START_BUTTON);
         headless::clearTextRecords(meter.window);
         now.clock = {9, 5, 9, 3};
-        ASSERT_TRUE(headless::fireTimer(meter.window, 1));
+        ASSERT_TRUE(headless::fireTimer(meter.window, ID_METER_TIMER));
 
         const auto records = drawnTexts(meter.window);
         EXPECT_RECORDS(records, joined({dateRecords(160, 30, monday, false),
@@ -160,7 +160,7 @@ TEST(CallMeterWindow, RepaintsTheLastTextsDuringAndAfterACall) {
         const ClockReading started = now.clock;
         meter.click(ID_START_BUTTON);
         now.clock = {9, 5, 9, 0};
-        headless::fireTimer(meter.window, 1);
+        headless::fireTimer(meter.window, ID_METER_TIMER);
 
         headless::clearTextRecords(meter.window);
         headless::repaint(meter.window);
@@ -177,7 +177,7 @@ TEST(CallMeterWindow, RepaintsTheLastTextsDuringAndAfterACall) {
         meter.click(ID_STOP_BUTTON);
         EXPECT_EQ(meter.window.caption(), "Plaudrix 1997");
         EXPECT_EQ(headless::timerRequests(meter.window).back(),
-                  (TimerRequest{TimerRequest::Kind::Kill, 1, 0}));
+                  (TimerRequest{TimerRequest::Kind::Kill, ID_METER_TIMER, 0}));
         headless::clearTextRecords(meter.window);
         headless::repaint(meter.window);
         EXPECT_RECORDS(drawnTexts(meter.window), joined({labelRecords(),
@@ -194,7 +194,7 @@ TEST(CallMeterWindow, RepaintBetweenStartAndFirstTickShowsTheNewStartWithThePrev
     runMeter(now, [&](MeterScene& meter) {
         meter.click(ID_START_BUTTON);
         now.clock = {9, 7, 0, 0};
-        headless::fireTimer(meter.window, 1);
+        headless::fireTimer(meter.window, ID_METER_TIMER);
         meter.click(ID_STOP_BUTTON);
         const TestTime firstStop = now;
         const std::string firstAmount(formatAmountText(meter.window.session().amount()).view());
@@ -225,9 +225,9 @@ TEST(CallMeterWindow, RepaintsWhenAShorterAmountOrAnotherWeekdayReplacesTheShown
         meter.click(ID_AREA_FERN);
         meter.click(ID_START_BUTTON);
         now.clock = {10, 30, 0, 0};
-        headless::fireTimer(meter.window, 1);
+        headless::fireTimer(meter.window, ID_METER_TIMER);
         now.clock = {10, 30, 40, 0};
-        headless::fireTimer(meter.window, 1);
+        headless::fireTimer(meter.window, ID_METER_TIMER);
         EXPECT_FALSE(headless::repaintRequested(meter.window)) << "same weekday, longer amount";
         meter.click(ID_STOP_BUTTON);
         ASSERT_GE(formatAmountText(meter.window.session().amount()).size(), 8u);
@@ -237,7 +237,7 @@ TEST(CallMeterWindow, RepaintsWhenAShorterAmountOrAnotherWeekdayReplacesTheShown
         meter.click(ID_START_BUTTON);
         EXPECT_FALSE(headless::repaintRequested(meter.window)) << "same weekday at Start";
         now.clock = {11, 0, 1, 0};
-        headless::fireTimer(meter.window, 1);
+        headless::fireTimer(meter.window, ID_METER_TIMER);
         EXPECT_TRUE(headless::repaintRequested(meter.window)) << "DM 0.12 over a longer amount";
         headless::repaint(meter.window);
         meter.click(ID_STOP_BUTTON);
@@ -330,7 +330,7 @@ TEST(CallMeterWindow, AnAreaClickDuringACallPricesAtOnce) {
     runMeter(now, [&](MeterScene& meter) {
         meter.click(ID_START_BUTTON);
         now.clock = {9, 10, 0, 0};
-        headless::fireTimer(meter.window, 1);
+        headless::fireTimer(meter.window, ID_METER_TIMER);
         const double cityAmount = meter.window.session().amount();
         headless::clearTextRecords(meter.window);
 
@@ -360,7 +360,7 @@ TEST(CallMeterWindow, TheFileCommandsAndTheirKeysChangeNothing) {
     runMeter(now, [&](MeterScene& meter) {
         meter.click(ID_START_BUTTON);
         now.clock = {9, 3, 0, 0};
-        headless::fireTimer(meter.window, 1);
+        headless::fireTimer(meter.window, ID_METER_TIMER);
         headless::clearTextRecords(meter.window);
         const std::string caption = meter.window.caption();
         const auto timers = headless::timerRequests(meter.window);
@@ -384,7 +384,7 @@ TEST(CallMeterWindow, EndingDuringACallEndsTheProgramWithoutAQuestion) {
     bool ended = false;
     int code = runMeter(now, [&](MeterScene& meter) {
         meter.click(ID_START_BUTTON);
-        headless::fireTimer(meter.window, 1);
+        headless::fireTimer(meter.window, ID_METER_TIMER);
         headless::chooseMenuCommand(meter.window, CM_FILE_EXIT);
         // The window and its object are gone now; only the application can be asked.
         ended = meter.app.mainWindow() == nullptr || !headless::exists(*meter.app.mainWindow());

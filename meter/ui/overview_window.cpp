@@ -6,6 +6,7 @@
 #include "meter/ui/meter_window_class.h"
 #include "meter/ui/overview_geometry.h"
 #include "text/cp1252_literal.h"
+#include "text/join_text.h"
 #include "toolkit/help.h"
 
 #include <utility>
