@@ -36,17 +36,23 @@ function(plaudrix_add_test)
     endif()
 endfunction()
 
-# A GoogleTest executable run under Wine (the tree's emulator, scripts/wine-run.sh): it passes
-# on GoogleTest's verdict, and fails on a failed test, a non-zero exit code (wine-run.sh
-# reports it) or the timeout.
+# plaudrix_wine_test_verdict(test timeout [failure_pattern ...])
+#   The rules of every test that runs a GoogleTest program under Wine: it passes on GoogleTest's
+#   verdict, and fails on a failed test, a non-zero exit code (wine-run.sh reports it), any
+#   further failure pattern given, or the timeout; it never runs beside another test.
+function(plaudrix_wine_test_verdict test timeout)
+    set(failures "\\[  FAILED  \\]" "wine-run: .* exited with code" ${ARGN})
+    set_tests_properties(${test} PROPERTIES
+        PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+        FAIL_REGULAR_EXPRESSION "${failures}"
+        TIMEOUT ${timeout}
+        RUN_SERIAL ON)
+endfunction()
+
+# A GoogleTest executable run under Wine (the tree's emulator, scripts/wine-run.sh).
 function(plaudrix_add_wine_test target timeout)
     add_test(NAME ${target} COMMAND ${target} ${ARGN})
-    set_tests_properties(
-        ${target}
-        PROPERTIES PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
-                   FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\];wine-run: .* exited with code"
-                   TIMEOUT ${timeout}
-                   RUN_SERIAL ON)
+    plaudrix_wine_test_verdict(${target} ${timeout})
 endfunction()
 
 # plaudrix_add_9x_test(NAME name TEST target [ARGS arg ...] [TIMEOUT seconds])
@@ -63,11 +69,7 @@ function(plaudrix_add_9x_test)
         COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/wine-9x.sh ${CMAKE_BINARY_DIR}
                 ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.trace $<TARGET_FILE:rufmeter>
                 $<TARGET_FILE:installer> -- $<TARGET_FILE:${T_TEST}> ${T_ARGS})
-    set_tests_properties(${T_NAME} PROPERTIES
-        PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
-        FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\];wine-run: .* exited with code;wine-9x: "
-        TIMEOUT ${T_TIMEOUT}
-        RUN_SERIAL ON)
+    plaudrix_wine_test_verdict(${T_NAME} ${T_TIMEOUT} "wine-9x: ")
 endfunction()
 
 function(plaudrix_program_path out_var target)

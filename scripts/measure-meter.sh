@@ -16,7 +16,7 @@ seconds=${2:-30}
 
 scripts/install-deps.sh
 tree=${PLAUDRIX_WIN32_TREE:-build/win32}
-cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
+scripts/configure-win32.sh "$tree" >/dev/null
 cmake --build "$tree" -j 4 --target shipped_programs meter_measure
 
 # The meter as it is shipped: the medium's stripped copy, under its installed name.

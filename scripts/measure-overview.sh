@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 tree=${PLAUDRIX_WIN32_TREE:-build/win32}
-cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
+scripts/configure-win32.sh "$tree" >/dev/null
 cmake --build "$tree" -j 4 --target overview_measure
 scripts/wine-rig.sh exec "$tree" scripts/wine-run.sh --tree "$tree" \
     "$tree/bench/overview_measure.exe"

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 tree=${PLAUDRIX_WIN32_TREE:-build/win32}
-cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
+scripts/configure-win32.sh "$tree" >/dev/null
 # Only what is started here: the programs as shipped (the meter with its help file), the
 # screenshot tool and the Wine rig's keep-alive, not the tests.
 cmake --build "$tree" -j 4 --target shipped_programs meter_screenshot wine_rig_keepalive

@@ -17,8 +17,7 @@ cmake --build build/host -j "$jobs"
 host_result=0
 ctest --test-dir build/host --output-on-failure -j "$jobs" || host_result=$?
 
-cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+scripts/configure-win32.sh build/win32 -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/win32 -j "$jobs"
 wine_result=0
 scripts/wine-rig.sh exec build/win32 \

@@ -2,6 +2,7 @@
 // own file dialogs, on real files. Arguments: the path of Plaudrix.exe and the directory for
 // artefacts (the runs' files and screenshots).
 #include "e2e/calllist/file_dialog_driver.h"
+#include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
@@ -360,12 +361,9 @@ TEST_F(CallListE2E, HostileFilesGetTheMessageAndChangeNothing) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PLAUDRIX.EXE ARTEFACT_DIR\n", argv[0]);
+    if (!takeTestArguments(argc, argv,
+                           {{"PLAUDRIX.EXE", &meterProgram}, {"ARTEFACT_DIR", &artefactDir}}))
         return 2;
-    }
-    meterProgram = argv[1];
-    artefactDir = argv[2];
     fs::create_directories(artefactDir);
     return RUN_ALL_TESTS();
 }

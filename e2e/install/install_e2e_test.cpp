@@ -2,6 +2,7 @@
 // medium on the scratch drive. Arguments: INSTALL.EXE, the directory for artefacts
 // (screenshots), the meter's program file, the help file, file_id.diz.
 #include "e2e/common/keyboard_input.h"
+#include "e2e/common/test_arguments.h"
 #include "e2e/common/test_directory.h"
 #include "e2e/common/win32_driver.h"
 #include "e2e/install/installer_window.h"
@@ -150,6 +151,36 @@ protected:
     HWND backdrop = nullptr;
     HWND dialog = nullptr;
 };
+
+BOOL CALLBACK collectResourceType(HMODULE, LPWSTR type, LONG_PTR found) {
+    if (IS_INTRESOURCE(type))
+        reinterpret_cast<std::vector<WORD>*>(found)->push_back(
+            static_cast<WORD>(reinterpret_cast<ULONG_PTR>(type)));
+    return TRUE;
+}
+
+// The resource types of a program file, read from the file as Explorer reads them.
+std::vector<WORD> resourceTypesOf(const fs::path& program) {
+    std::vector<WORD> types;
+    HMODULE module = LoadLibraryExW(program.c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (module == nullptr)
+        return types;
+    EnumResourceTypesW(module, collectResourceType, reinterpret_cast<LONG_PTR>(&types));
+    FreeLibrary(module);
+    return types;
+}
+
+// The installer loads no menu, accelerators or icon: its file holds none of the meter's, so
+// Explorer shows it with the icon of a plain program. It keeps its version block.
+TEST(InstallerResources, OnlyTheVersionBlockNoneOfTheMetersMenuKeysOrIcon) {
+    const std::vector<WORD> types = resourceTypesOf(installerProgram);
+    ASSERT_NE(std::find(types.begin(), types.end(), 16), types.end()) << "RT_VERSION is read";
+    const std::pair<WORD, const char*> absent[] = {
+        {4, "RT_MENU"}, {9, "RT_ACCELERATOR"}, {3, "RT_ICON"}, {14, "RT_GROUP_ICON"}};
+    for (const auto& [type, name] : absent)
+        EXPECT_EQ(std::find(types.begin(), types.end(), type), types.end()) << name;
+}
 
 TEST_F(InstallerE2E, ShowsTheBackdropOverTheScreenAndTheDialogInFront) {
     start();
@@ -531,16 +562,12 @@ TEST_F(InstallerE2E, TheBackdropActiveKeepsTheDialogInFrontAndAltF4EndsTheInstal
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 6) {
-        std::fprintf(stderr,
-                     "usage: %s INSTALL.EXE ARTEFACT_DIR PLAUDRIX.EXE|- HELP_FILE FILE_ID.DIZ\n",
-                     argv[0]);
+    if (!takeTestArguments(argc, argv,
+                           {{"INSTALL.EXE", &installerProgram},
+                            {"ARTEFACT_DIR", &artefactDir},
+                            {"PLAUDRIX.EXE|-", &meterProgram},
+                            {"HELP_FILE", &helpFile},
+                            {"FILE_ID.DIZ", &descriptionFile}}))
         return 2;
-    }
-    installerProgram = argv[1];
-    artefactDir = argv[2];
-    meterProgram = argv[3];
-    helpFile = argv[4];
-    descriptionFile = argv[5];
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // Arguments: the path of Plaudrix.exe, the directory for artefacts (screenshots) and the
 // built help file.
 #include "e2e/common/keyboard_input.h"
+#include "e2e/common/test_arguments.h"
 #include "e2e/common/win32_driver.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/ui/meter_resources.h"
@@ -442,13 +443,10 @@ TEST_F(MeterE2E, MenuKeysAndTheSecondaryWindowsByKeyboard) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PLAUDRIX.EXE ARTEFACT_DIR [HELP_FILE]\n", argv[0]);
+    if (!takeTestArguments(argc, argv,
+                           {{"PLAUDRIX.EXE", &meterProgram},
+                            {"ARTEFACT_DIR", &artefactDir},
+                            {"HELP_FILE", &helpFile, true}}))
         return 2;
-    }
-    meterProgram = argv[1];
-    artefactDir = argv[2];
-    if (argc > 3)
-        helpFile = argv[3];
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 // the meter's clock, in Berlin, crosses the end of summer time during a call.
 // Arguments: the directory for artefacts; for the clock settings, the file that holds the
 // offset of the meter's clock from the real time.
+#include "e2e/common/test_arguments.h"
 #include "e2e/common/win32_driver.h"
 #include "e2e/meter/meter_window.h"
 #include "meter/ui/meter_resources.h"
@@ -281,12 +282,9 @@ TEST_F(FakedClockMeter, ACallAcrossTheEndOfSummerTimeFollowsTheTimeThatPassed) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s ARTEFACT_DIR [CLOCK_OFFSET_FILE]\n", argv[0]);
+    if (!takeTestArguments(
+            argc, argv,
+            {{"ARTEFACT_DIR", &artefactDir}, {"CLOCK_OFFSET_FILE", &clockOffsetFile, true}}))
         return 2;
-    }
-    artefactDir = argv[1];
-    if (argc > 2)
-        clockOffsetFile = argv[2];
     return RUN_ALL_TESTS();
 }

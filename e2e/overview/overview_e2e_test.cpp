@@ -4,6 +4,7 @@
 // read back; F1. Arguments: Plaudrix.exe, the directory for artefacts, the help file.
 #include "e2e/calllist/file_dialog_driver.h"
 #include "e2e/common/keyboard_input.h"
+#include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "e2e/overview/csv_sums.h"
 #include "meter/calllist/call_list_format.h"
@@ -294,13 +295,11 @@ TEST_F(OverviewE2E, ABillTypedInIsCheckedAndABadDateIsSaidSo) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: overview_e2e_test PLAUDRIX.EXE ARTEFACT_DIR HELP_FILE\n");
+    if (!takeTestArguments(argc, argv,
+                           {{"PLAUDRIX.EXE", &meterProgram},
+                            {"ARTEFACT_DIR", &artefactDir},
+                            {"HELP_FILE", &helpFile}}))
         return 2;
-    }
-    meterProgram = argv[1];
-    artefactDir = argv[2];
-    helpFile = argv[3];
     fs::create_directories(artefactDir);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // A failure that nothing in a program expected ends it with the German stop message and exit
 // code 255, also where the standard library reports it and where an exception is not caught.
 // Argument: failing_program.exe.
+#include "e2e/common/test_arguments.h"
 #include "e2e/common/win32_driver.h"
 
 #include <cstdio>
@@ -35,10 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, RuntimeFailure, ::testing::Values(L"library",
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FAILING_PROGRAM.EXE\n", argv[0]);
+    if (!takeTestArguments(argc, argv, {{"FAILING_PROGRAM.EXE", &failingProgram}}))
         return 2;
-    }
-    failingProgram = argv[1];
     return RUN_ALL_TESTS();
 }
