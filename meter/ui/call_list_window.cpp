@@ -51,7 +51,8 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallL
       path_(std::move(path)), calls_(std::move(calls)), totals_(totalsOf(calls_)),
       pages_(linesPerPage, calls_.size()) {
     toolkit::WindowAttributes& window = attributes();
-    window.style = toolkit::ownedWindowStyle;
+    // The close box and the system menu, as on every window that people close.
+    window.style = toolkit::ownedWindowStyle | toolkit::Style::SystemMenu;
     window.x = 120;
     window.y = 60;
     window.width = 770;

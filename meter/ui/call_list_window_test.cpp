@@ -82,7 +82,8 @@ TEST(CallListLines, TotalsWithSingularAndPlural) {
 TEST(CallListWindow, DrawsHeadingsOneLinePerCallAndTheTotalsBelow) {
     runMeter({}, [](MeterScene& meter) {
         CallListWindow& window = openWindow(meter, numberedCalls(2));
-        EXPECT_EQ(window.attributes().style, toolkit::ownedWindowStyle);
+        EXPECT_EQ(window.attributes().style,
+                  toolkit::ownedWindowStyle | toolkit::Style::SystemMenu);
         EXPECT_EQ(headless::windowClass(window).background, toolkit::Background::White);
         EXPECT_EQ(window.parent(), &meter.window);
 
@@ -226,14 +227,21 @@ TEST(CallListWindow, PagedAndClosedByKeyboard) {
     });
 }
 
-TEST(CallListWindow, ItsCloseButtonClosesOnlyItself) {
-    runMeter({}, [](MeterScene& meter) {
-        CallListWindow& first = openWindow(meter, numberedCalls(1));
-        openWindow(meter, numberedCalls(3));
-        headless::click(button(first, callListCloseButtonId));
-        std::vector<CallListWindow*> open = callListWindows(meter.window);
-        ASSERT_EQ(open.size(), 1u);
-        EXPECT_EQ(open[0]->calls().size(), 3u);
-        EXPECT_TRUE(meter.window.exists());
-    });
+TEST(CallListWindow, ItsCloseButtonAndItsCloseBoxCloseOnlyItself) {
+    const std::pair<const char*, void (*)(CallListWindow&)> ways[] = {
+        {"Schließen", [](CallListWindow& w) { headless::click(button(w, callListCloseButtonId)); }},
+        {"close box", [](CallListWindow& w) { headless::closeFromSystemMenu(w); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        runMeter({}, [&](MeterScene& meter) {
+            CallListWindow& first = openWindow(meter, numberedCalls(1));
+            openWindow(meter, numberedCalls(3));
+            close(first);
+            std::vector<CallListWindow*> open = callListWindows(meter.window);
+            ASSERT_EQ(open.size(), 1u);
+            EXPECT_EQ(open[0]->calls().size(), 3u);
+            EXPECT_TRUE(meter.window.exists());
+        });
+    }
 }
