@@ -19,7 +19,7 @@
 function(plaudrix_add_test)
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ARGS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${PLAUDRIX_GTEST_MAIN})
+    target_link_libraries(${T_NAME} PRIVATE plaudrix_source_root ${T_LIBS} ${PLAUDRIX_GTEST_MAIN})
     if(PLAUDRIX_HOST)
         set(discover_properties)
         if(T_TIMEOUT)
