@@ -1,8 +1,8 @@
 #include "meter/ui/call_list_test_support.h"
 
 #include "meter/ui/meter_resources.h"
-#include "toolkit/common/window_access.h"
 #include "toolkit/headless/file_dialog_access.h"
+#include "toolkit/headless/test_access.h"
 
 #include <chrono>
 #include <fstream>
@@ -57,7 +57,7 @@ void openListFrom(MeterScene& meter, const CallListPath& path) {
 
 std::vector<CallListWindow*> callListWindows(CallMeterWindow& main) {
     std::vector<CallListWindow*> found;
-    for (const auto& held : toolkit::WindowAccess::held(main))
+    for (const auto& held : toolkit::headless::heldWindows(main))
         if (auto* list = dynamic_cast<CallListWindow*>(held.get()))
             found.push_back(list);
     return found;

@@ -2,7 +2,7 @@
 #include "meter/ui/call_list_lines.h"
 #include "meter/ui/call_list_test_support.h"
 #include "text/cp1252_literal.h"
-#include "toolkit/common/window_access.h"
+#include "toolkit/headless/test_access.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ bool hasText(const std::vector<std::string>& texts, const std::string& text) {
 }
 
 toolkit::Control& button(CallListWindow& window, int id) {
-    return *toolkit::findControl(window, id);
+    return *toolkit::headless::childControl(window, id);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_test_support.h"
-#include "toolkit/common/window_access.h"
+#include "toolkit/headless/test_access.h"
 #include "toolkit/help/help_viewer.h"
 
 #include <filesystem>
@@ -39,7 +39,7 @@ protected:
 
 std::vector<toolkit::help::HelpIndexWindow*> helpIndexes(toolkit::Window& owner) {
     std::vector<toolkit::help::HelpIndexWindow*> found;
-    for (const auto& held : toolkit::WindowAccess::held(owner))
+    for (const auto& held : toolkit::headless::heldWindows(owner))
         if (auto* index = dynamic_cast<toolkit::help::HelpIndexWindow*>(held.get()))
             found.push_back(index);
     return found;
@@ -55,7 +55,7 @@ TEST_F(CallMeterHelp, MenuAndF1OpenTheIndexOwnedByTheMainWindow) {
         // F1 from an information window reaches the main window as well.
         headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);
         toolkit::Window* info = nullptr;
-        for (const auto& held : toolkit::WindowAccess::held(meter.window))
+        for (const auto& held : toolkit::headless::heldWindows(meter.window))
             if (held->caption() == "Plaudrix 1997")
                 info = held.get();
         ASSERT_NE(info, nullptr);

@@ -1,7 +1,7 @@
 #include "meter/ui/information_window.h"
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_test_support.h"
-#include "toolkit/common/window_access.h"
+#include "toolkit/headless/test_access.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST(CallMeterWindow, HasItsAttributesAndTheSeventeenControlsInOrder) {
         EXPECT_EQ(c.icon, "icon_2");
         EXPECT_EQ(c.cursor, toolkit::Cursor::Arrow);
 
-        const auto& children = toolkit::WindowAccess::children(meter.window);
+        const auto& children = toolkit::headless::childWindows(meter.window);
         ASSERT_EQ(children.size(), std::size(controlTable));
         for (std::size_t i = 0; i < children.size(); ++i) {
             const ControlRow& row = controlTable[i];

@@ -2,8 +2,8 @@
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_test_support.h"
 #include "text/cp1252_literal.h"
-#include "toolkit/common/window_access.h"
 #include "toolkit/headless/file_dialog_access.h"
+#include "toolkit/headless/test_access.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 // The information windows held by the main window, in the order they were opened.
 std::vector<InformationWindow*> informationWindows(CallMeterWindow& main) {
     std::vector<InformationWindow*> found;
-    for (const auto& held : toolkit::WindowAccess::held(main))
+    for (const auto& held : toolkit::headless::heldWindows(main))
         if (auto* info = dynamic_cast<InformationWindow*>(held.get()))
             found.push_back(info);
     return found;
@@ -67,7 +67,7 @@ TEST(InformationWindow, ShowsTheProductLineAndADefaultCloseButton) {
             std::ranges::find(records, "Tarif 1997: 12 Pfennig je Einheit", &TextRecord::text),
             records.end());
 
-        toolkit::Control* button = toolkit::findControl(info, ID_INFO_CLOSE_BUTTON);
+        toolkit::Control* button = toolkit::headless::childControl(info, ID_INFO_CLOSE_BUTTON);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->kind(), toolkit::ControlKind::DefaultPushButton);
         EXPECT_EQ(button->caption(), "Schließen"_cp1252);
@@ -81,7 +81,7 @@ TEST(InformationWindow, ItsButtonClosesOnlyItself) {
         headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);
         headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);
         InformationWindow* first = informationWindows(meter.window).at(0);
-        headless::click(*toolkit::findControl(*first, ID_INFO_CLOSE_BUTTON));
+        headless::click(*toolkit::headless::childControl(*first, ID_INFO_CLOSE_BUTTON));
         EXPECT_EQ(informationWindows(meter.window).size(), 1u) << "closed and freed";
         EXPECT_TRUE(headless::exists(meter.window));
     });
@@ -92,7 +92,7 @@ TEST(InformationWindow, EnterAndEscapeCloseIt) {
         for (int key : {headless::keyReturn, headless::keyEscape}) {
             headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);
             InformationWindow* info = informationWindows(meter.window).at(0);
-            EXPECT_TRUE(toolkit::findControl(*info, ID_INFO_CLOSE_BUTTON)->hasFocus());
+            EXPECT_TRUE(toolkit::headless::childControl(*info, ID_INFO_CLOSE_BUTTON)->hasFocus());
             EXPECT_TRUE(headless::pressKey(*info, key));
             EXPECT_TRUE(informationWindows(meter.window).empty()) << "key " << key;
         }

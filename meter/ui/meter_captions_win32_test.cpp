@@ -3,7 +3,6 @@
 #include "meter/ui/call_meter_window.h"
 #include "meter/ui/information_window.h"
 #include "meter/ui/overview_window.h"
-#include "toolkit/common/window_access.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
 #include "toolkit/win32/handle.h"
@@ -28,8 +27,8 @@ void expectAllCaptionsFit(const toolkit::Window& window, const std::string& what
     EXPECT_TRUE(clipped.empty()) << what << ":\n" << describe(clipped);
 }
 
-void clickNow(toolkit::Control& button) {
-    SendMessageW(toolkit::win32::handleOf(button), BM_CLICK, 0, 0);
+void clickNow(const toolkit::Window& window, int buttonId) {
+    SendMessageW(GetDlgItem(toolkit::win32::handleOf(window), buttonId), BM_CLICK, 0, 0);
 }
 
 TEST(MeterCaptions, EveryCaptionFitsItsControl) {
@@ -44,7 +43,7 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
         std::make_unique<CallListWindow>(main, "Liste", u"liste.csv", std::vector<CallRecord>{}));
     ASSERT_NE(list, nullptr);
     expectAllCaptionsFit(*list, "call list window");
-    clickNow(*toolkit::findControl(*list, callListOverviewButtonId));
+    clickNow(*list, callListOverviewButtonId);
     OverviewWindow* overview = overviewOwnedBy(*list);
     ASSERT_NE(overview, nullptr);
     expectAllCaptionsFit(*overview, "overview window");

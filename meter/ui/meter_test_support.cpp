@@ -2,7 +2,7 @@
 
 #include "meter/texts/texts.h"
 #include "meter/ui/meter_resources.h"
-#include "toolkit/common/window_access.h"
+#include "toolkit/headless/test_access.h"
 
 #include <array>
 #include <memory>
@@ -11,7 +11,7 @@
 using toolkit::headless::TextRecord;
 
 toolkit::Control& MeterScene::control(int id) const {
-    toolkit::Control* found = toolkit::findControl(window, id);
+    toolkit::Control* found = toolkit::headless::childControl(window, id);
     if (!found)
         throw std::logic_error("no control " + std::to_string(id));
     return *found;

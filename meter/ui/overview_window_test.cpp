@@ -3,7 +3,7 @@
 #include "meter/ui/call_list_test_support.h"
 #include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
-#include "toolkit/common/window_access.h"
+#include "toolkit/headless/test_access.h"
 #include "toolkit/help/help_viewer.h"
 
 #include <filesystem>
@@ -55,7 +55,7 @@ CallListWindow& openList(MeterScene& meter, std::vector<CallRecord> calls) {
 }
 
 toolkit::Control& control(toolkit::Window& window, int id) {
-    toolkit::Control* found = toolkit::findControl(window, id);
+    toolkit::Control* found = toolkit::headless::childControl(window, id);
     if (!found)
         throw std::logic_error("no control " + std::to_string(id));
     return *found;
@@ -126,7 +126,7 @@ TEST(OverviewWindow, OpensFromItsListWindowByButtonOrAltBOnceForEachList) {
         EXPECT_EQ(overviewOwnedBy(list), overview) << "the open one comes to the front";
         EXPECT_EQ(headless::activeWindow(), overview);
         std::size_t overviews = 0;
-        for (const auto& held : toolkit::WindowAccess::held(list))
+        for (const auto& held : toolkit::headless::heldWindows(list))
             overviews += dynamic_cast<OverviewWindow*>(held.get()) != nullptr;
         EXPECT_EQ(overviews, 1u);
         EXPECT_TRUE(headless::pressKey(*overview, headless::keyEscape));

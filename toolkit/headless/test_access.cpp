@@ -126,6 +126,18 @@ bool visible(const Window& window) {
 const std::vector<ShowMode>& showRequests(const Window& w) {
     return nativeOf(w).showRequests;
 }
+const std::vector<std::unique_ptr<Window>>& heldWindows(Window& w) {
+    return WindowAccess::held(w);
+}
+
+const std::vector<Window*>& childWindows(Window& w) {
+    return WindowAccess::children(w);
+}
+
+Control* childControl(Window& w, int controlId) {
+    return toolkit::findControl(w, controlId);
+}
+
 const WindowClass& windowClass(const Window& w) {
     return nativeOf(w).windowClass;
 }

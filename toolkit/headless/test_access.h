@@ -6,6 +6,7 @@
 #include "toolkit/toolkit.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,12 @@ void failNextCreation(const std::string& title);
 // The user closes the window from its system menu (or with Alt+F4).
 void closeFromSystemMenu(Window& window);
 void setStartShowMode(ShowMode mode);
+// The windows that `window` keeps open (shown with makeAppear), in the order they were opened.
+const std::vector<std::unique_ptr<Window>>& heldWindows(Window& window);
+// The window's child windows (its controls), in the order they were made.
+const std::vector<Window*>& childWindows(Window& window);
+// The control among the window's children with this identifier, or nullptr.
+Control* childControl(Window& window, int controlId);
 
 // --- drawing ---
 const std::vector<TextRecord>& textRecords(const Window& window);

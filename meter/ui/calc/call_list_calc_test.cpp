@@ -12,7 +12,7 @@
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
-#include "toolkit/common/window_access.h"
+#include "toolkit/headless/test_access.h"
 
 #include <gtest/gtest.h>
 
@@ -158,17 +158,18 @@ std::vector<std::string> overviewFiguresFor(const fs::path& file) {
         openListFrom(meter, file.u16string());
         std::vector<CallListWindow*> windows = callListWindows(meter.window);
         ASSERT_EQ(windows.size(), 1u) << "Oeffnen shows no window";
-        headless::click(*toolkit::findControl(*windows[0], callListOverviewButtonId));
+        headless::click(*toolkit::headless::childControl(*windows[0], callListOverviewButtonId));
         OverviewWindow* overview = overviewOwnedBy(*windows[0]);
         ASSERT_NE(overview, nullptr);
         const auto collect = [&](int id) {
-            figures.push_back(toolkit::findControl(*overview, id)->caption());
+            figures.push_back(toolkit::headless::childControl(*overview, id)->caption());
         };
         collect(overviewYearTextId);
         for (int row = 0; row <= overviewTotalRow; ++row)
             collect(overviewYearRowId(row));
         for (int month = 1; month <= 12; ++month) {
-            headless::click(*toolkit::findControl(*overview, overviewMonthButtonId(month)));
+            headless::click(
+                *toolkit::headless::childControl(*overview, overviewMonthButtonId(month)));
             collect(overviewMonthTitleId);
             for (int row = 0; row < overviewDetailRowCount; ++row)
                 collect(overviewDetailRowId(row));
