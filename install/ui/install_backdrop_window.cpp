@@ -6,7 +6,7 @@
 #include <memory>
 
 InstallBackdropWindow::InstallBackdropWindow(FileServices& files)
-    : Window(nullptr, installerTitle), files(files) {
+    : Window(nullptr, installerTitle), files_(files) {
     attributes().x = 0;
     attributes().y = 0;
     attributes().width = 4000;
@@ -16,7 +16,7 @@ InstallBackdropWindow::InstallBackdropWindow(FileServices& files)
 void InstallBackdropWindow::setUpHook() {
     Window::setUpHook();
     installFinished = false;
-    dialog_ = toolkit::makeAppear(std::make_unique<InstallDialogWindow>(this, files));
+    dialog_ = toolkit::makeAppear(std::make_unique<InstallDialogWindow>(this, files_));
     showWithoutActivating();
 }
 

@@ -22,6 +22,6 @@ protected:
     toolkit::Window* windowForClick() override;
 
 private:
-    FileServices& files;
+    FileServices& files_;
     InstallDialogWindow* dialog_ = nullptr;
 };

@@ -10,10 +10,10 @@
 bool installFinished = false;
 
 InstallDialogWindow::InstallDialogWindow(toolkit::Window* backdrop, FileServices& files)
-    : Window(backdrop, installerTitle), files(files),
-      targetEdit(this, targetEditId, initialTargetText, 5, 70, 250, 20, targetTextLimit),
-      okButton(this, okButtonId, okButtonText, 95, 110, 100, 25, toolkit::ButtonKind::Default),
-      cancelButton(this, cancelButtonId, cancelButtonText, 225, 110, 100, 25) {
+    : Window(backdrop, installerTitle), files_(files),
+      targetEdit_(this, targetEditId, initialTargetText, 5, 70, 250, 20, targetTextLimit),
+      okButton_(this, okButtonId, okButtonText, 95, 110, 100, 25, toolkit::ButtonKind::Default),
+      cancelButton_(this, cancelButtonId, cancelButtonText, 225, 110, 100, 25) {
     attributes().x = 200;
     attributes().y = 100;
     attributes().width = 415;
@@ -60,9 +60,9 @@ void InstallDialogWindow::onCloseRequest() {
 }
 
 void InstallDialogWindow::install() {
-    const std::string targetText = targetEdit.text();
-    const std::string sourceDirectory = currentSourceDirectory(files);
-    const InstallResult result = installFiles(files, targetText, sourceDirectory);
+    const std::string targetText = targetEdit_.text();
+    const std::string sourceDirectory = currentSourceDirectory(files_);
+    const InstallResult result = installFiles(files_, targetText, sourceDirectory);
     if (!result.ok)
         endWithRuntimeError(result);
     toolkit::messageBox(*this, installedText, installedCaption);

@@ -17,9 +17,9 @@ public:
     InstallDialogWindow(toolkit::Window* backdrop, FileServices& files);
     ~InstallDialogWindow() override;
 
-    toolkit::Edit& edit() { return targetEdit; }
-    toolkit::PushButton& ok() { return okButton; }
-    toolkit::PushButton& cancel() { return cancelButton; }
+    toolkit::Edit& edit() { return targetEdit_; }
+    toolkit::PushButton& ok() { return okButton_; }
+    toolkit::PushButton& cancel() { return cancelButton_; }
 
 protected:
     void setUpHook() override;
@@ -34,9 +34,9 @@ private:
     void abandon();
     void finish();
 
-    FileServices& files;
+    FileServices& files_;
     // Constructed in this order: the edit, then the buttons.
-    toolkit::Edit targetEdit;
-    toolkit::PushButton okButton;
-    toolkit::PushButton cancelButton;
+    toolkit::Edit targetEdit_;
+    toolkit::PushButton okButton_;
+    toolkit::PushButton cancelButton_;
 };

@@ -4,7 +4,7 @@
 #include "install/ui/install_dialog_window.h"
 
 std::unique_ptr<toolkit::Window> InstallerApp::mainWindowHook() {
-    return std::make_unique<InstallBackdropWindow>(files);
+    return std::make_unique<InstallBackdropWindow>(files_);
 }
 
 void InstallerApp::instanceHook() {

@@ -8,12 +8,12 @@
 // The installer program: its main window is the backdrop.
 class InstallerApp : public toolkit::Application {
 public:
-    explicit InstallerApp(FileServices& files) : files(files) {}
+    explicit InstallerApp(FileServices& files) : files_(files) {}
 
 protected:
     std::unique_ptr<toolkit::Window> mainWindowHook() override;
     void instanceHook() override;
 
 private:
-    FileServices& files;
+    FileServices& files_;
 };

@@ -43,11 +43,11 @@ std::vector<CallListWindow*> callListWindowsShowing(const CallListPath& path) {
 CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallListPath path,
                                std::vector<CallRecord> calls)
     : Window(parent, std::move(title)),
-      previousButton(this, callListPreviousButtonId, "< Zurück"_cp1252, 10, buttonTop, 100, 25),
-      nextButton(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
-      overviewButton(this, callListOverviewButtonId, "Ü&bersicht"_cp1252, 230, buttonTop, 100, 25),
-      closeButton(this, callListCloseButtonId, "Schließen"_cp1252, 640, buttonTop, 100, 25,
-                  toolkit::ButtonKind::Default),
+      previousButton_(this, callListPreviousButtonId, "< Zurück"_cp1252, 10, buttonTop, 100, 25),
+      nextButton_(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
+      overviewButton_(this, callListOverviewButtonId, "Ü&bersicht"_cp1252, 230, buttonTop, 100, 25),
+      closeButton_(this, callListCloseButtonId, "Schließen"_cp1252, 640, buttonTop, 100, 25,
+                   toolkit::ButtonKind::Default),
       path_(std::move(path)), calls_(std::move(calls)), totals_(totalsOf(calls_)),
       pages_(linesPerPage, calls_.size()) {
     toolkit::WindowAttributes& window = attributes();
@@ -146,7 +146,7 @@ void CallListWindow::openOverview() {
 
 void CallListWindow::showPage(std::size_t page) {
     pages_.turnTo(page);
-    previousButton.setEnabled(pages_.hasPreviousPage());
-    nextButton.setEnabled(pages_.hasNextPage());
+    previousButton_.setEnabled(pages_.hasPreviousPage());
+    nextButton_.setEnabled(pages_.hasNextPage());
     invalidate();
 }

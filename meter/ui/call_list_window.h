@@ -49,10 +49,10 @@ private:
     void showPage(std::size_t page);
     void openOverview();
 
-    toolkit::PushButton previousButton;
-    toolkit::PushButton nextButton;
-    toolkit::PushButton overviewButton;
-    toolkit::PushButton closeButton;
+    toolkit::PushButton previousButton_;
+    toolkit::PushButton nextButton_;
+    toolkit::PushButton overviewButton_;
+    toolkit::PushButton closeButton_;
     CallListPath path_;
     std::vector<CallRecord> calls_;
     CallListTotals totals_;

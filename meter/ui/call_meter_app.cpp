@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-CallMeterApp::CallMeterApp(ClockFactory factory) : clockFactory(std::move(factory)) {}
+CallMeterApp::CallMeterApp(ClockFactory factory) : clockFactory_(std::move(factory)) {}
 
 std::unique_ptr<toolkit::Window> CallMeterApp::mainWindowHook() {
     return std::make_unique<CallMeterWindow>(nullptr, std::string(idleCaption().view()),
-                                             clockFactory());
+                                             clockFactory_());
 }
 
 void CallMeterApp::instanceHook() {

@@ -19,5 +19,5 @@ protected:
     void instanceHook() override;
 
 private:
-    ClockFactory clockFactory;
+    ClockFactory clockFactory_;
 };

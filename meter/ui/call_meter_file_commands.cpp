@@ -3,10 +3,10 @@
 
 // Runs for CM_FILE_OPEN: shows a call list in a window of its own.
 void CallMeterWindow::openCallList() {
-    callListCommands.open(*this);
+    callListCommands_.open(*this);
 }
 
 // Runs for CM_FILE_SAVE: appends the call on display to a call list.
 void CallMeterWindow::saveCallList() {
-    callListCommands.save(*this, callSession);
+    callListCommands_.save(*this, callSession_);
 }

@@ -36,25 +36,25 @@ static_assert(isValuedBy(ChoiceBox::AreaFern, ID_AREA_FERN));
 CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
                                  std::unique_ptr<ClockSource> clock)
     : Window(parent, std::move(title)),
-      startButton(this, ID_START_BUTTON, "Start", 300, 15, 100, 25),
-      stopButton(this, ID_STOP_BUTTON, "Stop", 300, 60, 100, 25),
-      startDayGroup(this, ID_START_DAY_GROUP, "Starttag:", 20, 115, 100, 130),
-      startWeekend(this, ID_START_WEEKEND, "Samstag/", 25, 140, 90, 20),
-      startSundayLabel(this, ID_START_SUNDAY_LABEL, "Sonntag/", 40, 160, 60, 20),
-      startHolidayLabel(this, ID_START_HOLIDAY_LABEL, "Feiertag", 40, 180, 60, 20),
-      startWorkday(this, ID_START_WORKDAY, "Werktag", 25, 210, 90, 20),
-      stopDayGroup(this, ID_STOP_DAY_GROUP, "Stoptag:", 160, 115, 100, 130),
-      stopWeekend(this, ID_STOP_WEEKEND, "Samstag/", 165, 140, 90, 20),
-      stopSundayLabel(this, ID_STOP_SUNDAY_LABEL, "Sonntag/", 180, 160, 60, 20),
-      stopHolidayLabel(this, ID_STOP_HOLIDAY_LABEL, "Feiertag", 180, 180, 60, 20),
-      stopWorkday(this, ID_STOP_WORKDAY, "Werktag", 165, 210, 90, 20),
-      areaGroup(this, ID_AREA_GROUP, "Tarifbereich:", 300, 115, 100, 130),
-      areaCity(this, ID_AREA_CITY, "City", 305, 140, 90, 20),
-      areaRegion50(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
-      areaRegion200(this, ID_AREA_REGION200, "Region 200", 305, 190, regionBoxWidth, 20),
-      areaFern(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), clockSource(std::move(clock)),
-      callSession(*clockSource, *this) {
-    assert(clockSource);
+      startButton_(this, ID_START_BUTTON, "Start", 300, 15, 100, 25),
+      stopButton_(this, ID_STOP_BUTTON, "Stop", 300, 60, 100, 25),
+      startDayGroup_(this, ID_START_DAY_GROUP, "Starttag:", 20, 115, 100, 130),
+      startWeekend_(this, ID_START_WEEKEND, "Samstag/", 25, 140, 90, 20),
+      startSundayLabel_(this, ID_START_SUNDAY_LABEL, "Sonntag/", 40, 160, 60, 20),
+      startHolidayLabel_(this, ID_START_HOLIDAY_LABEL, "Feiertag", 40, 180, 60, 20),
+      startWorkday_(this, ID_START_WORKDAY, "Werktag", 25, 210, 90, 20),
+      stopDayGroup_(this, ID_STOP_DAY_GROUP, "Stoptag:", 160, 115, 100, 130),
+      stopWeekend_(this, ID_STOP_WEEKEND, "Samstag/", 165, 140, 90, 20),
+      stopSundayLabel_(this, ID_STOP_SUNDAY_LABEL, "Sonntag/", 180, 160, 60, 20),
+      stopHolidayLabel_(this, ID_STOP_HOLIDAY_LABEL, "Feiertag", 180, 180, 60, 20),
+      stopWorkday_(this, ID_STOP_WORKDAY, "Werktag", 165, 210, 90, 20),
+      areaGroup_(this, ID_AREA_GROUP, "Tarifbereich:", 300, 115, 100, 130),
+      areaCity_(this, ID_AREA_CITY, "City", 305, 140, 90, 20),
+      areaRegion50_(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
+      areaRegion200_(this, ID_AREA_REGION200, "Region 200", 305, 190, regionBoxWidth, 20),
+      areaFern_(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), clockSource_(std::move(clock)),
+      callSession_(*clockSource_, *this) {
+    assert(clockSource_);
     toolkit::WindowAttributes& window = attributes();
     window.style = Style::Caption | Style::SystemMenu | Style::MinimizeBox;
     window.x = 100;
@@ -75,21 +75,21 @@ void CallMeterWindow::windowClassHook(toolkit::WindowClass& windowClass) {
 
 void CallMeterWindow::setUpHook() {
     Window::setUpHook();
-    callSession.setUp();
+    callSession_.setUp();
 }
 
 void CallMeterWindow::paintHook(toolkit::Surface& surface) {
     drawLabels(surface);
-    if (shownStartReading) {
-        drawTimeText(surface, startTimeBase, shownStartReading->clock);
-        drawDateText(surface, startDateBase, shownStartReading->date);
+    if (shownStartReading_) {
+        drawTimeText(surface, startTimeBase, shownStartReading_->clock);
+        drawDateText(surface, startDateBase, shownStartReading_->date);
     }
-    if (shownStopReading) {
-        drawTimeText(surface, stopTimeBase, shownStopReading->clock);
-        drawDateText(surface, stopDateBase, shownStopReading->date);
+    if (shownStopReading_) {
+        drawTimeText(surface, stopTimeBase, shownStopReading_->clock);
+        drawDateText(surface, stopDateBase, shownStopReading_->date);
     }
-    drawAmountText(surface, callSession.amount());
-    shownAmountText = formatAmountText(callSession.amount());
+    drawAmountText(surface, callSession_.amount());
+    shownAmountText_ = formatAmountText(callSession_.amount());
 }
 
 void CallMeterWindow::onCommand(int commandId) {
@@ -121,10 +121,10 @@ void CallMeterWindow::onControl(int controlId, toolkit::Notification notificatio
     }
     switch (controlId) {
     case ID_START_BUTTON:
-        pressCallButton(startButton, stopButton, &CallSession::start);
+        pressCallButton(startButton_, stopButton_, &CallSession::start);
         break;
     case ID_STOP_BUTTON:
-        pressCallButton(stopButton, startButton, &CallSession::stop);
+        pressCallButton(stopButton_, startButton_, &CallSession::stop);
         break;
     case ID_START_WEEKEND:
     case ID_START_WORKDAY:
@@ -146,13 +146,13 @@ void CallMeterWindow::onControl(int controlId, toolkit::Notification notificatio
 void CallMeterWindow::pressCallButton(toolkit::PushButton& pressed, toolkit::PushButton& other,
                                       void (CallSession::*operation)()) {
     const bool focused = pressed.hasFocus();
-    (callSession.*operation)();
+    (callSession_.*operation)();
     if (focused && other.enabled())
         other.setFocus();
 }
 
 void CallMeterWindow::onTimer(int) {
-    callSession.tick();
+    callSession_.tick();
 }
 
 // The box has flipped already; the session hears of the state it shows now.
@@ -161,23 +161,23 @@ void CallMeterWindow::clickBox(ChoiceBox box) {
     switch (box) {
     case ChoiceBox::StartWeekend:
     case ChoiceBox::StartWorkday:
-        callSession.chooseStartDay(box, checkedNow);
+        callSession_.chooseStartDay(box, checkedNow);
         break;
     case ChoiceBox::StopWeekend:
     case ChoiceBox::StopWorkday:
-        callSession.chooseStopDay(box, checkedNow);
+        callSession_.chooseStopDay(box, checkedNow);
         break;
     case ChoiceBox::AreaCity:
-        callSession.chooseArea(TariffArea::City, checkedNow);
+        callSession_.chooseArea(TariffArea::City, checkedNow);
         break;
     case ChoiceBox::AreaRegion50:
-        callSession.chooseArea(TariffArea::Region50, checkedNow);
+        callSession_.chooseArea(TariffArea::Region50, checkedNow);
         break;
     case ChoiceBox::AreaRegion200:
-        callSession.chooseArea(TariffArea::Region200, checkedNow);
+        callSession_.chooseArea(TariffArea::Region200, checkedNow);
         break;
     case ChoiceBox::AreaFern:
-        callSession.chooseArea(TariffArea::Fern, checkedNow);
+        callSession_.chooseArea(TariffArea::Fern, checkedNow);
         break;
     }
 }
@@ -185,31 +185,31 @@ void CallMeterWindow::clickBox(ChoiceBox box) {
 toolkit::CheckBox& CallMeterWindow::boxFor(ChoiceBox box) {
     switch (box) {
     case ChoiceBox::StartWeekend:
-        return startWeekend;
+        return startWeekend_;
     case ChoiceBox::StartWorkday:
-        return startWorkday;
+        return startWorkday_;
     case ChoiceBox::StopWeekend:
-        return stopWeekend;
+        return stopWeekend_;
     case ChoiceBox::StopWorkday:
-        return stopWorkday;
+        return stopWorkday_;
     case ChoiceBox::AreaCity:
-        return areaCity;
+        return areaCity_;
     case ChoiceBox::AreaRegion50:
-        return areaRegion50;
+        return areaRegion50_;
     case ChoiceBox::AreaRegion200:
-        return areaRegion200;
+        return areaRegion200_;
     case ChoiceBox::AreaFern:
         break;
     }
-    return areaFern;
+    return areaFern_;
 }
 
 void CallMeterWindow::setStartEnabled(bool enabled) {
-    startButton.setEnabled(enabled);
+    startButton_.setEnabled(enabled);
 }
 
 void CallMeterWindow::setStopEnabled(bool enabled) {
-    stopButton.setEnabled(enabled);
+    stopButton_.setEnabled(enabled);
 }
 
 void CallMeterWindow::setBoxChecked(ChoiceBox box, bool checked) {
@@ -217,11 +217,11 @@ void CallMeterWindow::setBoxChecked(ChoiceBox box, bool checked) {
 }
 
 void CallMeterWindow::showStartReading(const ClockReading& clock, const CalendarReading& date) {
-    showReading(shownStartReading, startDateBase.x, clock, date);
+    showReading(shownStartReading_, startDateBase.x, clock, date);
 }
 
 void CallMeterWindow::showStopReading(const ClockReading& clock, const CalendarReading& date) {
-    showReading(shownStopReading, stopDateBase.x, clock, date);
+    showReading(shownStopReading_, stopDateBase.x, clock, date);
 }
 
 // Draws the reading at once and keeps it for the repaint. A new weekday may be narrower than
@@ -242,8 +242,8 @@ void CallMeterWindow::showReading(std::optional<ShownReading>& kept, int x,
 // the old text's end standing; then the whole window is repainted.
 void CallMeterWindow::showAmount(double amount) {
     const ShortText text = formatAmountText(amount);
-    const bool shorter = text.size() < shownAmountText.size();
-    shownAmountText = text;
+    const bool shorter = text.size() < shownAmountText_.size();
+    shownAmountText_ = text;
     drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, amount); });
     if (shorter)
         invalidate();

@@ -22,9 +22,9 @@ public:
     CallMeterWindow(toolkit::Window* parent, std::string title, std::unique_ptr<ClockSource> clock);
     ~CallMeterWindow() override;
 
-    const CallSession& session() const { return callSession; }
-    const std::optional<ShownReading>& startReadingShown() const { return shownStartReading; }
-    const std::optional<ShownReading>& stopReadingShown() const { return shownStopReading; }
+    const CallSession& session() const { return callSession_; }
+    const std::optional<ShownReading>& startReadingShown() const { return shownStartReading_; }
+    const std::optional<ShownReading>& stopReadingShown() const { return shownStopReading_; }
 
 protected:
     void windowClassHook(toolkit::WindowClass& windowClass) override;
@@ -57,27 +57,27 @@ private:
     void openCallList();
     void saveCallList();
 
-    toolkit::PushButton startButton;
-    toolkit::PushButton stopButton;
-    toolkit::GroupBox startDayGroup;
-    toolkit::CheckBox startWeekend;
-    toolkit::StaticText startSundayLabel;
-    toolkit::StaticText startHolidayLabel;
-    toolkit::CheckBox startWorkday;
-    toolkit::GroupBox stopDayGroup;
-    toolkit::CheckBox stopWeekend;
-    toolkit::StaticText stopSundayLabel;
-    toolkit::StaticText stopHolidayLabel;
-    toolkit::CheckBox stopWorkday;
-    toolkit::GroupBox areaGroup;
-    toolkit::CheckBox areaCity;
-    toolkit::CheckBox areaRegion50;
-    toolkit::CheckBox areaRegion200;
-    toolkit::CheckBox areaFern;
-    std::optional<ShownReading> shownStartReading;
-    std::optional<ShownReading> shownStopReading;
-    ShortText shownAmountText; // the amount text last drawn, to clear a longer one
-    std::unique_ptr<ClockSource> clockSource;
-    CallSession callSession;
-    CallListCommands callListCommands;
+    toolkit::PushButton startButton_;
+    toolkit::PushButton stopButton_;
+    toolkit::GroupBox startDayGroup_;
+    toolkit::CheckBox startWeekend_;
+    toolkit::StaticText startSundayLabel_;
+    toolkit::StaticText startHolidayLabel_;
+    toolkit::CheckBox startWorkday_;
+    toolkit::GroupBox stopDayGroup_;
+    toolkit::CheckBox stopWeekend_;
+    toolkit::StaticText stopSundayLabel_;
+    toolkit::StaticText stopHolidayLabel_;
+    toolkit::CheckBox stopWorkday_;
+    toolkit::GroupBox areaGroup_;
+    toolkit::CheckBox areaCity_;
+    toolkit::CheckBox areaRegion50_;
+    toolkit::CheckBox areaRegion200_;
+    toolkit::CheckBox areaFern_;
+    std::optional<ShownReading> shownStartReading_;
+    std::optional<ShownReading> shownStopReading_;
+    ShortText shownAmountText_; // the amount text last drawn, to clear a longer one
+    std::unique_ptr<ClockSource> clockSource_;
+    CallSession callSession_;
+    CallListCommands callListCommands_;
 };

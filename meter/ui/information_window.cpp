@@ -48,8 +48,8 @@ constexpr std::array<std::string_view, 12> lines = {
 
 InformationWindow::InformationWindow(toolkit::Window* parent, std::string title)
     : Window(parent, std::move(title)),
-      closeButton(this, ID_INFO_CLOSE_BUTTON, "Schließen"_cp1252, 70, 320, 200, 25,
-                  toolkit::ButtonKind::Default) {
+      closeButton_(this, ID_INFO_CLOSE_BUTTON, "Schließen"_cp1252, 70, 320, 200, 25,
+                   toolkit::ButtonKind::Default) {
     toolkit::WindowAttributes& window = attributes();
     window.style = toolkit::ownedWindowStyle;
     window.x = 200;

@@ -17,5 +17,5 @@ protected:
     void onEscape() override;
 
 private:
-    toolkit::PushButton closeButton;
+    toolkit::PushButton closeButton_;
 };
