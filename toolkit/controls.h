@@ -3,10 +3,19 @@
 #include "toolkit/window.h"
 
 #include <string>
+#include <string_view>
 
 namespace toolkit {
 
-enum class ControlKind { PushButton, DefaultPushButton, GroupBox, CheckBox, StaticText, Edit };
+enum class ControlKind {
+    PushButton,
+    DefaultPushButton,
+    GroupBox,
+    CheckBox,
+    StaticText,
+    Edit,
+    DrawnText
+};
 
 // A child control of a window, identified by its control identifier. Position and size in
 // pixels of the parent's client area. Created with its parent.
@@ -78,6 +87,21 @@ public:
 
 private:
     int textLimit_;
+};
+
+// A text that its window draws itself (in its paint hook and with drawNow), made an object that
+// a screen reader finds at the place where it is drawn and names: it draws nothing, takes no
+// input and no focus. Its name is the whole text drawn there; setName passes a name to the
+// platform only when it differs from the one it has, so a timer may call it on every tick.
+// Created in the order a screen reader should walk them: a label before its reading.
+class DrawnText : public Control {
+public:
+    DrawnText(Window* parent, int id, std::string name, int x, int y, int width, int height);
+    void setName(std::string_view name);
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
 };
 
 } // namespace toolkit

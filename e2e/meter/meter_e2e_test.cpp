@@ -132,7 +132,12 @@ TEST_F(MeterE2E, EachControlHasItsKindCaptionAndPlace) {
         EXPECT_TRUE(style(c) & WS_VISIBLE);
         EXPECT_TRUE(style(c) & WS_CHILD);
     }
-    EXPECT_EQ(next, nullptr) << "no control beyond the seventeen";
+    for (; next; next = GetWindow(next, GW_HWNDNEXT)) {
+        SCOPED_TRACE("beyond the seventeen, control " + std::to_string(GetDlgCtrlID(next)));
+        EXPECT_EQ(className(next), L"Static") << "only the objects of the drawn texts";
+        EXPECT_EQ(style(next) & SS_TYPEMASK, SS_OWNERDRAW);
+        EXPECT_FALSE(style(next) & WS_TABSTOP);
+    }
     EXPECT_TRUE(isEnabled(item(ID_START_BUTTON)));
     EXPECT_FALSE(isEnabled(item(ID_STOP_BUTTON)));
     for (int id : {210, 220, 310, 320, 420, 430, 440})

@@ -38,8 +38,8 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
       areaCity(this, ID_AREA_CITY, "City", 305, 140, 90, 20),
       areaRegion50(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
       areaRegion200(this, ID_AREA_REGION200, "Region 200", 305, 190, regionBoxWidth, 20),
-      areaFern(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), clockSource(std::move(clock)),
-      callSession(*clockSource, *this) {
+      areaFern(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), readingObjects(this),
+      clockSource(std::move(clock)), callSession(*clockSource, *this) {
     assert(clockSource);
     toolkit::WindowAttributes& window = attributes();
     window.style = Style::Caption | Style::SystemMenu | Style::MinimizeBox;
@@ -204,10 +204,12 @@ void CallMeterWindow::setBoxChecked(ChoiceBox box, bool checked) {
 
 void CallMeterWindow::showStartReading(const ClockReading& clock, const CalendarReading& date) {
     showReading(shownStartReading, startDateBase.x, clock, date);
+    readingObjects.showStartReading(clock, date);
 }
 
 void CallMeterWindow::showStopReading(const ClockReading& clock, const CalendarReading& date) {
     showReading(shownStopReading, stopDateBase.x, clock, date);
+    readingObjects.showStopReading(clock, date);
 }
 
 // Draws the reading at once and keeps it for the repaint. A new weekday may be narrower than
@@ -233,6 +235,7 @@ void CallMeterWindow::showAmount(double amount) {
     drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, amount); });
     if (shorter)
         invalidate();
+    readingObjects.showAmount(amount);
     setCaption(std::string(runningCaption(amount).view()));
 }
 

@@ -6,19 +6,8 @@
 
 namespace {
 
-struct Label {
-    BasePoint at;
-    const char* text;
-    int count;
-};
-
-constexpr std::array<Label, 5> labels = {{
-    {{20, 10}, "Startdatum :", 12},
-    {{20, 55}, "Startzeit :", 11},
-    {{160, 10}, "Stopdatum :", 11},
-    {{160, 55}, "Stopzeit :", 10},
-    {{450, 45}, "Betrag :", 8},
-}};
+constexpr std::array<Label, 5> labels = {startDateLabel, startTimeLabel, stopDateLabel,
+                                         stopTimeLabel, amountLabel};
 
 template <std::size_t N>
 void drawPieces(toolkit::Surface& surface, BasePoint base, const std::array<TextPiece, N>& pieces) {

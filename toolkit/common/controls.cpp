@@ -44,4 +44,15 @@ Edit::Edit(Window* parent, int id, std::string text, int x, int y, int width, in
               Style::Group | Style::TabStop | Style::Border),
       textLimit_(textLimit) {}
 
+DrawnText::DrawnText(Window* parent, int id, std::string name, int x, int y, int width, int height)
+    : Control(parent, ControlKind::DrawnText, id, name, x, y, width, height, Style::Group),
+      name_(std::move(name)) {}
+
+void DrawnText::setName(std::string_view name) {
+    if (name == name_)
+        return;
+    name_ = name;
+    setCaption(name_);
+}
+
 } // namespace toolkit

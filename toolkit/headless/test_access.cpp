@@ -140,6 +140,9 @@ const std::vector<TextRecord>& textRecords(const Window& w) {
 void clearTextRecords(const Window& w) {
     nativeOf(w).texts.clear();
 }
+int captionsSet(const Window& w) {
+    return nativeOf(w).captionsSet;
+}
 bool repaintRequested(const Window& w) {
     return nativeOf(w).repaintRequested;
 }

@@ -101,6 +101,7 @@ void Window::setCaption(const std::string& caption) {
         return;
     }
     native_->caption = caption;
+    ++native_->captionsSet;
     native_->selection = {0, 0};
     // An edit tells its parent of every change of its text, as the platform's edit does.
     auto* edit = dynamic_cast<Edit*>(this);

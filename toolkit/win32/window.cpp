@@ -58,6 +58,10 @@ ControlClass controlClass(ControlKind kind) {
         return {L"Static", SS_LEFT};
     case ControlKind::Edit:
         return {L"Edit", ES_LEFT | ES_AUTOHSCROLL};
+    case ControlKind::DrawnText:
+        // Owner-drawn, and its owner draws nothing for it: what the window drew there stays.
+        // SS_NOTIFY makes it answer a hit test instead of passing it on to its window.
+        return {L"Static", SS_OWNERDRAW | SS_NOTIFY};
     }
     return {L"Static", 0};
 }
