@@ -148,14 +148,17 @@ TEST(CallMeterWindow, EachDrawnTextIsAnObjectWhereItIsDrawn) {
             EXPECT_EQ(std::make_tuple(a.x, a.y, a.width, a.height),
                       std::make_tuple(row.x, row.y, row.width, 16));
         }
-        headless::clearTextRecords(meter.window);
-        headless::repaint(meter.window);
-        for (const TextRecord& drawn : drawnTexts(meter.window)) {
-            const bool inside =
-                std::any_of(std::begin(readingObjectTable), std::end(readingObjectTable),
-                            [&](auto& row) { return row.x == drawn.x && row.y == drawn.y; });
-            EXPECT_TRUE(inside) << "\"" << drawn.text << "\" at an object's place";
-        }
+        expectDrawnTextsNamed(meter.window);
+    });
+}
+
+TEST(CallMeterWindow, DuringACallEachDrawnTextLiesInAnObjectThatNamesIt) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 7, 0, 0};
+        headless::fireTimer(meter.window, 1);
+        expectDrawnTextsNamed(meter.window);
     });
 }
 
