@@ -1,4 +1,8 @@
-// Under the real platform and its fonts: no caption of the meter's windows is cut off.
+// Under the real platform and its fonts, at the screen's scale: every window of the meter is
+// whole. No caption is cut off, every window lies in the work area and every control in its
+// window, no two controls overlap. With PLAUDRIX_SCREENSHOT_DIR set, a screenshot of the
+// screen with the meter's windows is saved there.
+#include "e2e/common/win32_driver.h"
 #include "meter/ui/call_list_window.h"
 #include "meter/ui/call_meter_window.h"
 #include "meter/ui/information_window.h"
@@ -6,7 +10,10 @@
 #include "toolkit/help/help_viewer.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/testing/clipped_captions.h"
+#include "toolkit/win32/testing/window_geometry.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +31,20 @@ public:
 void expectAllCaptionsFit(const toolkit::Window& window, const std::string& what) {
     const auto clipped = clippedCaptions(window);
     EXPECT_TRUE(clipped.empty()) << what << ":\n" << describe(clipped);
+    std::string faults;
+    for (const std::string& fault : toolkit::win32::testing::geometryFaults(window))
+        faults += fault + "\n";
+    EXPECT_EQ(faults, "") << what;
+}
+
+void saveScreenshot(const char* name) {
+    const char* directory = std::getenv("PLAUDRIX_SCREENSHOT_DIR");
+    if (!directory)
+        return;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+    EXPECT_TRUE(e2e::saveScreenshot(std::filesystem::path(directory) / name));
 }
 
 void clickNow(toolkit::Control& button) {
@@ -42,6 +63,7 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
         std::make_unique<CallListWindow>(main, "Liste", u"liste.csv", std::vector<CallRecord>{}));
     ASSERT_NE(list, nullptr);
     expectAllCaptionsFit(*list, "call list window");
+    saveScreenshot("meter-windows.bmp");
 
     // The help index with the topics of the real help file, and each topic's own window.
     ASSERT_TRUE(toolkit::showHelpIndex(*main, PLAUDRIX_HELP_FILE_PATH));
@@ -57,6 +79,8 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
             dynamic_cast<toolkit::help::HelpTopicWindow*>(toolkit::help::viewersOf(*main).at(0));
         ASSERT_NE(topic, nullptr) << "topic " << n;
         expectAllCaptionsFit(*topic, "help topic " + std::to_string(n));
+        if (n == 0)
+            saveScreenshot("meter-help-topic.bmp");
         clickNow(topic->contentsButton());
         index =
             dynamic_cast<toolkit::help::HelpIndexWindow*>(toolkit::help::viewersOf(*main).at(0));

@@ -1,4 +1,5 @@
 #include "toolkit/headless/native.h"
+#include "toolkit/headless/system_font.h"
 
 #include <algorithm>
 
@@ -16,6 +17,11 @@ public:
         native_.texts.push_back(
             {x, y, std::string(text, static_cast<std::size_t>(count)), count, inRepaint_});
     }
+    using Surface::textWidth;
+    int textWidth(const char* text, int count) override {
+        return headless::systemFontWidth(std::string_view(text, static_cast<std::size_t>(count)));
+    }
+    bool atDesignScale() const override { return true; }
 
 private:
     NativeWindow& native_;

@@ -3,20 +3,31 @@
 // Surfaces on a device context: the repaint's and one taken for the moment.
 
 #include "toolkit/surface.h"
+#include "toolkit/win32/screen_scale.h"
 
 #include <windows.h>
 
 namespace toolkit::win32 {
 
-// Draws Windows-1252 texts on a device context with its default font, black on white.
+// Draws Windows-1252 texts on a device context, black on white, at the window's scale: with
+// the context's default font at 96 DPI, with the scale's font elsewhere (given back by the
+// destructor).
 class DcSurface : public Surface {
 public:
-    explicit DcSurface(HDC dc);
+    DcSurface(HDC dc, const ScreenScale& scale);
+    ~DcSurface();
+    DcSurface(const DcSurface&) = delete;
+    DcSurface& operator=(const DcSurface&) = delete;
     using Surface::textOut;
     void textOut(int x, int y, const char* text, int count) override;
+    using Surface::textWidth;
+    int textWidth(const char* text, int count) override;
+    bool atDesignScale() const override { return scale_.atDesign(); }
 
 private:
     HDC dc_;
+    ScreenScale scale_;
+    HGDIOBJ previousFont_ = nullptr;
 };
 
 // The client area's device context, taken for the moment and given back by the destructor.

@@ -3,6 +3,7 @@
 // The Win32 backend's state of windows and of the application.
 
 #include "toolkit/common/window_access.h"
+#include "toolkit/win32/screen_scale.h"
 
 #include <windows.h>
 
@@ -13,6 +14,7 @@ struct NativeWindow {
     HWND handle = nullptr;    // bound at WM_NCCREATE (controls: after creation), unbound at
                               // WM_NCDESTROY
     HWND lastFocus = nullptr; // a top-level window's control that had the focus last
+    win32::ScreenScale scale; // what the window is laid out at; a control's is its window's
 };
 
 struct NativeApplication {
@@ -31,6 +33,9 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
 // Runs the top-level window's key hook for a key pressed in it, as the window procedure runs
 // its hooks; true if the window used the key.
 bool offerKey(Window& window, int virtualKey);
+// Lays the window and its controls out again at a new scale: the window takes `outer` (in
+// screen pixels), each control its place scaled, and everything is drawn again.
+void layOutAgain(Window& window, const ScreenScale& scale, const RECT& outer);
 // The handles of the window's controls are gone with it.
 void forgetControlHandles(Window& window);
 

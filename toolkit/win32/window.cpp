@@ -3,7 +3,9 @@
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/screen_scale.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace toolkit {
@@ -66,10 +68,54 @@ ControlClass controlClass(ControlKind kind) {
     return {L"Static", 0};
 }
 
-int position(int value, bool topLevel) {
+int position(int value, bool topLevel, const win32::ScreenScale& scale) {
     if (value != useDefault)
-        return value;
+        return scale.toScreen(value);
     return topLevel ? CW_USEDEFAULT : 0;
+}
+
+// Where and how large the window is made, in screen pixels at its scale.
+struct Placement {
+    int x, y, width, height;
+};
+
+// Moves one side of a window into [from, to): back by what lies beyond the end, then on to
+// the start; a window longer than the span is cut to it.
+void keepWithin(int& position, int& length, int from, int to) {
+    length = std::min(length, to - from);
+    position = std::max(from, std::min(position, to - length));
+}
+
+// A window that would lie partly off the screen's work area (its close box, its buttons) is
+// moved onto it, and cut to it where it is larger. A window that covers the whole work area
+// where it stands is a backdrop and is left as it is.
+void keepWithinWorkArea(Placement& p) {
+    RECT area{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        return;
+    if (p.x <= area.left && p.y <= area.top && p.x + p.width >= area.right &&
+        p.y + p.height >= area.bottom)
+        return;
+    keepWithin(p.x, p.width, area.left, area.right);
+    keepWithin(p.y, p.height, area.top, area.bottom);
+}
+
+Placement placement(const WindowAttributes& a, bool topLevel, const win32::ScreenScale& scale,
+                    DWORD style, bool hasMenu) {
+    Placement p{position(a.x, topLevel, scale), position(a.y, topLevel, scale),
+                position(a.width, topLevel, scale), position(a.height, topLevel, scale)};
+    if (topLevel && a.width != useDefault && a.height != useDefault) {
+        const SIZE outer = win32::scaledOuterSize(scale, a.width, a.height, style, hasMenu);
+        p.width = outer.cx;
+        p.height = outer.cy;
+        if (a.x != useDefault && a.y != useDefault)
+            keepWithinWorkArea(p);
+    }
+    return p;
+}
+
+void setFont(HWND control, const win32::ScreenScale& scale, bool redraw) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(scale.font()), redraw);
 }
 
 // What CreateWindowExW needs for this window; the class hook runs here.
@@ -105,6 +151,8 @@ bool prepareCreation(Window& window, Creation& creation) {
 
 void setUpControl(Control& control) {
     HWND handle = handleOf(control);
+    if (!WindowAccess::native(control)->scale.atDesign())
+        setFont(handle, WindowAccess::native(control)->scale, false);
     if (control.kind() == ControlKind::Edit)
         SendMessageW(handle, EM_LIMITTEXT, static_cast<Edit&>(control).textLimit(), 0);
     if (control.kind() == ControlKind::CheckBox) {
@@ -127,6 +175,24 @@ bool runSetUp(Window& window) {
 } // namespace
 
 namespace win32 {
+
+void layOutAgain(Window& window, const ScreenScale& scale, const RECT& outer) {
+    HWND handle = handleOf(window);
+    WindowAccess::native(window)->scale = scale;
+    for (Window* child : WindowAccess::children(window)) {
+        auto* control = dynamic_cast<Control*>(child);
+        if (!control || !handleOf(*control))
+            continue;
+        WindowAccess::native(*control)->scale = scale;
+        const Placement p = placement(control->attributes(), false, scale, 0, false);
+        SetWindowPos(handleOf(*control), nullptr, p.x, p.y, p.width, p.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        setFont(handleOf(*control), scale, false);
+    }
+    SetWindowPos(handle, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle, nullptr, TRUE);
+}
 
 std::wstring windowText(HWND handle) {
     int length = GetWindowTextLengthW(handle);
@@ -164,12 +230,14 @@ bool createNative(Window& window) {
     if (!prepareCreation(window, creation))
         return false;
     auto* control = dynamic_cast<Control*>(&window);
-    const WindowAttributes& a = window.attributes();
+    win32::ScreenScale& scale = WindowAccess::native(window)->scale;
+    scale = parent && control ? WindowAccess::native(*parent)->scale : win32::systemScale();
+    const Placement p =
+        placement(window.attributes(), !control, scale, creation.style, creation.menu);
     HWND handle =
         CreateWindowExW(0, creation.className, cp1252::toWide(WindowAccess::title(window)).c_str(),
-                        creation.style, position(a.x, !control), position(a.y, !control),
-                        position(a.width, !control), position(a.height, !control), parentHandle,
-                        creation.menu, win32::programInstance(), &window);
+                        creation.style, p.x, p.y, p.width, p.height, parentHandle, creation.menu,
+                        win32::programInstance(), &window);
     if (!handle) {
         if (!control && creation.menu)
             DestroyMenu(creation.menu);
@@ -258,7 +326,7 @@ void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
     win32::ClientDc client(native_->handle);
     if (!client.dc())
         return;
-    win32::DcSurface surface(client.dc());
+    win32::DcSurface surface(client.dc(), native_->scale);
     draw(context, surface);
 }
 

@@ -92,7 +92,7 @@ LRESULT controlColour(HWND handle, HDC dc) {
 void handlePaint(Window& window, HWND handle) {
     DispatchScope scope(window, true); // ends after EndPaint: a delayed destroy runs then
     PaintDc paint(handle);
-    DcSurface surface(paint.dc());
+    DcSurface surface(paint.dc(), WindowAccess::native(window)->scale);
     WindowAccess::paintHook(window, surface);
 }
 
@@ -127,6 +127,9 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
         if (restoreFocus(window))
             return 0;
         break;
+    case WM_DPICHANGED:
+        layOutAgain(window, ScreenScale(HIWORD(wParam)), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_NEXTDLGCTL:
         moveFocusAsAsked(window, wParam, lParam);
         return 0;
