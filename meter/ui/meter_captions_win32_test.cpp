@@ -6,6 +6,8 @@
 #include "meter/ui/call_list_window.h"
 #include "meter/ui/call_meter_window.h"
 #include "meter/ui/information_window.h"
+#include "meter/ui/meter_resources.h"
+#include "toolkit/common/window_access.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
 #include "toolkit/win32/handle.h"
@@ -56,6 +58,10 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
         std::make_unique<CallMeterWindow>(nullptr, "Plaudrix 1997", std::make_unique<NoonClock>()));
     ASSERT_NE(main, nullptr);
     expectAllCaptionsFit(*main, "main window");
+    // A call started and stopped: the readings are drawn.
+    clickNow(*toolkit::findControl(*main, ID_START_BUTTON));
+    clickNow(*toolkit::findControl(*main, ID_STOP_BUTTON));
+    saveScreenshot("meter-main.bmp");
     auto* info = toolkit::makeAppear(std::make_unique<InformationWindow>(main, "Plaudrix 1997"));
     ASSERT_NE(info, nullptr);
     expectAllCaptionsFit(*info, "information window");

@@ -26,7 +26,8 @@ template <class Use> void withWide(const char* text, int count, Use use) {
 
 } // namespace
 
-DcSurface::DcSurface(HDC dc, const ScreenScale& scale) : dc_(dc), scale_(scale) {
+DcSurface::DcSurface(HDC dc, const ScreenScale& scale, POINT scrolled)
+    : dc_(dc), scale_(scale), scrolled_(scrolled) {
     SetTextColor(dc_, RGB(0, 0, 0));
     SetBkColor(dc_, RGB(255, 255, 255));
     SetBkMode(dc_, OPAQUE);
@@ -41,7 +42,8 @@ DcSurface::~DcSurface() {
 
 void DcSurface::textOut(int x, int y, const char* text, int count) {
     withWide(text, count, [&](const wchar_t* wide) {
-        TextOutW(dc_, scale_.toScreen(x), scale_.toScreen(y), wide, count);
+        TextOutW(dc_, scale_.toScreen(x) - scrolled_.x, scale_.toScreen(y) - scrolled_.y, wide,
+                 count);
     });
 }
 

@@ -11,10 +11,11 @@ namespace toolkit::win32 {
 
 // Draws Windows-1252 texts on a device context, black on white, at the window's scale: with
 // the context's default font at 96 DPI, with the scale's font elsewhere (given back by the
-// destructor).
+// destructor), moved by how far the window is scrolled.
 class DcSurface : public Surface {
 public:
-    DcSurface(HDC dc, const ScreenScale& scale);
+    // `scrolled`: how far the window is scrolled, in screen pixels.
+    DcSurface(HDC dc, const ScreenScale& scale, POINT scrolled = {0, 0});
     ~DcSurface();
     DcSurface(const DcSurface&) = delete;
     DcSurface& operator=(const DcSurface&) = delete;
@@ -27,6 +28,7 @@ public:
 private:
     HDC dc_;
     ScreenScale scale_;
+    POINT scrolled_;
     HGDIOBJ previousFont_ = nullptr;
 };
 

@@ -15,6 +15,7 @@ struct NativeWindow {
                               // WM_NCDESTROY
     HWND lastFocus = nullptr; // a top-level window's control that had the focus last
     win32::ScreenScale scale; // what the window is laid out at; a control's is its window's
+    POINT scrolled{0, 0};     // how far a window larger than the work area is scrolled
 };
 
 struct NativeApplication {
@@ -36,6 +37,11 @@ bool offerKey(Window& window, int virtualKey);
 // Lays the window and its controls out again at a new scale: the window takes `outer` (in
 // screen pixels), each control its place scaled, and everything is drawn again.
 void layOutAgain(Window& window, const ScreenScale& scale, const RECT& outer);
+// A top-level window that the work area cut by `cut` (screen pixels) scrolls over what it
+// lacks: scroll bars for the width and the height it cannot show, sized to its client area.
+void fitScrollBars(Window& window, SIZE cut);
+// Scrolls a window that fitScrollBars gave scroll bars, as the bar (SB_HORZ, SB_VERT) asks.
+void scrollWindow(Window& window, int bar, int request);
 // The handles of the window's controls are gone with it.
 void forgetControlHandles(Window& window);
 

@@ -26,11 +26,12 @@ int screenLogPixels() {
 }
 
 // The System font's look: a bold sans-serif. Its size: the System font's line of 16 pixels,
-// scaled, made smaller where a text of the System font's would come out wider than that text
-// scaled, so that whatever fits at 96 DPI fits at every scale.
+// scaled, made smaller where the sample, a text of the System font's, would come out wider
+// than 97 % of that text scaled: the margin takes up the glyphs whose widths the two fonts
+// share less well, so that whatever fits at 96 DPI fits at every scale.
 HFONT createScaledFont(const ScreenScale& scale) {
-    constexpr wchar_t sample[] = L"Startdatum : Region 200 Mo, 06.01.1997 DM 0.12";
-    constexpr int sampleWidthAt96 = 318; // in the System font
+    constexpr wchar_t sample[] = L"Startdatum : Sonntag/ Region 200 Mo, 06.01.1997 DM 0.12";
+    constexpr int sampleWidthAt96 = 379; // in the System font
     HDC screen = GetDC(nullptr);
     HFONT font = nullptr;
     for (int height = scale.toScreen(16); height > 8; --height) {
@@ -43,7 +44,7 @@ HFONT createScaledFont(const ScreenScale& scale) {
         SIZE extent{};
         GetTextExtentPoint32W(screen, sample, static_cast<int>(std::size(sample)) - 1, &extent);
         SelectObject(screen, old);
-        if (extent.cx <= scale.toScreen(sampleWidthAt96))
+        if (extent.cx * 100 <= scale.toScreen(sampleWidthAt96) * 97)
             break;
         DeleteObject(font);
         font = nullptr;

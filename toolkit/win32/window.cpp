@@ -77,6 +77,7 @@ int position(int value, bool topLevel, const win32::ScreenScale& scale) {
 // Where and how large the window is made, in screen pixels at its scale.
 struct Placement {
     int x, y, width, height;
+    SIZE cut{0, 0}; // what the work area took off the width and the height
 };
 
 // Moves one side of a window into [from, to): back by what lies beyond the end, then on to
@@ -96,8 +97,11 @@ void keepWithinWorkArea(Placement& p) {
     if (p.x <= area.left && p.y <= area.top && p.x + p.width >= area.right &&
         p.y + p.height >= area.bottom)
         return;
+    const int width = p.width;
+    const int height = p.height;
     keepWithin(p.x, p.width, area.left, area.right);
     keepWithin(p.y, p.height, area.top, area.bottom);
+    p.cut = {width - p.width, height - p.height};
 }
 
 Placement placement(const WindowAttributes& a, bool topLevel, const win32::ScreenScale& scale,
@@ -179,6 +183,7 @@ namespace win32 {
 void layOutAgain(Window& window, const ScreenScale& scale, const RECT& outer) {
     HWND handle = handleOf(window);
     WindowAccess::native(window)->scale = scale;
+    WindowAccess::native(window)->scrolled = {0, 0};
     for (Window* child : WindowAccess::children(window)) {
         auto* control = dynamic_cast<Control*>(child);
         if (!control || !handleOf(*control))
@@ -191,6 +196,7 @@ void layOutAgain(Window& window, const ScreenScale& scale, const RECT& outer) {
     }
     SetWindowPos(handle, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    fitScrollBars(window, {0, 0});
     InvalidateRect(handle, nullptr, TRUE);
 }
 
@@ -252,6 +258,7 @@ bool createNative(Window& window) {
         return false;
     }
     if (!control) {
+        win32::fitScrollBars(window, p.cut);
         // The focus is shown from the start, not only once the keyboard has been used.
         SendMessageW(handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         // A window created visible was activated before its controls existed.
@@ -326,7 +333,7 @@ void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
     win32::ClientDc client(native_->handle);
     if (!client.dc())
         return;
-    win32::DcSurface surface(client.dc(), native_->scale);
+    win32::DcSurface surface(client.dc(), native_->scale, native_->scrolled);
     draw(context, surface);
 }
 

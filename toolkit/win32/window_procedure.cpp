@@ -92,7 +92,8 @@ LRESULT controlColour(HWND handle, HDC dc) {
 void handlePaint(Window& window, HWND handle) {
     DispatchScope scope(window, true); // ends after EndPaint: a delayed destroy runs then
     PaintDc paint(handle);
-    DcSurface surface(paint.dc(), WindowAccess::native(window)->scale);
+    DcSurface surface(paint.dc(), WindowAccess::native(window)->scale,
+                      WindowAccess::native(window)->scrolled);
     WindowAccess::paintHook(window, surface);
 }
 
@@ -127,6 +128,12 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
         if (restoreFocus(window))
             return 0;
         break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (lParam != 0)
+            break;
+        scrollWindow(window, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        return 0;
     case WM_DPICHANGED:
         layOutAgain(window, ScreenScale(HIWORD(wParam)), *reinterpret_cast<const RECT*>(lParam));
         return 0;

@@ -2,6 +2,7 @@
 
 #include "toolkit/win32/handle.h"
 
+#include <algorithm>
 #include <windows.h>
 
 namespace toolkit::win32::testing {
@@ -65,9 +66,23 @@ std::string controlName(const Child& c) {
     return "control " + std::to_string(c.id) + " " + rectText(c.rect);
 }
 
-void checkChildren(HWND window, std::vector<std::string>& faults) {
+// The client area, and beyond it what the window's scroll bars reach.
+RECT reachableArea(HWND window) {
     RECT client;
     GetClientRect(window, &client);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE;
+    if ((style & WS_HSCROLL) && GetScrollInfo(window, SB_HORZ, &info))
+        client.right = std::max<LONG>(client.right, info.nMax + 1);
+    if ((style & WS_VSCROLL) && GetScrollInfo(window, SB_VERT, &info))
+        client.bottom = std::max<LONG>(client.bottom, info.nMax + 1);
+    return client;
+}
+
+void checkChildren(HWND window, std::vector<std::string>& faults) {
+    const RECT client = reachableArea(window);
     const std::vector<Child> children = childrenOf(window);
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Child& c = children[i];
