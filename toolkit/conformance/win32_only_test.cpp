@@ -54,6 +54,56 @@ TEST_F(Win32Platform, AFocusedControlSwitchedOffLeavesTheFocusInItsWindow) {
     EXPECT_EQ(GetFocus(), handleOf(window)) << "no control left to take it";
 }
 
+RECT rectInWindow(HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+int fontHeight(HWND control) {
+    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (!font)
+        return 0;
+    LOGFONTW description{};
+    GetObjectW(font, sizeof description, &description);
+    return description.lfHeight;
+}
+
+std::vector<LONG> edges(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// The monitor's scale changed (the window was moved to another monitor, or the user set
+// another scale): the window takes the rectangle the platform suggests and lays its controls
+// out at the new scale, in the font of that scale; back at 96 DPI all is as it was.
+TEST_F(Win32Platform, AScaleChangeMovesTheWindowToTheSuggestedPlaceAndLaysItOutAgain) {
+    auto& window = open<MeterLikeWindow>();
+    HWND handle = handleOf(window);
+    RECT shown;
+    GetWindowRect(handle, &shown);
+    const RECT startAt96 = rectInWindow(handleOf(window.start));
+    const RECT boxAt96 = rectInWindow(handleOf(window.box));
+    ASSERT_EQ(edges(startAt96), (std::vector<LONG>{300, 15, 400, 40})) << "the rig runs at 96 DPI";
+
+    RECT suggested{60, 50, 60 + 900, 50 + 700};
+    SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RECT taken;
+    GetWindowRect(handle, &taken);
+    EXPECT_EQ(edges(taken), edges(suggested));
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.start))), (std::vector<LONG>{600, 30, 800, 80}));
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.box))), (std::vector<LONG>{50, 280, 230, 320}));
+    EXPECT_GT(fontHeight(handleOf(window.box)), 16) << "a font of the new scale";
+    EXPECT_GT(fontHeight(handleOf(window.label)), 16);
+
+    SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&shown));
+    GetWindowRect(handle, &taken);
+    EXPECT_EQ(edges(taken), edges(shown));
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.start))), edges(startAt96));
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.box))), edges(boxAt96));
+    EXPECT_EQ(fontHeight(handleOf(window.box)), 0) << "the System font again";
+}
+
 TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
     auto& window = open<MeterLikeWindow>();
     HMENU menu = GetMenu(handleOf(window));

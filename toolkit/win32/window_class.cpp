@@ -19,6 +19,16 @@ HICON classIcon(const std::string& name) {
     return LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
 }
 
+// The caption's small icon: the icon's image of that size where it has one, not the large
+// one shrunk.
+HICON classSmallIcon(const std::string& name) {
+    if (name.empty())
+        return nullptr;
+    return static_cast<HICON>(LoadImageW(programInstance(), cp1252::toWide(name).c_str(),
+                                         IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                         GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+}
+
 HBRUSH classBackground(Background background) {
     if (background == Background::White)
         return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -54,6 +64,7 @@ const wchar_t* registeredClassName(const WindowClass& windowClass) {
     description.lpfnWndProc = windowProcedure;
     description.hInstance = programInstance();
     description.hIcon = classIcon(windowClass.icon);
+    description.hIconSm = classSmallIcon(windowClass.icon);
     description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     description.hbrBackground = classBackground(windowClass.background);
     description.lpszClassName = name.c_str();
