@@ -88,6 +88,22 @@ TEST_F(OutputTest, LiveTextShowsPositionTextAndCount) {
     EXPECT_FALSE(probe().showsText(window, 200, 100, "fur", 3, false));
 }
 
+// Measured as drawn, in the platform's System font at 96 DPI (the scale the rig runs at).
+TEST_F(OutputTest, TextWidthsAreMeasuredAsTheTextsAreDrawn) {
+    auto& window = open<LabelledWindow>();
+    struct Case {
+        const char* text;
+        int width;
+    } cases[] = {{"", 0},    {"06", 16},           {".", 4},          {", ", 8},
+                 {"Mo", 20}, {"Startdatum :", 78}, {"für"_cp1252, 17}};
+    window.drawNow([&](Surface& s) {
+        EXPECT_TRUE(s.atDesignScale());
+        for (const Case& c : cases)
+            EXPECT_EQ(s.textWidth(c.text), c.width) << "\"" << c.text << "\"";
+        EXPECT_EQ(s.textWidth("Mo, 06", 2), 20) << "the count's characters only";
+    });
+}
+
 TEST_F(OutputTest, RepaintRunsThePaintHookOnTheRepaintsSurface) {
     auto& window = open<LabelledWindow>();
     window.paint = [](Surface& s) {
