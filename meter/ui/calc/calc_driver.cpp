@@ -79,6 +79,11 @@ int runSoffice(std::vector<std::string> arguments, const fs::path& home, const f
     return status;
 }
 
+// Whether soffice died of a signal: its launcher script passes that on as 128 + the signal.
+bool endedBySignal(int status) {
+    return !WIFEXITED(status) || WEXITSTATUS(status) > 128;
+}
+
 // Waits until soffice's output file is there, in case it is written after soffice ended.
 bool waitForFile(const fs::path& file) {
     auto deadline = std::chrono::steady_clock::now() + outputWait;
@@ -158,8 +163,12 @@ fs::path Calc::convert(const std::vector<std::string>& options, const fs::path& 
     std::vector<std::string> arguments = {"--headless", "--norestore"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     arguments.insert(arguments.end(), {"--outdir", out.string(), input.string()});
-    int status = runSoffice(arguments, directory_ / "home", log);
     fs::path output = out / input.filename().replace_extension(extension);
+    int status = runSoffice(arguments, directory_ / "home", log);
+    // soffice now and then aborts while it sets up a new profile (seen once on a fresh machine
+    // under load, before it read the input): such a run is tried once more on the same profile.
+    if (endedBySignal(status) && !fs::exists(output))
+        status = runSoffice(arguments, directory_ / "home", log);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !waitForFile(output))
         throw std::runtime_error("soffice did not convert " + input.string() + " to " + extension +
                                  " (status " + std::to_string(status) + "):\n" + contentsOf(log));
