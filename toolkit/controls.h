@@ -27,6 +27,12 @@ public:
     // window becomes the active window.
     void setFocus();
     bool hasFocus() const;
+    // The name a screen reader gives the control where it is not its caption: a caption that
+    // static texts beside it continue ("Samstag/" with "Sonntag/" and "Feiertag" below it).
+    void setAccessibleName(std::string name);
+    std::string accessibleName() const {
+        return accessibleName_.empty() ? caption() : accessibleName_;
+    }
 
 protected:
     Control(Window* parent, ControlKind kind, int id, std::string caption, int x, int y, int width,
@@ -38,6 +44,7 @@ private:
     friend struct WindowAccess;
     ControlKind kind_;
     int id_;
+    std::string accessibleName_; // empty: the caption
 };
 
 enum class ButtonKind { Plain, Default };

@@ -48,6 +48,11 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
     window.width = 600;
     window.height = 300;
     window.menu = "menu_1";
+    // A screen reader names each weekend box with the whole caption its three lines show.
+    startWeekend.setAccessibleName(startWeekend.caption() + startSundayLabel.caption() +
+                                   startHolidayLabel.caption());
+    stopWeekend.setAccessibleName(stopWeekend.caption() + stopSundayLabel.caption() +
+                                  stopHolidayLabel.caption());
 }
 
 CallMeterWindow::~CallMeterWindow() {

@@ -191,6 +191,14 @@ TEST(CallMeterWindow, TheObjectsAreNamedWithWhatTheWindowShowsBeforeDuringAndAft
     });
 }
 
+TEST(CallMeterWindow, EachWeekendBoxIsNamedWithTheThreeLinesOfItsCaption) {
+    runMeter(at(monday, 9, 5, 7), [](MeterScene& meter) {
+        for (int id : {ID_START_WEEKEND, ID_STOP_WEEKEND})
+            EXPECT_EQ(meter.control(id).accessibleName(), "Samstag/Sonntag/Feiertag") << id;
+        EXPECT_EQ(meter.control(ID_START_WORKDAY).accessibleName(), "Werktag");
+    });
+}
+
 // A name is passed to the platform only when it changes: ticks within one second and one
 // unit set nothing.
 TEST(CallMeterWindow, TicksSetOnlyTheNamesThatChange) {

@@ -172,6 +172,10 @@ void Control::setFocus() {
     headless::giveFocus(*this);
 }
 
+void Control::setAccessibleName(std::string name) {
+    accessibleName_ = std::move(name);
+}
+
 bool Control::hasFocus() const {
     return headless::focusedWindow() == this;
 }

@@ -1,4 +1,5 @@
 #include "text/cp1252.h"
+#include "toolkit/win32/accessible_name.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"
@@ -157,6 +158,8 @@ void setUpControl(Control& control) {
     HWND handle = handleOf(control);
     if (!WindowAccess::native(control)->scale.atDesign())
         setFont(handle, WindowAccess::native(control)->scale, false);
+    if (const std::string name = control.accessibleName(); name != control.caption())
+        win32::giveAccessibleName(handle, cp1252::toWide(name));
     if (control.kind() == ControlKind::Edit)
         SendMessageW(handle, EM_LIMITTEXT, static_cast<Edit&>(control).textLimit(), 0);
     if (control.kind() == ControlKind::CheckBox) {
@@ -352,6 +355,12 @@ void Window::show(ShowMode mode) {
 void Control::setFocus() {
     if (Window* window = WindowAccess::parent(*this); window && handleOf(*this))
         win32::giveFocus(*window, *this);
+}
+
+void Control::setAccessibleName(std::string name) {
+    accessibleName_ = std::move(name);
+    if (HWND handle = handleOf(*this))
+        win32::giveAccessibleName(handle, cp1252::toWide(accessibleName()));
 }
 
 bool Control::hasFocus() const {
