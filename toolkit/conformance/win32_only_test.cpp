@@ -104,6 +104,47 @@ TEST_F(Win32Platform, AScaleChangeMovesTheWindowToTheSuggestedPlaceAndLaysItOutA
     EXPECT_EQ(fontHeight(handleOf(window.box)), 0) << "the System font again";
 }
 
+// Wider and higher than any screen of the rig: it is moved onto the work area, cut to it, and
+// scrolls over the rest, its controls with it.
+class OversizedWindow : public ProbeWindow {
+public:
+    OversizedWindow() : ProbeWindow(nullptr, "Liste") {
+        attributes().x = 100;
+        attributes().y = 100;
+        attributes().width = 5000;
+        attributes().height = 3000;
+    }
+    PushButton farButton{this, 903, "Schließen"_cp1252, 4800, 2800, 100, 25};
+};
+
+TEST_F(Win32Platform, AWindowLargerThanTheWorkAreaIsCutToItAndScrollsOverTheRest) {
+    auto& window = open<OversizedWindow>();
+    HWND handle = handleOf(window);
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    RECT outer;
+    GetWindowRect(handle, &outer);
+    EXPECT_EQ(edges(outer), edges(area)) << "moved onto the work area and cut to it";
+    const LONG style = GetWindowLongW(handle, GWL_STYLE);
+    ASSERT_TRUE(style & WS_HSCROLL);
+    ASSERT_TRUE(style & WS_VSCROLL);
+
+    const RECT before = rectInWindow(handleOf(window.farButton));
+    SendMessageW(handle, WM_HSCROLL, SB_BOTTOM, 0);
+    SendMessageW(handle, WM_VSCROLL, SB_BOTTOM, 0);
+    RECT client;
+    GetClientRect(handle, &client);
+    const RECT after = rectInWindow(handleOf(window.farButton));
+    EXPECT_LT(after.left, before.left);
+    EXPECT_LE(after.right, client.right) << "scrolled to the end, the far button is in view";
+    EXPECT_LE(after.bottom, client.bottom);
+    EXPECT_GE(after.top, 0);
+
+    SendMessageW(handle, WM_HSCROLL, SB_TOP, 0);
+    SendMessageW(handle, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.farButton))), edges(before)) << "and back";
+}
+
 TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
     auto& window = open<MeterLikeWindow>();
     HMENU menu = GetMenu(handleOf(window));
