@@ -5,8 +5,8 @@
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
+#include "toolkit/win32/window_placement.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace toolkit {
@@ -69,60 +69,6 @@ ControlClass controlClass(ControlKind kind) {
     return {L"Static", 0};
 }
 
-int position(int value, bool topLevel, const win32::ScreenScale& scale) {
-    if (value != useDefault)
-        return scale.toScreen(value);
-    return topLevel ? CW_USEDEFAULT : 0;
-}
-
-// Where and how large the window is made, in screen pixels at its scale.
-struct Placement {
-    int x, y, width, height;
-    SIZE cut{0, 0}; // what the work area took off the width and the height
-};
-
-// Moves one side of a window into [from, to): back by what lies beyond the end, then on to
-// the start; a window longer than the span is cut to it.
-void keepWithin(int& position, int& length, int from, int to) {
-    length = std::min(length, to - from);
-    position = std::max(from, std::min(position, to - length));
-}
-
-// A window that would lie partly off the screen's work area (its close box, its buttons) is
-// moved onto it, and cut to it where it is larger. A window that covers the whole work area
-// where it stands is a backdrop and is left as it is.
-void keepWithinWorkArea(Placement& p) {
-    RECT area{};
-    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
-        return;
-    if (p.x <= area.left && p.y <= area.top && p.x + p.width >= area.right &&
-        p.y + p.height >= area.bottom)
-        return;
-    const int width = p.width;
-    const int height = p.height;
-    keepWithin(p.x, p.width, area.left, area.right);
-    keepWithin(p.y, p.height, area.top, area.bottom);
-    p.cut = {width - p.width, height - p.height};
-}
-
-Placement placement(const WindowAttributes& a, bool topLevel, const win32::ScreenScale& scale,
-                    DWORD style, bool hasMenu) {
-    Placement p{position(a.x, topLevel, scale), position(a.y, topLevel, scale),
-                position(a.width, topLevel, scale), position(a.height, topLevel, scale)};
-    if (topLevel && a.width != useDefault && a.height != useDefault) {
-        const SIZE outer = win32::scaledOuterSize(scale, a.width, a.height, style, hasMenu);
-        p.width = outer.cx;
-        p.height = outer.cy;
-        if (a.x != useDefault && a.y != useDefault)
-            keepWithinWorkArea(p);
-    }
-    return p;
-}
-
-void setFont(HWND control, const win32::ScreenScale& scale, bool redraw) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(scale.font()), redraw);
-}
-
 // What CreateWindowExW needs for this window; the class hook runs here.
 struct Creation {
     const wchar_t* className = nullptr;
@@ -157,7 +103,7 @@ bool prepareCreation(Window& window, Creation& creation) {
 void setUpControl(Control& control) {
     HWND handle = handleOf(control);
     if (!WindowAccess::native(control)->scale.atDesign())
-        setFont(handle, WindowAccess::native(control)->scale, false);
+        win32::setFont(handle, WindowAccess::native(control)->scale, false);
     if (const std::string name = control.accessibleName(); name != control.caption())
         win32::giveAccessibleName(handle, cp1252::toWide(name));
     if (control.kind() == ControlKind::Edit)
@@ -182,26 +128,6 @@ bool runSetUp(Window& window) {
 } // namespace
 
 namespace win32 {
-
-void layOutAgain(Window& window, const ScreenScale& scale, const RECT& outer) {
-    HWND handle = handleOf(window);
-    WindowAccess::native(window)->scale = scale;
-    WindowAccess::native(window)->scrolled = {0, 0};
-    for (Window* child : WindowAccess::children(window)) {
-        auto* control = dynamic_cast<Control*>(child);
-        if (!control || !handleOf(*control))
-            continue;
-        WindowAccess::native(*control)->scale = scale;
-        const Placement p = placement(control->attributes(), false, scale, 0, false);
-        SetWindowPos(handleOf(*control), nullptr, p.x, p.y, p.width, p.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        setFont(handleOf(*control), scale, false);
-    }
-    SetWindowPos(handle, nullptr, outer.left, outer.top, outer.right - outer.left,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    fitScrollBars(window, {0, 0});
-    InvalidateRect(handle, nullptr, TRUE);
-}
 
 std::wstring windowText(HWND handle) {
     int length = GetWindowTextLengthW(handle);
@@ -241,8 +167,8 @@ bool createNative(Window& window) {
     auto* control = dynamic_cast<Control*>(&window);
     win32::ScreenScale& scale = WindowAccess::native(window)->scale;
     scale = parent && control ? WindowAccess::native(*parent)->scale : win32::systemScale();
-    const Placement p =
-        placement(window.attributes(), !control, scale, creation.style, creation.menu);
+    const win32::Placement p =
+        win32::placement(window.attributes(), !control, scale, creation.style, creation.menu);
     HWND handle =
         CreateWindowExW(0, creation.className, cp1252::toWide(WindowAccess::title(window)).c_str(),
                         creation.style, p.x, p.y, p.width, p.height, parentHandle, creation.menu,

@@ -1,0 +1,83 @@
+#include "toolkit/win32/window_placement.h"
+
+#include "toolkit/win32/handle.h"
+#include "toolkit/win32/native.h"
+
+#include <algorithm>
+
+namespace toolkit::win32 {
+
+namespace {
+
+int position(int value, bool topLevel, const ScreenScale& scale) {
+    if (value != useDefault)
+        return scale.toScreen(value);
+    return topLevel ? CW_USEDEFAULT : 0;
+}
+
+// Moves one side of a window into [from, to): back by what lies beyond the end, then on to
+// the start; a window longer than the span is cut to it.
+void keepWithin(int& position, int& length, int from, int to) {
+    length = std::min(length, to - from);
+    position = std::max(from, std::min(position, to - length));
+}
+
+// A window that would lie partly off the screen's work area (its close box, its buttons) is
+// moved onto it, and cut to it where it is larger. A window that covers the whole work area
+// where it stands is a backdrop and is left as it is.
+void keepWithinWorkArea(Placement& p) {
+    RECT area{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        return;
+    if (p.x <= area.left && p.y <= area.top && p.x + p.width >= area.right &&
+        p.y + p.height >= area.bottom)
+        return;
+    const int width = p.width;
+    const int height = p.height;
+    keepWithin(p.x, p.width, area.left, area.right);
+    keepWithin(p.y, p.height, area.top, area.bottom);
+    p.cut = {width - p.width, height - p.height};
+}
+
+} // namespace
+
+Placement placement(const WindowAttributes& a, bool topLevel, const ScreenScale& scale, DWORD style,
+                    bool hasMenu) {
+    Placement p{position(a.x, topLevel, scale), position(a.y, topLevel, scale),
+                position(a.width, topLevel, scale), position(a.height, topLevel, scale)};
+    if (topLevel && a.width != useDefault && a.height != useDefault) {
+        const SIZE outer = scaledOuterSize(scale, a.width, a.height, style, hasMenu);
+        p.width = outer.cx;
+        p.height = outer.cy;
+        if (a.x != useDefault && a.y != useDefault)
+            keepWithinWorkArea(p);
+    }
+    return p;
+}
+
+void setFont(HWND control, const ScreenScale& scale, bool redraw) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(scale.font()), redraw);
+}
+
+void layOutAgain(Window& window, const ScreenScale& scale, const RECT& outer) {
+    HWND handle = handleOf(window);
+    WindowAccess::native(window)->scale = scale;
+    WindowAccess::native(window)->scrolled = {0, 0};
+    for (Window* child : WindowAccess::children(window)) {
+        auto* control = dynamic_cast<Control*>(child);
+        if (!control || !handleOf(*control))
+            continue;
+        WindowAccess::native(*control)->scale = scale;
+        const Placement p = placement(control->attributes(), false, scale, 0, false);
+        SetWindowPos(handleOf(*control), nullptr, p.x, p.y, p.width, p.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        setFont(handleOf(*control), scale, false);
+    }
+    // The suggested rectangle is the whole window at the new scale: no scrolling left.
+    ShowScrollBar(handle, SB_BOTH, FALSE);
+    SetWindowPos(handle, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle, nullptr, TRUE);
+}
+
+} // namespace toolkit::win32
