@@ -222,6 +222,12 @@ void Window::setCaption(const std::string& caption) {
         return;
     }
     const std::wstring text = cp1252::toWide(caption);
+    // A drawn text's object compared its name already, and draws nothing: its text is set
+    // without the static's own repaint that SetWindowTextW would run.
+    if (dynamic_cast<DrawnText*>(this)) {
+        DefWindowProcW(native_->handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        return;
+    }
     if (win32::windowText(native_->handle) != text)
         SetWindowTextW(native_->handle, text.c_str());
 }
