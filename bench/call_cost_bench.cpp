@@ -47,7 +47,9 @@ struct FixedClock : ClockSource {
     ClockReading readClock() override { return clock; }
     CalendarReading readCalendar() override { return date; }
     TickCount readTickCount() override { return ticks; }
+    std::int32_t readZoneOffset() override { return zoneOffset; }
     TickCount ticks = 0;
+    std::int32_t zoneOffset = 0;
 };
 
 struct IdleView : CallSessionView {
@@ -77,6 +79,27 @@ void sessionTick(benchmark::State& state) {
     benchmark::DoNotOptimize(session.amount());
 }
 BENCHMARK(sessionTick);
+
+// The same tick in a call that went on at winter time when summer time ended: two stretches
+// of local time to price.
+void sessionTickAcrossSummerTime(benchmark::State& state) {
+    FixedClock clock;
+    clock.date = CalendarReading{1997, 10, 26, 0};
+    clock.clock = ClockReading{1, 30, 0, 0};
+    clock.zoneOffset = 120;
+    IdleView view;
+    CallSession session(clock, view);
+    session.setUp();
+    session.start();
+    // Four real hours later: 4:30 winter time.
+    clock.clock = ClockReading{4, 30, 0, 0};
+    clock.zoneOffset = 60;
+    clock.ticks = 4 * 3600000;
+    for (auto _ : state)
+        session.tick();
+    benchmark::DoNotOptimize(session.amount());
+}
+BENCHMARK(sessionTickAcrossSummerTime);
 
 } // namespace
 

@@ -14,7 +14,8 @@ enum class ControlKind {
     CheckBox,
     StaticText,
     Edit,
-    DrawnText
+    DrawnText,
+    AccessibleText
 };
 
 // A child control of a window, identified by its control identifier. Position and size in
@@ -82,6 +83,14 @@ public:
     StaticText(Window* parent, int id, std::string caption, int x, int y, int width, int height);
 };
 
+// A text that its own paint hook draws (child, visible, group); takes no input. Its caption is
+// what a screen reader reads of it, and setting the caption draws it again. For many figures in
+// a few controls: each control costs the platform a window.
+class DrawnText : public Control {
+public:
+    DrawnText(Window* parent, int id, std::string caption, int x, int y, int width, int height);
+};
+
 // A single-line edit (child, visible, group, tab stop, border, automatic horizontal scrolling,
 // left aligned) that takes at most textLimit characters.
 class Edit : public Control {
@@ -101,9 +110,9 @@ private:
 // input and no focus. Its name is the whole text drawn there; setName passes a name to the
 // platform only when it differs from the one it has, so a timer may call it on every tick.
 // Created in the order a screen reader should walk them: a label before its reading.
-class DrawnText : public Control {
+class AccessibleText : public Control {
 public:
-    DrawnText(Window* parent, int id, std::string name, int x, int y, int width, int height);
+    AccessibleText(Window* parent, int id, std::string name, int x, int y, int width, int height);
     void setName(std::string_view name);
     const std::string& name() const { return name_; }
 

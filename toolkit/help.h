@@ -16,4 +16,8 @@ class Window;
 // Returns whether the index is shown.
 bool showHelpIndex(Window& owner, std::string_view fileName);
 
+// Opens the topic of that title of the help file, as showHelpIndex opens the index; a file
+// without that topic shows its index. Returns whether the topic or the index is shown.
+bool showHelpTopic(Window& owner, std::string_view fileName, std::string_view topicTitle);
+
 } // namespace toolkit

@@ -23,7 +23,15 @@ inline constexpr int keyF3 = 0x72;
 inline constexpr int keyF4 = 0x73;
 inline constexpr int keyF5 = 0x74;
 
+// The key of a letter A..Z (given in upper case): its code is the letter's.
+constexpr int letterKey(char upperCaseLetter) {
+    return upperCaseLetter;
+}
+
 // A key held down while another is pressed.
-enum class KeyModifier { None, Shift, Alt };
+enum class KeyModifier { None, Shift, Alt, Control };
+
+// Whether the modifier is held down now, as a key hook asks about the key it hears.
+bool modifierHeld(KeyModifier modifier);
 
 } // namespace toolkit::keys

@@ -1,8 +1,44 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace toolkit {
+
+// A colour of the platform's 24-bit RGB.
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+inline constexpr Colour black{0, 0, 0};
+inline constexpr Colour white{255, 255, 255};
+
+// The pattern of black lines drawn over a filled rectangle, so that fills differ also in grey
+// and for those who do not tell their colours apart.
+enum class Hatch {
+    None,
+    Horizontal,
+    Vertical,
+    ForwardDiagonal,
+    BackwardDiagonal,
+    Cross,
+    DiagonalCross
+};
+
+// A rectangle in pixels of the client area: its top-left corner and its size.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// Where a text stands against its x: its left end, its middle or its right end there.
+enum class TextAlign { Left, Centre, Right };
 
 // A drawing surface of a window's client area: the repaint's surface handed to the paint hook,
 // or one taken for the moment by Window::drawNow. Texts are Windows-1252; the platform's
@@ -26,6 +62,12 @@ public:
     // window's geometry was designed for: there the given offsets of a text's pieces hold as
     // they are; elsewhere pieces are placed after the measured widths of those before them.
     virtual bool atDesignScale() const = 0;
+    // Draws the whole text with its top at y and its left end, middle or right end at x.
+    virtual void alignedTextOut(int x, int y, std::string_view text, TextAlign align) = 0;
+    // Fills the rectangle with the colour, then draws the hatch's black lines over it.
+    virtual void fillRect(const Rect& rect, Colour colour, Hatch hatch = Hatch::None) = 0;
+    // A line one pixel wide from (x1, y1) up to, not including, (x2, y2).
+    virtual void line(int x1, int y1, int x2, int y2, Colour colour) = 0;
 
 protected:
     Surface() = default;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The window toolkit: application object, windows with hooks, five controls, surfaces,
-// message boxes. Texts are Windows-1252 throughout.
+// The window toolkit: application object, windows with hooks, six controls, surfaces, the
+// clipboard, message boxes. Texts are Windows-1252 throughout.
 #include "toolkit/application.h"
+#include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/keys.h"
 #include "toolkit/message_box.h"

@@ -61,6 +61,9 @@ public:
     }
     // Asks the platform for a repaint of the whole client area.
     void invalidate();
+    // Asks for a repaint of that part of the client area only: the controls outside it are
+    // not drawn again.
+    void invalidate(const Rect& area);
 
     void show(ShowMode mode);
     void showWithoutActivating() { show(ShowMode::NoActivate); }
@@ -93,6 +96,10 @@ protected:
     virtual void onCloseRequest();
     // Runs when the user presses Escape in this window; this default does nothing.
     virtual void onEscape();
+    // Runs when the user clicks into this top-level window's client area; returns another of
+    // the program's windows to be made the active one instead, with the keyboard, or nullptr
+    // (this default) to let the click activate this window as usual.
+    virtual Window* windowForClick();
     // Runs for a key pressed while this top-level window or one of its controls has the focus,
     // before the accelerator table and the keyboard rules (Tab, Enter, Escape, ...); returns
     // whether the window used the key (this default: no).

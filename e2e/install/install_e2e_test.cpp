@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace e2e;
@@ -386,6 +388,161 @@ TEST_F(InstallerE2E, GivingUpByKeyboardOrByClosingTheDialogIsAbbruch) {
         EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
         EXPECT_TRUE(fs::is_empty(targets));
     }
+}
+
+// Input as the user's mouse and keyboard give it, to whatever window is in front: nothing
+// brings a window to the front first.
+bool sendInputs(std::vector<INPUT> inputs) {
+    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) ==
+           inputs.size();
+}
+
+bool clickOnScreen(POINT at) {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(at.x, 65535, width - 1);
+    move.mi.dy = MulDiv(at.y, 65535, height - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT down = move, up = move;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    return sendInputs({move, down, up});
+}
+
+INPUT keyInput(WORD virtualKey, bool up, wchar_t character = 0) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = character ? 0 : virtualKey;
+    input.ki.wScan = character;
+    input.ki.dwFlags = (character ? KEYEVENTF_UNICODE : 0) | (up ? KEYEVENTF_KEYUP : 0);
+    return input;
+}
+
+bool pressWhereFocused(WORD virtualKey, WORD modifier = 0) {
+    std::vector<INPUT> inputs;
+    if (modifier)
+        inputs.push_back(keyInput(modifier, false));
+    inputs.push_back(keyInput(virtualKey, false));
+    inputs.push_back(keyInput(virtualKey, true));
+    if (modifier)
+        inputs.push_back(keyInput(modifier, true));
+    return sendInputs(inputs);
+}
+
+bool typeWhereFocused(std::wstring_view text) {
+    std::vector<INPUT> inputs;
+    for (wchar_t c : text) {
+        inputs.push_back(keyInput(0, false, c));
+        inputs.push_back(keyInput(0, true, c));
+    }
+    return sendInputs(inputs);
+}
+
+// Whether `front` lies above `behind` in the z-order of the top-level windows.
+bool inFrontOf(HWND front, HWND behind) {
+    for (HWND above = GetWindow(behind, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (above == front)
+            return true;
+    return false;
+}
+
+// A point of the screen where the backdrop shows: its white, or its title bar.
+POINT onBackdrop(HWND backdrop, bool titleBar) {
+    POINT at{700, 500}; // right of and below the dialog, on the white
+    ClientToScreen(backdrop, &at);
+    if (titleBar)
+        at = {700, (windowRect(backdrop).top + GetSystemMetrics(SM_CYFRAME) +
+                    GetSystemMetrics(SM_CYCAPTION) / 2)};
+    return at;
+}
+
+// Waits for the condition while the driver's own windows get their messages.
+bool waitPumping(const std::function<bool()>& condition) {
+    return waitUntil([&] {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        return condition();
+    });
+}
+
+// A small window of the driver's own, in front of the installer before a click: once another
+// window is in front, the installer has handled the click.
+struct DriverWindow {
+    HWND handle = CreateWindowExW(0, L"Static", L"Treiber", WS_POPUP | WS_BORDER | WS_VISIBLE, 950,
+                                  700, 60, 40, nullptr, nullptr, nullptr, nullptr);
+    ~DriverWindow() { DestroyWindow(handle); }
+};
+
+// A click on the backdrop's white leaves the dialog in front, and the keyboard works in it:
+// typing goes into the edit, Enter installs, Escape gives up.
+TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
+    struct Way {
+        const char* key;
+        WORD virtualKey;
+        const std::wstring& message;
+        bool installs;
+    };
+    const Way ways[] = {{"Enter", VK_RETURN, installedText, true},
+                        {"Escape", VK_ESCAPE, abandonedText, false}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.key);
+        start();
+        HWND edit = control(dialog, targetEditId);
+        {
+            DriverWindow driverWindow;
+            ASSERT_TRUE(bringToFront(driverWindow.handle));
+            ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
+            ASSERT_TRUE(waitPumping([&] { return GetForegroundWindow() != driverWindow.handle; }));
+        }
+        ASSERT_EQ(GetForegroundWindow(), dialog)
+            << "in front: " << toUtf8(caption(GetForegroundWindow()))
+            << (GetForegroundWindow() == backdrop ? " (the backdrop)" : "");
+        EXPECT_TRUE(inFrontOf(dialog, backdrop));
+        ASSERT_TRUE(waitForFocus(edit)) << "the focus is back in the edit";
+        const fs::path target = targets / way.key;
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        ASSERT_TRUE(typeWhereFocused(target.wstring()));
+        ASSERT_TRUE(waitUntil([&] { return editText(edit) == target.wstring(); }))
+            << toUtf8(editText(edit));
+        ASSERT_TRUE(pressWhereFocused(way.virtualKey));
+        HWND box = waitForMessageBox(installer->id());
+        ASSERT_NE(box, nullptr) << way.key << " did nothing";
+        EXPECT_EQ(messageBoxText(box), way.message);
+        confirm(box);
+        EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+        if (way.installs)
+            expectInstalledIn(target);
+        else
+            EXPECT_FALSE(fs::exists(target));
+    }
+}
+
+// A click on the backdrop's title bar makes the backdrop the active window, with the dialog
+// still in front of it; a click on its white gives the dialog the keyboard again. Alt+F4 on
+// the backdrop closes it, which ends the installer at once.
+TEST_F(InstallerE2E, TheBackdropActiveKeepsTheDialogInFrontAndAltF4EndsTheInstaller) {
+    start();
+    HWND edit = control(dialog, targetEditId);
+    ASSERT_TRUE(bringToFront(dialog));
+    ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, true)));
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == backdrop; }))
+        << "in front: " << toUtf8(caption(GetForegroundWindow()));
+    EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
+
+    ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == dialog; }))
+        << "in front: " << toUtf8(caption(GetForegroundWindow()));
+    ASSERT_TRUE(waitForFocus(edit));
+    EXPECT_TRUE(inFrontOf(dialog, backdrop));
+
+    ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, true)));
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == backdrop; }));
+    ASSERT_TRUE(pressWhereFocused(VK_F4, VK_MENU));
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(visibleMessageBox(installer->id()), nullptr);
+    EXPECT_TRUE(fs::is_empty(targets));
 }
 
 } // namespace

@@ -3,16 +3,17 @@
 # that another Windows program starts does not get the preload under Wine, so the meter is
 # started from here; the driver attaches to it.
 #
-#   faked_clock_e2e.sh BUILD_TREE PLAUDRIX.EXE DRIVER.EXE ARTEFACT_DIR CLOCK [DRIVER_ARG ...]
+#   faked_clock_e2e.sh BUILD_TREE PLAUDRIX.EXE DRIVER.EXE ARTEFACT_DIR ZONE CLOCK [DRIVER_ARG ...]
 #
+# ZONE: the meter's time zone (TZ), for example UTC or Europe/Berlin.
 # CLOCK "@1997-01-10 23:59:57": the meter's clock starts at that local time and runs on.
 # CLOCK "settable": the meter reads the offset of its clock from the real time (seconds,
 #   "+3600" or "-945378421") from a file at every reading of the clock; the driver gets the
 #   file's path after ARTEFACT_DIR and rewrites it to set the meter's clock while it runs.
 #   The meter's tick count stays real, as when Windows itself corrects its clock.
 set -u
-tree=$1 meter=$2 driver=$3 artefacts=$4 clock=$5
-shift 5
+tree=$1 meter=$2 driver=$3 artefacts=$4 zone=$5 clock=$6
+shift 6
 run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run.sh"
 preload=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 if [ ! -f "$preload" ]; then
@@ -23,7 +24,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$meter" "$work/Plaudrix.exe"
-faked=(LD_PRELOAD="$preload" NO_FAKE_STAT=1 TZ=UTC)
+faked=(LD_PRELOAD="$preload" NO_FAKE_STAT=1 TZ="$zone")
 driver_args=("$artefacts")
 if [ "$clock" = settable ]; then
     echo "+0" >"$work/clock-offset"

@@ -1,13 +1,15 @@
 // Works a meter that faked_clock_e2e.sh started under libfaketime, and that this driver
-// attaches to. MeterOverMidnight: its clock starts on Friday, 10 January 1997, at 23:59:57, a
-// call from Friday into Saturday. MeterClockSetting: the driver sets the meter's clock while
-// a call runs, and the bill follows the time that really passed.
-// Arguments: the directory for artefacts; for MeterClockSetting, the file that holds the
+// attaches to. AFridayCall: its clock starts on Friday, 10 January 1997, at 23:59:57, a call
+// from Friday into Saturday. AClockSet, AClockThatDrifts: the driver sets the meter's clock
+// while a call runs, and the bill follows the time that really passed. ACallAcrossTheEnd:
+// the meter's clock, in Berlin, crosses the end of summer time during a call.
+// Arguments: the directory for artefacts; for the clock settings, the file that holds the
 // offset of the meter's clock from the real time.
 #include "e2e/common/win32_driver.h"
 #include "e2e/meter/meter_window.h"
 #include "meter/ui/meter_resources.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -83,11 +85,13 @@ std::int64_t realSeconds() {
 
 // Sets the meter's clock: the offset file is replaced in one step, so that the meter never
 // reads a half-written one.
-void setClockOffset(std::int64_t seconds) {
+void setClockOffset(double seconds) {
     const fs::path written = clockOffsetFile.wstring() + L".new";
     {
         std::ofstream out(written, std::ios::binary | std::ios::trunc);
-        out << (seconds < 0 ? "" : "+") << seconds << "\n";
+        char text[32];
+        std::snprintf(text, sizeof text, "%+.1f\n", seconds);
+        out << text;
     }
     MoveFileExW(written.c_str(), clockOffsetFile.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
@@ -115,12 +119,14 @@ int captionPfennig(const std::wstring& text) {
 }
 
 // What the caption showed during a call, looked at every 10 ms against the time that really
-// passed since just before Start: at 11.5 s a unit (Fern, a workday morning), never more
+// passed since just before Start: at 11.5 s a unit (Fern, a workday morning) or the unit
+// length given, never more
 // than the units begun a second later (the price counts the whole seconds of the readings),
-// and never less than it showed before.
+// never less than those begun three seconds earlier, and never less than it showed before.
 class BillWatch {
 public:
-    BillWatch(HWND window) : window_(window), started_(std::chrono::steady_clock::now()) {}
+    BillWatch(HWND window, int unitMilliseconds = 11500)
+        : window_(window), unit_(unitMilliseconds), started_(std::chrono::steady_clock::now()) {}
 
     void look() {
         int shown = captionPfennig(caption(window_));
@@ -128,9 +134,15 @@ public:
             return;
         auto passed =
             std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - started_);
-        int begun = static_cast<int>((passed.count() + 1000) * 2 / 23000) + 1;
+        int begun = static_cast<int>((passed.count() + 1000) / unit_) + 1;
         if (shown > begun * 12 && problem_.empty())
             problem_ = "DM " + std::to_string(shown) + " Pfennig after " +
+                       std::to_string(passed.count()) + " ms";
+        // The price may lag the time that passed by a second, the whole seconds of the
+        // readings by one more, and the caption by a tick and what a busy machine adds.
+        int due = static_cast<int>(std::max<std::int64_t>(passed.count() - 3000, 0) / unit_) + 1;
+        if (shown < due * 12 && problem_.empty())
+            problem_ = "only " + std::to_string(shown) + " Pfennig after " +
                        std::to_string(passed.count()) + " ms";
         if (shown < last_ && problem_.empty())
             problem_ = "the amount fell from " + std::to_string(last_) + " to " +
@@ -167,6 +179,7 @@ public:
 
 private:
     HWND window_;
+    int unit_;
     std::chrono::steady_clock::time_point started_;
     int last_ = 0;
     std::string problem_;
@@ -204,6 +217,63 @@ TEST_F(FakedClockMeter, AClockSetDuringACallChangesTheShownTimeButNotTheBill) {
     RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(saveScreenshot(artefactDir / "meter-clock-set-during-a-call.bmp"));
+    endMeter();
+}
+
+// A clock that runs at half speed, as a time synchronisation that slews it or steps it back
+// in small amounts does: 0.1 s back every 0.2 s. The bill still follows the time that really
+// passed.
+TEST_F(FakedClockMeter, AClockThatDriftsDoesNotChangeTheBill) {
+    ASSERT_FALSE(clockOffsetFile.empty()) << "no clock offset file given";
+    // Monday, 6 January 1997, 10:00:00 UTC.
+    double offset = static_cast<double>(852544800 - realSeconds());
+    setClockOffset(offset);
+    click(item(ID_AREA_FERN));
+
+    BillWatch bill(main);
+    click(item(ID_START_BUTTON));
+    ASSERT_TRUE(bill.until(12, 3000ms)) << "the first tick shows the first unit";
+    // Three units begin at 23 s; at half speed the clock shows 11.5 s by then.
+    const auto end = std::chrono::steady_clock::now() + 26s;
+    while (std::chrono::steady_clock::now() < end && bill.problem().empty()) {
+        setClockOffset(offset -= 0.1);
+        waitUntil(
+            [&] {
+                bill.look();
+                return !bill.problem().empty();
+            },
+            200ms);
+    }
+    EXPECT_EQ(bill.problem(), "");
+    EXPECT_TRUE(bill.until(36, 1000ms)) << "three units after 26 s";
+
+    click(item(ID_STOP_BUTTON));
+    EXPECT_EQ(caption(main), L"Plaudrix 1997");
+    endMeter();
+}
+
+// Summer time ends during a call (Berlin, Sunday 26 October 1997): 3:00 summer time becomes
+// 2:00 winter time. The local time changes, the clock is not set: the bill follows the time
+// that really passed, at 25 s a unit (Fern, a Sunday night), across the change.
+TEST_F(FakedClockMeter, ACallAcrossTheEndOfSummerTimeFollowsTheTimeThatPassed) {
+    ASSERT_FALSE(clockOffsetFile.empty()) << "no clock offset file given";
+    // 26 October 1997, 0:59:45 UTC: 2:59:45 summer time.
+    setClockOffset(static_cast<double>(877827585 - realSeconds()));
+    click(item(ID_AREA_FERN));
+
+    BillWatch bill(main, 25000);
+    click(item(ID_START_BUTTON));
+    ASSERT_TRUE(bill.until(12, 3000ms)) << "the first tick shows the first unit";
+    EXPECT_TRUE(isChecked(item(ID_START_WEEKEND))) << "a Sunday";
+    // The second unit begins 25 s after the start, 10 s after the change.
+    EXPECT_TRUE(bill.until(24, 30000ms)) << bill.problem();
+    EXPECT_EQ(bill.problem(), "");
+    EXPECT_TRUE(isChecked(item(ID_STOP_WEEKEND)));
+
+    click(item(ID_STOP_BUTTON));
+    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(saveScreenshot(artefactDir / "meter-summer-time-ends.bmp"));
     endMeter();
 }
 

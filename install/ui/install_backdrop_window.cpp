@@ -24,3 +24,8 @@ void InstallBackdropWindow::paintHook(toolkit::Surface&) {
     if (installFinished)
         destroy();
 }
+
+// The backdrop only covers the screen: a click on it gives the dialog the keyboard again.
+toolkit::Window* InstallBackdropWindow::windowForClick() {
+    return dialog_;
+}

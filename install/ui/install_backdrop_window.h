@@ -11,12 +11,15 @@ class InstallBackdropWindow : public toolkit::Window {
 public:
     explicit InstallBackdropWindow(FileServices& files);
 
-    // The dialog window made to appear at set-up; gone once it is closed.
+    // The dialog window made to appear at set-up; nullptr once it is closed.
     InstallDialogWindow* dialog() const { return dialog_; }
+    // The dialog window is being freed.
+    void forgetDialog() { dialog_ = nullptr; }
 
 protected:
     void setUpHook() override;
     void paintHook(toolkit::Surface& surface) override;
+    toolkit::Window* windowForClick() override;
 
 private:
     FileServices& files;

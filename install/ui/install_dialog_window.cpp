@@ -2,6 +2,7 @@
 
 #include "install/procedure/install_files.h"
 #include "install/procedure/runtime_error_text.h"
+#include "install/ui/install_backdrop_window.h"
 #include "install/ui/install_texts.h"
 
 #include <string>
@@ -18,6 +19,12 @@ InstallDialogWindow::InstallDialogWindow(toolkit::Window* backdrop, FileServices
     attributes().width = 415;
     attributes().height = 180;
     disableAutoCreate();
+}
+
+InstallDialogWindow::~InstallDialogWindow() {
+    // While the backdrop's own object is freed, it is no InstallBackdropWindow any more.
+    if (auto* backdrop = dynamic_cast<InstallBackdropWindow*>(parent()))
+        backdrop->forgetDialog();
 }
 
 void InstallDialogWindow::setUpHook() {

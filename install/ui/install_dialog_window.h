@@ -15,6 +15,7 @@ inline constexpr int targetTextLimit = 149;
 class InstallDialogWindow : public toolkit::Window {
 public:
     InstallDialogWindow(toolkit::Window* backdrop, FileServices& files);
+    ~InstallDialogWindow() override;
 
     toolkit::Edit& edit() { return targetEdit; }
     toolkit::PushButton& ok() { return okButton; }

@@ -24,6 +24,10 @@ std::string_view dayTypeName(DayType type) {
     return type == DayType::Weekend ? "Samstag/Sonntag/Feiertag" : "Werktag";
 }
 
+std::string_view shortDayTypeName(DayType type) {
+    return type == DayType::Weekend ? "Sa/So/Ft" : "Werktag";
+}
+
 std::string_view areaName(TariffArea area) {
     switch (area) {
     case TariffArea::City:

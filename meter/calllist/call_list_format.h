@@ -33,6 +33,9 @@ inline constexpr std::size_t maxCallListLineLength = 256;
 // "Werktag" or "Samstag/Sonntag/Feiertag".
 std::string_view dayTypeName(DayType type);
 
+// "Werktag" or "Sa/So/Ft", where a window has no room for the whole name.
+std::string_view shortDayTypeName(DayType type);
+
 // "City", "Region 50", "Region 200" or "Fern".
 std::string_view areaName(TariffArea area);
 

@@ -36,7 +36,7 @@ inline constexpr std::uint32_t firstTwoDigitYearOf1900s = 80;
 
 // Reads a whole call list file. Accepted beside the exact format, as editors and
 // spreadsheet programs write a list back: a UTF-8 byte order mark before the header,
-// LF alone as line end, a last line without line end, fields in double quotes (with
+// LF or CR alone as line end, a last line without line end, fields in double quotes (with
 // "" for a quote inside), blanks around a field, further fields after the ninth (notes
 // beside the list, not read), rows of empty fields only (skipped), one-digit days,
 // months and hours, two-digit years, and amounts with fewer than two decimals.

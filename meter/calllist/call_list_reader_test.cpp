@@ -90,6 +90,13 @@ TEST(CallListReader, ReadsTheCallsBackFromWhatSpreadsheetsSave) {
              ";;;;;;;;;;\r\n"
              "01.05.1997;10:00:00;01.05.1997;11:02:03;Samstag/Sonntag/Feiertag;"
              "Samstag/Sonntag/Feiertag;Fern;1045;125,4;;\"zwei\nZeilen\"\r\n"_cp1252},
+        {"Excel for the Mac (\"CSV (Macintosh)\"): CR after every row, a note in two lines",
+         std::string(callListHeader) + ";Notiz\r" +
+             "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;\r"
+             "10.01.1997;23:30:00;11.01.1997;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
+             "Region 50;181;21,72;\"zwei\rZeilen\"\r"
+             "01.05.1997;10:00:00;01.05.1997;11:02:03;Samstag/Sonntag/Feiertag;"
+             "Samstag/Sonntag/Feiertag;Fern;1045;125,4;\r"},
         {"quotes around numbers, blanks around fields",
          header + "\"06.01.1997\";\"09:05:07\";\"06.01.1997\";\"09:12:40\";Werktag;Werktag;City;"
                   "\"4\";\"0,48\"\r\n"
@@ -116,6 +123,8 @@ TEST(CallListReader, AcceptsWhatOtherProgramsWriteBack) {
         {"LF line ends", std::string(callListHeader) + "\n" + lfRow + "\n", 48},
         {"no line end after the last row", header + lfRow, 48},
         {"a carriage return alone after the last row", header + lfRow + "\r", 48},
+        {"a carriage return alone, then CRLF: a row, then an empty line", header + lfRow + "\r\r\n",
+         48},
         {"UTF-8 byte order mark", "\xEF\xBB\xBF" + header + goodRow, 48},
         {"empty lines", header + "\r\n" + goodRow + "\r\n\r\n", 48},
         {"one-digit day, month and hour",
@@ -191,7 +200,6 @@ TEST(CallListReader, NamesTheFaultOfABadRow) {
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\t", "Steuerzeichen"},
         {std::string("06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,4") + '\0',
          "Steuerzeichen"},
-        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\r", "Steuerzeichen"},
         {std::string(257, 'x'), "länger als 256 Zeichen"_cp1252},
     };
     for (const Case& c : cases) {
@@ -212,6 +220,13 @@ TEST(CallListReader, CountsEveryLineIncludingEmptyOnesAndThoseInsideQuotes) {
     EXPECT_EQ(reading.badLine, 8u);
     EXPECT_EQ(describeFault(reading), "Zeile 8: Die Zeile hat 1 statt 9 durch Semikolon "
                                       "getrennte Felder.");
+    // Lone carriage returns count as lines, inside a quoted note too.
+    const std::string macRow =
+        "06.01.1997;10:00:00;06.01.1997;10:00:30;Werktag;Werktag;City;1;0,12";
+    EXPECT_EQ(readCallList(std::string(callListHeader) + "\r" + macRow + ";\"a\rb\"\r\r" + macRow +
+                           "\rkaputt\r")
+                  .badLine,
+              6u);
     // An open quote takes the following lines into its field: the fault is where it opened.
     EXPECT_EQ(
         describeFault(readCallList(header + goodRow + "\"" + goodRow + goodRow)),

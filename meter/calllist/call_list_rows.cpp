@@ -55,6 +55,7 @@ std::string rowProblemReason(RowProblem problem) {
     return {};
 }
 
+// A carriage return alone ends a line as the old Macintosh wrote them ("CSV (Macintosh)").
 std::size_t CallListRowReader::lineEndLength() const {
     if (pos_ >= bytes_.size())
         return 0;
@@ -62,15 +63,14 @@ std::size_t CallListRowReader::lineEndLength() const {
         return 1;
     if (bytes_[pos_] != '\r')
         return 0;
-    if (pos_ + 1 == bytes_.size())
-        return 1; // a carriage return that ends the file ends its last line
-    return bytes_[pos_ + 1] == '\n' ? 2 : 0;
+    return pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n' ? 2 : 1;
 }
 
 bool CallListRowReader::takeContent() {
     if (pos_ - rowStart_ >= maxCallListLineLength)
         return false;
-    if (bytes_[pos_] == '\n')
+    // A line break inside a quoted field: LF, CRLF (counted at its LF) or CR alone.
+    if (lineEndLength() == 1)
         ++line_;
     ++pos_;
     return true;

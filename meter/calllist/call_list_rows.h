@@ -41,7 +41,7 @@ private:
     RowProblem readField(std::string& field);
     RowProblem readQuoted(std::string& field);
     RowProblem readPlain(std::string& field);
-    std::size_t lineEndLength() const; // at the read position: 2 for CRLF, 1 for LF, else 0
+    std::size_t lineEndLength() const; // at the read position: 2 for CRLF, 1 for LF or CR, else 0
     bool takeContent();                // false once the row is too long
     void skipBlanks();
 

@@ -35,12 +35,15 @@ bool listsCall(const std::vector<CallRecord>& records, const CallRecord& record)
     return false;
 }
 
-// The line end the list uses: LF alone if its first line ends so (as a spreadsheet
-// program may have saved it), CRLF otherwise.
+// The line end the list uses: the one its first line ends with, LF alone or CR alone as a
+// spreadsheet program may have saved it; CRLF for a list of one line without line end. A
+// carriage return that ends the file is taken to begin a CRLF when it ends the first line.
 std::string_view lineEndOf(const std::string& existing) {
-    std::size_t end = existing.find('\n');
-    return end != std::string::npos && (end == 0 || existing[end - 1] != '\r') ? "\n"
-                                                                               : callListLineEnd;
+    std::size_t end = existing.find_first_of("\r\n");
+    if (end == std::string::npos || end + 1 == existing.size() ||
+        (existing[end] == '\r' && existing[end + 1] == '\n'))
+        return callListLineEnd;
+    return existing[end] == '\n' ? "\n" : "\r";
 }
 
 // The bytes to append: the header row first into an empty file, a line end first
@@ -50,9 +53,9 @@ std::string appendixFor(const std::string& existing, const CallRecord& record) {
         return formatHeaderRow() + formatCallRow(record);
     std::string_view lineEnd = lineEndOf(existing);
     std::string text;
-    if (existing.back() == '\r')
+    if (existing.back() == '\r' && lineEnd == callListLineEnd)
         text += '\n';
-    else if (existing.back() != '\n')
+    else if (existing.back() != '\n' && existing.back() != '\r')
         text += lineEnd;
     text += formatCallRow(record, lineEnd);
     return text;

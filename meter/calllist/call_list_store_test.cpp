@@ -81,6 +81,8 @@ TEST_F(CallListStore, AppendsToSpreadsheetListsOnALineOfItsOwn) {
     std::string crlfRow = formatCallRow(testcalls::holidayLong());
     const std::string lastRow = crlfRow.substr(0, crlfRow.size() - 2);
     const std::string lfRow = formatCallRow(call, "\n");
+    const std::string macList = std::string(callListHeader) + "\r" + lastRow;
+    const std::size_t macLength = row.size() - 2;
     struct Case {
         const char* what;
         std::string file;
@@ -91,6 +93,10 @@ TEST_F(CallListStore, AppendsToSpreadsheetListsOnALineOfItsOwn) {
         {"Calc: LF after the last row", calcHeader + calcRow + "\n", lfRow},
         {"a carriage return alone after the last row", formatHeaderRow() + lastRow + "\r",
          "\n" + row},
+        {"Excel for the Mac: CR after the last row", macList + "\r",
+         row.substr(0, macLength) + "\r"},
+        {"Excel for the Mac: no line end after the last row", macList,
+         "\r" + row.substr(0, macLength) + "\r"},
         {"Excel: a note column and empty rows at the end",
          std::string(callListHeader) + ";Notiz\r\n" + lastRow + ";\"Oma; lang\"\r\n;;;;;;;;;\r\n",
          row},

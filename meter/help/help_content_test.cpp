@@ -96,6 +96,7 @@ TEST(HelpContentTest, HasEveryTopicInOrder) {
         "Die Tariftabellen",
         "Gesprächsliste"_cp1252,
         "Die Liste in einer Tabellenkalkulation",
+        "Übersicht"_cp1252,
         "Menü und Tasten"_cp1252,
         "Installation",
     };

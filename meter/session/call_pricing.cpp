@@ -4,6 +4,7 @@
 #include "meter/tariff/calendar.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -32,7 +33,52 @@ CallCostResult priceOverDays(const CallReadings& call, std::int64_t firstDay, st
     return callCostOf(numerator);
 }
 
+struct StretchDays {
+    std::optional<std::int64_t> startDay;
+    std::optional<std::int64_t> stopDay;
+    DayType startDayType;
+    DayType stopDayType;
+
+    DayType dayTypeOf(std::int64_t day) const {
+        if (day == startDay)
+            return startDayType;
+        if (day == stopDay)
+            return stopDayType;
+        return dayTypeForWeekday(weekdayOfDayNumber(day));
+    }
+};
+
+// The day number and the whole seconds since its midnight of a moment; hundredths never count.
+std::pair<std::int64_t, std::uint32_t> dayAndSecond(std::int64_t milliseconds) {
+    CallMoment moment = momentAt(milliseconds);
+    return {dayNumber(moment.date).value_or(0), secondsOfDay(moment.clock)};
+}
+
+std::int64_t stretchNumerator(const LocalStretch& stretch, const StretchDays& days,
+                              TariffArea area) {
+    auto [firstDay, from] = dayAndSecond(stretch.from);
+    auto [lastDay, to] = dayAndSecond(stretch.to);
+    if (firstDay == lastDay)
+        return unitsNumeratorWithinDay(from, to, days.dayTypeOf(firstDay), area);
+    std::int64_t numerator =
+        unitsNumeratorWithinDay(from, secondsPerDay, days.dayTypeOf(firstDay), area);
+    for (std::int64_t day = firstDay + 1; day < lastDay; ++day)
+        numerator += unitsNumeratorWithinDay(0, secondsPerDay, days.dayTypeOf(day), area);
+    return numerator + unitsNumeratorWithinDay(0, to, days.dayTypeOf(lastDay), area);
+}
+
 } // namespace
+
+CallCostResult priceCall(const CallReadings& call, std::span<const LocalStretch> stretches) {
+    if (stretches.size() < 2)
+        return priceCall(call);
+    StretchDays days{dayNumber(call.startDate), dayNumber(call.stopDate), call.startDayType,
+                     call.stopDayType};
+    std::int64_t numerator = 0;
+    for (const LocalStretch& stretch : stretches)
+        numerator += stretchNumerator(stretch, days, call.area);
+    return callCostOf(numerator);
+}
 
 CallCostResult priceCall(const CallReadings& call) {
     std::int64_t clockMidnights = call.stopClock.hour < call.startClock.hour ? 1 : 0;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "meter/session/call_timeline.h"
 #include "meter/tariff/call_cost.h"
 #include "meter/tariff/readings.h"
 #include "meter/tariff/tariff_types.h"
 
 #include <cstdint>
+#include <span>
 
 // The start and stop readings of a call with the day types of its first and last day.
 struct CallReadings {
@@ -28,3 +30,9 @@ inline constexpr std::int64_t maxPricedDays = 10000;
 // a stop clock before the start on the same date (a clock set back) costs the one
 // unit that every call costs, never a negative amount.
 CallCostResult priceCall(const CallReadings& call);
+
+// Prices a call that went through several stretches of local time (the zone's offset changed
+// during it): each stretch band by band and day by day, the start day with the start day's
+// type, the stop day (the day of the call's stop moment) with the stop day's, every other day
+// with the day type of its weekday. A call of one stretch, or none, is priced as above.
+CallCostResult priceCall(const CallReadings& call, std::span<const LocalStretch> stretches);

@@ -58,4 +58,25 @@ TEST(PriceCall, AStopClockBeforeTheStartOnTheSameDateCostsOneUnit) {
     EXPECT_DOUBLE_EQ(r.amount, 0.12);
 }
 
+// A call that went through two stretches of local time, the first across midnight: the start
+// day's type holds before midnight, the stop day's after it, in both stretches.
+TEST(PriceCall, StretchesOfLocalTimeArePricedEachAtItsOwnTimes) {
+    constexpr CalendarReading friday{1997, 1, 10, 5};
+    constexpr CalendarReading saturday{1997, 1, 11, 6};
+    auto at = [](ClockReading c, CalendarReading d) { return *momentMilliseconds(c, d); };
+    const LocalStretch stretches[] = {
+        {at({23, 0, 0, 0}, friday), at({3, 0, 0, 50}, saturday)},
+        {at({2, 0, 0, 50}, saturday), at({2, 30, 0, 0}, saturday)},
+    };
+    CallReadings c = call({23, 0, 0, 0}, friday, {2, 30, 0, 0}, saturday, W, E);
+    c.area = TariffArea::Region50;
+    // Friday 23-24 at 60 s; Saturday 0-3 and 2:00:00-2:30 at 60 s; hundredths never count.
+    CallCostResult r = priceCall(c, stretches);
+    EXPECT_EQ(r.fractionalUnits.reduced(), (UnitFraction{60 + 180 + 30, 1}));
+    EXPECT_EQ(r.chargedUnits, 271);
+    // One stretch is the call from its start reading to its stop reading.
+    const LocalStretch one[] = {{at({23, 0, 0, 0}, friday), at({2, 30, 0, 0}, saturday)}};
+    EXPECT_EQ(priceCall(c, one).fractionalUnits, priceCall(c).fractionalUnits);
+}
+
 } // namespace

@@ -138,13 +138,15 @@ void CallSession::chooseDay(ChoiceBox box, ChoiceBox partner, bool checkedNow) {
 void CallSession::readStartReading() {
     startClock_ = clock_.readClock();
     startDate_ = clock_.readCalendar();
-    timeline_.begin({startClock_, startDate_}, clock_.readTickCount());
+    TickCount ticks = clock_.readTickCount();
+    timeline_.begin({startClock_, startDate_}, ticks, clock_.readZoneOffset());
 }
 
 void CallSession::readStopReading() {
     stopClock_ = clock_.readClock();
     stopDate_ = clock_.readCalendar();
-    pricedStop_ = timeline_.advance({stopClock_, stopDate_}, clock_.readTickCount());
+    TickCount ticks = clock_.readTickCount();
+    pricedStop_ = timeline_.advance({stopClock_, stopDate_}, ticks, clock_.readZoneOffset());
 }
 
 void CallSession::setBox(ChoiceBox box, bool checked) {
@@ -180,7 +182,8 @@ void CallSession::recompute() {
 void CallSession::price() {
     CallCostResult result =
         priceCall(CallReadings{startClock_, startDate_, pricedStop_.clock, pricedStop_.date,
-                               startDayType_, stopDayType_, area_});
+                               startDayType_, stopDayType_, area_},
+                  timeline_.stretches());
     amount_ = result.amount;
     lastPricing_ = CallPricing{startDayType_, stopDayType_, area_, result.chargedUnits};
     view_.showAmount(amount_);

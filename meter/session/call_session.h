@@ -21,14 +21,18 @@ enum class ChoiceBox : std::uint16_t {
 };
 
 // Where the session reads the time: always readClock, then readCalendar, then
-// readTickCount. The clock and the calendar are shown; the tick count tells how much time
-// really passed when the clock was set during a call.
+// readTickCount, then readZoneOffset. The clock and the calendar are shown; the tick count
+// tells how much time really passed when the clock was set during a call; the zone's offset
+// tells a change of the local time (summer time) from a setting of the clock.
 class ClockSource {
 public:
     virtual ~ClockSource() = default;
     virtual ClockReading readClock() = 0;
     virtual CalendarReading readCalendar() = 0;
     virtual TickCount readTickCount() = 0;
+    // The local time less universal time, in minutes, of the last readClock; a source that
+    // knows no time zone keeps this default, an offset that never changes.
+    virtual std::int32_t readZoneOffset() { return 0; }
 };
 
 // The session's requests to the window, each carried out before the session goes on.
@@ -63,8 +67,9 @@ DayType dayTypeForWeekday(std::uint16_t dayOfWeek);
 
 // The one timed call of the meter and the rules by which it changes. The readings are shown
 // as the clock gave them; the call is priced on its CallTimeline, so a clock set during the
-// call changes neither the price of the time that passed nor the day it reached. A call
-// stopped before its first tick is priced at Stop.
+// call changes neither the price of the time that passed nor the day it reached, and after a
+// change of summer time the call is priced at the new local time. A call stopped before its
+// first tick is priced at Stop.
 class CallSession {
 public:
     CallSession(ClockSource& clock, CallSessionView& view);
@@ -96,6 +101,9 @@ public:
     bool autoDayType() const { return autoDayType_; }
     double amount() const { return amount_; }
     bool boxChecked(ChoiceBox box) const { return boxChecked_[boxIndex(box)]; }
+    // What the last stop reading stands for on the call's time line: the stop reading itself
+    // unless the clock was set during the call.
+    const CallMoment& pricedStop() const { return pricedStop_; }
     // Whether the running call has taken a stop reading of its own yet.
     bool hasStopReading() const { return hasStopReading_; }
     // The last pricing; absent before the first. Choices made while idle leave it as it is.
@@ -121,8 +129,6 @@ private:
     ClockReading stopClock_;
     CalendarReading stopDate_;
     CallTimeline timeline_;
-    // What the last stop reading stands for on the call's time line: the stop reading
-    // itself unless the clock was set during the call.
     CallMoment pricedStop_;
     DayType startDayType_{};
     DayType stopDayType_{};

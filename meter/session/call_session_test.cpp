@@ -1,6 +1,8 @@
 #include "meter/session/call_session.h"
 #include "meter/session/session_test_support.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,7 +89,7 @@ TEST_F(CallSessionTest, StartTakesTheStartReadingAndDayTypeButPricesNothing) {
         std::string reading = "startReading " + RecordingView::reading({10, 0, 0, 0}, c.date);
         EXPECT_EQ(requests, (Requests{"start 0", "stop 1", c.weekendBox, c.workdayBox, reading,
                                       "startTimer"}));
-        EXPECT_EQ(clock.reads, (Requests{"clock", "calendar", "tick"}));
+        EXPECT_EQ(clock.reads, (Requests{"clock", "calendar", "tick", "offset"}));
         EXPECT_TRUE(session.running());
         EXPECT_TRUE(session.autoDayType());
         EXPECT_EQ(session.startDayType(), c.dayType);
@@ -108,7 +110,7 @@ TEST_F(CallSessionTest, TickShowsTheStopReadingAndTheAmountStopDoesNotPriceAgain
     Requests stop = stopAt({10, 7, 30, 0}, monday);
     EXPECT_EQ(stop, (Requests{"stop 0", "start 1", "stopTimer", "box 310 0", "box 320 1",
                               "stopReading 1997-1-6/1 10:7:30", "idleCaption"}));
-    EXPECT_EQ(clock.reads, (Requests{"clock", "calendar", "tick"}));
+    EXPECT_EQ(clock.reads, (Requests{"clock", "calendar", "tick", "offset"}));
     EXPECT_FALSE(session.running());
     EXPECT_DOUBLE_EQ(session.amount(), 0.48);
     EXPECT_EQ(session.stopClock(), (ClockReading{10, 7, 30, 0}));
@@ -363,7 +365,7 @@ TEST(CallSessionClockSetting, PricesTheTimeThatReallyPassed) {
           {{10, 0, 15, 0}, monday, 200, 12, false},
           // 20.2 s really passed (2 units); shown: 25 s (3 units)
           {{10, 0, 25, 0}, monday, timePasses, 24, false}}},
-        {"summer time begins: 2:00 becomes 3:00",
+        {"the clock set on an hour at 2:00, the zone's offset unchanged",
          {1, 59, 50, 0},
          summerTimeSunday,
          TariffArea::Fern,
@@ -371,7 +373,7 @@ TEST(CallSessionClockSetting, PricesTheTimeThatReallyPassed) {
           // shown: an hour and ten seconds, 145 units
           {{3, 0, 0, 0}, summerTimeSunday, 1000, 12, true},
           {{3, 0, 40, 0}, summerTimeSunday, timePasses, 36, true}}},
-        {"summer time ends: 3:00 becomes 2:00",
+        {"the clock set back an hour at 3:00, the zone's offset unchanged",
          {2, 59, 50, 0},
          winterTimeSunday,
          TariffArea::Fern,
@@ -463,6 +465,220 @@ TEST(CallSessionClockSetting, AClockSetBackOnTheSameDateNeverGivesANegativeAmoun
     clock.setClockTo({2, 10, 0, 0}, monday, 200);
     session.tick();
     EXPECT_EQ(view.take().back(), "amount 12");
+}
+
+// Runs a call on a TimedClock: `ticks` ticks `period` ms apart, the clock moved by
+// clockStep(n) ms beside the real time before tick n (1, 2, ...); `check` runs after every
+// tick, and the call ends where it fails. Returns the amount in Pfennig after Stop, or -1.
+template <class Step, class Check>
+long runTimedCall(TimedClock& clock, TariffArea area, int ticks, std::int64_t period,
+                  Step clockStep, Check check) {
+    RecordingView view;
+    CallSession session(clock, view);
+    session.setUp();
+    session.chooseArea(area, true);
+    session.start();
+    for (int n = 1; n <= ticks; ++n) {
+        clock.pass(period, clockStep(n));
+        session.tick();
+        view.take();
+        if (!check(session))
+            return -1;
+    }
+    session.stop();
+    return std::lround(session.amount() * 100);
+}
+
+// The clock runs on but not with the tick count: a time synchronisation slews it or steps it
+// in small amounts, or it runs wrong. Over the whole call, the time priced stays within a
+// second of the tick count's; a clock that nobody moves is priced at its readings.
+TEST(CallSessionClockDrift, PricesWithinASecondOfTheTickCount) {
+    struct Case {
+        const char* what;
+        TariffArea area;
+        int ticks; // 200 ms apart
+        std::int64_t (*clockStep)(int tick);
+        long pfennig;
+        bool atItsReadings = false; // priced at every stop reading exactly as it is
+    };
+    // Workday 10:00: Fern 11.5 s a unit, City 90 s. 300 ticks are a minute: 6 units Fern.
+    const Case cases[] = {
+        {"nobody moves the clock", TariffArea::Fern, 300, [](int) { return std::int64_t{0}; }, 72,
+         true},
+        // The four: DM 0.36, 0.12, 0.96 and 0.96 when every step counts as real.
+        {"0.1 s back at every tick: half speed", TariffArea::Fern, 300,
+         [](int) { return std::int64_t{-100}; }, 72},
+        {"0.19 s back at every tick: it almost stands", TariffArea::Fern, 300,
+         [](int) { return std::int64_t{-190}; }, 72},
+        {"0.1 s forward at every tick", TariffArea::Fern, 300,
+         [](int) { return std::int64_t{100}; }, 72},
+        {"1 s forward every 2 s", TariffArea::Fern, 300,
+         [](int n) { return std::int64_t{n % 10 == 0 ? 1000 : 0}; }, 72},
+        {"0.99 s forward at every tick: just under a setting", TariffArea::Fern, 300,
+         [](int) { return std::int64_t{990}; }, 72},
+        {"1.01 s forward at every tick: just over, each a setting", TariffArea::Fern, 300,
+         [](int) { return std::int64_t{1010}; }, 72},
+        {"0.9 s forward and back, alternately", TariffArea::Fern, 300,
+         [](int n) { return std::int64_t{n % 2 ? 900 : -900}; }, 72},
+        {"0.5 s forward and 0.3 s back, alternately", TariffArea::Fern, 300,
+         [](int n) { return std::int64_t{n % 2 ? 500 : -300}; }, 72},
+        {"set an hour forward once", TariffArea::Fern, 300,
+         [](int n) { return std::int64_t{n == 100 ? 3600000 : 0}; }, 72},
+        {"set 10 s back once", TariffArea::Fern, 300,
+         [](int n) { return std::int64_t{n == 100 ? -10000 : 0}; }, 72},
+        // 500 ppm for an hour: 1.8 s. 3601.6 s really is 41 units City; the clock shows
+        // 3599.8 s, 40 units. 3598.6 s is 40 units; the clock shows 3600.4 s, 41.
+        {"slewed 500 ppm slow for an hour", TariffArea::City, 18008,
+         [](int n) { return std::int64_t{n % 10 == 0 ? -1 : 0}; }, 492},
+        {"slewed 500 ppm fast for an hour", TariffArea::City, 17993,
+         [](int n) { return std::int64_t{n % 10 == 0 ? 1 : 0}; }, 480},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TimedClock clock;
+        clock.showLocal({{10, 0, 0, 0}, monday});
+        const std::int64_t start = clock.universal;
+        const TickCount startTicks = clock.ticks;
+        long pfennig =
+            runTimedCall(clock, c.area, c.ticks, 200, c.clockStep, [&](const CallSession& session) {
+                const CallMoment& priced = session.pricedStop();
+                std::int64_t pricedTime = *momentMilliseconds(priced.clock, priced.date) - start;
+                std::int64_t tickTime = static_cast<std::int64_t>(clock.ticks - startTicks);
+                bool withinTolerance = std::abs(pricedTime - tickTime) <= clockStepTolerance;
+                bool readingsKept = !c.atItsReadings || priced.clock == session.stopClock();
+                EXPECT_TRUE(withinTolerance && readingsKept)
+                    << "at tick " << tickTime / 200 << ": priced " << pricedTime
+                    << " ms, tick count " << tickTime << " ms, stop reading "
+                    << RecordingView::reading(session.stopClock(), session.stopDate());
+                return withinTolerance && readingsKept;
+            });
+        EXPECT_EQ(pfennig, c.pfennig);
+    }
+}
+
+// Central European time in 1997: summer time (+2 h) from 30 March to 26 October, each time
+// at 1:00 universal time; +1 h otherwise.
+std::int32_t berlin1997(std::int64_t universal) {
+    const std::int64_t summerFrom = *momentMilliseconds({1, 0, 0, 0}, {1997, 3, 30, 0});
+    const std::int64_t summerTo = *momentMilliseconds({1, 0, 0, 0}, {1997, 10, 26, 0});
+    return universal >= summerFrom && universal < summerTo ? 120 : 60;
+}
+
+// Summer time begins or ends during a call: the local time changes, and the call goes on at
+// the new local time, each real second priced at the band the clock showed then. A setting
+// of the clock in the same call is still priced at the time that really passed.
+TEST(CallSessionSummerTime, PricesEachSecondAtTheLocalTimeItHad) {
+    constexpr CalendarReading lastSundayInMarch{1997, 3, 30, 0};
+    constexpr CalendarReading lastSundayInOctober{1997, 10, 26, 0};
+    struct Setting {
+        int atSecond; // of real time since the start
+        std::int64_t by;
+    };
+    struct Case {
+        const char* what;
+        CallMoment start;
+        std::int32_t startOffset;
+        int seconds;
+        std::vector<Setting> settings;
+        long pfennig;
+        ClockReading shownAtStop;
+    };
+    // Fern on a Sunday: 25 s a unit until 5:00, 20 s from 5:00.
+    const Case cases[] = {
+        // 4 h before 5:00: 577 units; walked on summer time to 5:30, 595.
+        {"summer time ends, four hours from 1:30",
+         {{1, 30, 0, 0}, lastSundayInOctober},
+         120,
+         4 * 3600,
+         {},
+         6924,
+         {4, 30, 0, 0}},
+        // 1:30-2:00 and 3:00-5:00 at 25 s, 5:00-6:30 at 20 s: 631 units; walked on winter
+        // time to 5:30, 595.
+        {"summer time begins, four hours from 1:30",
+         {{1, 30, 0, 0}, lastSundayInMarch},
+         60,
+         4 * 3600,
+         {},
+         7572,
+         {6, 30, 0, 0}},
+        // 2:30-3:00 and 2:00-5:00 at 25 s, 5:00-5:30 at 20 s: 595 units.
+        {"summer time ends, then the band changes at 5:00",
+         {{2, 30, 0, 0}, lastSundayInOctober},
+         120,
+         4 * 3600,
+         {},
+         7140,
+         {5, 30, 0, 0}},
+        // 1:00-2:00 and 3:00-5:00 at 25 s, 5:00-5:30 at 20 s: 523 units.
+        {"summer time begins, then the band changes at 5:00",
+         {{1, 0, 0, 0}, lastSundayInMarch},
+         60,
+         3 * 3600 + 1800,
+         {},
+         6276,
+         {5, 30, 0, 0}},
+        {"summer time ends during 20 minutes",
+         {{2, 50, 0, 0}, lastSundayInOctober},
+         120,
+         20 * 60,
+         {},
+         588,
+         {2, 10, 0, 0}},
+        {"summer time begins during 20 minutes",
+         {{1, 50, 0, 0}, lastSundayInMarch},
+         60,
+         20 * 60,
+         {},
+         588,
+         {3, 10, 0, 0}},
+        {"summer time ends, the clock set 10 minutes on after it",
+         {{1, 30, 0, 0}, lastSundayInOctober},
+         120,
+         4 * 3600,
+         {{3 * 3600, 600000}},
+         6924,
+         {4, 40, 0, 0}},
+        // The clock, 5 minutes slow, changes to summer time 5 minutes late: still 631 units.
+        {"summer time begins, the clock set 5 minutes back before it",
+         {{1, 30, 0, 0}, lastSundayInMarch},
+         60,
+         4 * 3600,
+         {{900, -300000}},
+         7572,
+         {6, 25, 0, 0}},
+        {"summer time ends, the clock set back 10 s and on 10 s around it",
+         {{2, 50, 0, 0}, lastSundayInOctober},
+         120,
+         20 * 60,
+         {{300, -10000}, {900, 10000}},
+         588,
+         {2, 10, 0, 0}},
+        // No change of offset: 1:30-5:00 at 25 s, 5:00-5:30 at 20 s, 595 units.
+        {"in January, the clock set an hour on",
+         {{1, 30, 0, 0}, sunday},
+         60,
+         4 * 3600,
+         {{3600, 3600000}},
+         7140,
+         {6, 30, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TimedClock clock;
+        clock.showLocal(c.start, c.startOffset);
+        clock.zoneAt = berlin1997;
+        auto step = [&](int n) {
+            std::int64_t by = 0;
+            for (const Setting& setting : c.settings)
+                by += setting.atSecond == n ? setting.by : 0;
+            return by;
+        };
+        long pfennig = runTimedCall(clock, TariffArea::Fern, c.seconds, 1000, step,
+                                    [](const CallSession&) { return true; });
+        EXPECT_EQ(pfennig, c.pfennig);
+        EXPECT_EQ(clock.readClock(), c.shownAtStop);
+    }
 }
 
 TEST(DayTypeForWeekday, SaturdayAndSundayAreWeekendEverythingElseWorkday) {

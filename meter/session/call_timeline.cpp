@@ -2,11 +2,12 @@
 
 #include "meter/tariff/calendar.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::int64_t millisecondsPerSecond = 1000;
 constexpr std::int64_t millisecondsPerHundredth = 10;
-constexpr std::int64_t millisecondsPerMinute = 60 * millisecondsPerSecond;
 constexpr std::int64_t millisecondsPerHour = secondsPerHour * millisecondsPerSecond;
 constexpr std::int64_t millisecondsPerDay = secondsPerDay * millisecondsPerSecond;
 
@@ -14,6 +15,8 @@ std::int64_t millisecondsOfDay(const ClockReading& clock) {
     return secondsOfDay(clock) * millisecondsPerSecond +
            clock.hundredths * millisecondsPerHundredth;
 }
+
+} // namespace
 
 CallMoment momentAt(std::int64_t milliseconds) {
     std::int64_t day = milliseconds >= 0 ? milliseconds / millisecondsPerDay
@@ -27,8 +30,6 @@ CallMoment momentAt(std::int64_t milliseconds) {
     return {clock, dateOfDayNumber(day)};
 }
 
-} // namespace
-
 std::optional<std::int64_t> momentMilliseconds(const ClockReading& clock,
                                                const CalendarReading& date) {
     std::optional<std::int64_t> day = dayNumber(date);
@@ -37,25 +38,54 @@ std::optional<std::int64_t> momentMilliseconds(const ClockReading& clock,
     return *day * millisecondsPerDay + millisecondsOfDay(clock);
 }
 
-void CallTimeline::begin(const CallMoment& start, TickCount ticks) {
+void CallTimeline::begin(const CallMoment& start, TickCount ticks, std::int32_t zoneOffset) {
     lastMoment_ = momentMilliseconds(start.clock, start.date);
+    lastOffset_ = zoneOffset;
     lastTicks_ = ticks;
-    clockSetBy_ = 0;
+    callTime_ = 0;
+    tickTime_ = 0;
+    count_ = lastMoment_ ? 1 : 0;
+    stretches_[0] = {lastMoment_.value_or(0), lastMoment_.value_or(0)};
 }
 
-CallMoment CallTimeline::advance(const CallMoment& reading, TickCount ticks) {
+CallMoment CallTimeline::advance(const CallMoment& reading, TickCount ticks,
+                                 std::int32_t zoneOffset) {
     std::optional<std::int64_t> moment = momentMilliseconds(reading.clock, reading.date);
     std::int64_t ticked = ticks > lastTicks_ ? static_cast<std::int64_t>(ticks - lastTicks_) : 0;
-    if (moment && lastMoment_) {
-        std::int64_t moved = *moment - *lastMoment_;
-        std::int64_t difference = moved - ticked;
-        if (moved < 0 || difference > clockStepTolerance || difference < -clockStepTolerance)
-            clockSetBy_ += difference;
-    }
     lastTicks_ = ticks > lastTicks_ ? ticks : lastTicks_;
+    tickTime_ += ticked;
+    // A step from or to a reading without a date is measured by the tick count alone.
+    std::int64_t moved = ticked;
+    bool runningOn = false;
+    if (moment && lastMoment_) {
+        moved = (*moment - zoneOffset * millisecondsPerMinute) -
+                (*lastMoment_ - lastOffset_ * millisecondsPerMinute);
+        runningOn = moved >= 0 && moved - ticked <= clockStepTolerance &&
+                    ticked - moved <= clockStepTolerance;
+    }
+    std::int64_t real = callTime_ + ticked;
+    if (runningOn)
+        real = std::clamp(callTime_ + moved, tickTime_ - clockStepTolerance,
+                          tickTime_ + clockStepTolerance);
+    if (count_ != 0)
+        moveOn(real, zoneOffset, runningOn);
     lastMoment_ = moment;
-    // Without a date, or without a setting, the reading stands as it is.
-    if (!moment || clockSetBy_ == 0)
+    lastOffset_ = zoneOffset;
+    // Without a date, or where the call's time agrees with the clock, the reading stands.
+    if (!moment || count_ == 0 || stretches_[count_ - 1].to == *moment)
         return reading;
-    return momentAt(*moment - clockSetBy_);
+    return momentAt(stretches_[count_ - 1].to);
+}
+
+// The call's time moves on to `real`; a change of the zone's offset while the clock ran on
+// opens a stretch at the new local time. When all stretches are taken (a call over years of
+// offset changes), the call goes on at the local time of the last.
+void CallTimeline::moveOn(std::int64_t real, std::int32_t zoneOffset, bool runningOn) {
+    LocalStretch& current = stretches_[count_ - 1];
+    current.to += real - callTime_;
+    callTime_ = real;
+    if (!runningOn || zoneOffset == lastOffset_ || count_ == maxLocalStretches)
+        return;
+    std::int64_t local = current.to + (zoneOffset - lastOffset_) * millisecondsPerMinute;
+    stretches_[count_++] = {local, local};
 }

@@ -2,8 +2,11 @@
 
 #include "meter/tariff/readings.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // Milliseconds since a fixed moment, counted by the system's tick count: it only ever runs
 // on, and no setting of the clock moves it.
@@ -20,28 +23,61 @@ struct CallMoment {
 std::optional<std::int64_t> momentMilliseconds(const ClockReading& clock,
                                                const CalendarReading& date);
 
+// The time of day and date of a reading in milliseconds since 1 January 1970, 00:00; the
+// inverse of momentMilliseconds for the days of the years 1..9999.
+CallMoment momentAt(std::int64_t milliseconds);
+
 // The largest difference, in milliseconds, between how far the clock and the tick count
-// moved on from one reading to the next that still counts as the clock running on.
+// moved on from one reading to the next that still counts as the clock running on; and the
+// most by which the time of a call may differ from the tick count's over the whole call.
 inline constexpr std::int64_t clockStepTolerance = 1000;
 
+inline constexpr std::int64_t millisecondsPerMinute = 60 * 1000;
+
+// A stretch of local time that a call went through, [from, to) in milliseconds since
+// 1 January 1970 on the local clock.
+struct LocalStretch {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+};
+
+// The stretches a call keeps: one for each change of the zone's offset during it, and one.
+inline constexpr std::size_t maxLocalStretches = 8;
+
 // The time line on which a call is priced. The clock of the computer can be set at any
-// moment: a time synchronisation moves it a few seconds, the user sets it by hand, summer
-// time moves it an hour, the date may be changed. The tick count is never set. So from one
-// reading to the next the call moves on as far as the clock did, unless the clock went back
-// or moved on more than clockStepTolerance further or less far than the tick count: then the
-// clock was set, and for that step the call moves on by the tick count alone. The moment to
-// price at is the reading less every setting of the clock since the start: the price is that
-// of the time that really passed, walked from the start reading, and it never goes down.
-// A call whose clock was never set is priced at its readings exactly as they are.
+// moment: a time synchronisation steps it a little or slews it, the user sets it by hand, the
+// date may be changed. The tick count is never set. So from one reading to the next the call
+// moves on as far as the clock did (in universal time: the local time less the zone's
+// offset), unless the clock went back or moved on more than clockStepTolerance further or less
+// far than the tick count: then the clock was set, and for that step the call moves on by the
+// tick count alone. Over the whole call its time never differs from the tick count's by more
+// than clockStepTolerance, so many small steps or a slew cannot add up.
+//
+// A change of the zone's offset (summer time begins or ends) is no setting of the clock: it
+// changes the local time, and from that moment the call goes on at the new local time, in a
+// new stretch. The moment to price at is the end of the last stretch: for a call whose clock
+// nobody set, exactly its reading. The price is walked stretch by stretch, so each second of
+// the call is priced at the local time it had, and it never goes down.
 class CallTimeline {
 public:
-    // The call starts at this reading.
-    void begin(const CallMoment& start, TickCount ticks);
+    // The call starts at this reading; zoneOffset is local time less universal time, in
+    // minutes.
+    void begin(const CallMoment& start, TickCount ticks, std::int32_t zoneOffset);
     // A later reading of the call; returns the moment to price the call at.
-    CallMoment advance(const CallMoment& reading, TickCount ticks);
+    CallMoment advance(const CallMoment& reading, TickCount ticks, std::int32_t zoneOffset);
+    // The stretches of local time the call went through, the first from the start reading and
+    // the last to the moment to price at; none when the start had no date.
+    std::span<const LocalStretch> stretches() const { return {stretches_.data(), count_}; }
+
 private:
+    void moveOn(std::int64_t real, std::int32_t zoneOffset, bool runningOn);
+
+    std::array<LocalStretch, maxLocalStretches> stretches_{};
+    std::size_t count_ = 0;
     std::optional<std::int64_t> lastMoment_;
+    std::int32_t lastOffset_ = 0;
     TickCount lastTicks_ = 0;
-    // The sum of the settings of the clock since the start, in milliseconds.
-    std::int64_t clockSetBy_ = 0;
+    // Milliseconds since the start: of the call's own time, and of the tick count.
+    std::int64_t callTime_ = 0;
+    std::int64_t tickTime_ = 0;
 };

@@ -9,16 +9,18 @@
 #include <utility>
 #include <vector>
 
-// The tick count of a clock that a test sets: it runs on as far as the clock does, less what
-// the test calls a setting of the clock. Where the clock goes back without being called set
-// (between two calls of a test), the tick count stands.
+// The tick count of a clock that a test sets: it runs on as far as the clock does in universal
+// time (the local time less the zone's offset, in minutes), less what the test calls a setting
+// of the clock. Where the clock goes back without being called set (between two calls of a
+// test), the tick count stands.
 class FollowingTickCount {
 public:
-    TickCount at(const ClockReading& clock, const CalendarReading& date, std::int64_t clockSetBy) {
+    TickCount at(const ClockReading& clock, const CalendarReading& date, std::int64_t clockSetBy,
+                 std::int32_t zoneOffset = 0) {
         std::optional<std::int64_t> moment = momentMilliseconds(clock, date);
         if (!moment)
             return ticks_;
-        std::int64_t real = *moment - clockSetBy;
+        std::int64_t real = *moment - zoneOffset * millisecondsPerMinute - clockSetBy;
         if (lastReal_ && real > *lastReal_)
             ticks_ += static_cast<TickCount>(real - *lastReal_);
         lastReal_ = real;
@@ -56,8 +58,45 @@ struct ScriptedClock : ClockSource {
     }
     TickCount readTickCount() override {
         reads.push_back("tick");
-        return ticks.at(clock, date, clockSetBy);
+        return ticks.at(clock, date, clockSetBy, zoneOffset);
     }
+    std::int32_t readZoneOffset() override {
+        reads.push_back("offset");
+        return zoneOffset;
+    }
+    std::int32_t zoneOffset = 0; // minutes
+};
+
+// A clock that shows universal time plus its zone's offset, with a tick count: real time
+// passes for both, and the test can move the clock beside it. The zone's offset follows
+// the clock's universal time by zoneAt, when the test gives a rule.
+struct TimedClock : ClockSource {
+    std::int64_t universal = 0;  // milliseconds since 1970 on the clock, less the offset
+    std::int32_t zoneOffset = 0; // minutes
+    TickCount ticks = 5000000;
+    std::int32_t (*zoneAt)(std::int64_t universal) = nullptr;
+
+    // The clock shows this local time at this offset.
+    void showLocal(const CallMoment& local, std::int32_t offset = 0) {
+        zoneOffset = offset;
+        universal = momentMilliseconds(local.clock, local.date).value_or(0) -
+                    offset * millisecondsPerMinute;
+    }
+    // `milliseconds` really pass; the clock moves on as far, and `clockStep` more.
+    void pass(std::int64_t milliseconds, std::int64_t clockStep = 0) {
+        ticks += static_cast<TickCount>(milliseconds);
+        universal += milliseconds + clockStep;
+        followZone();
+    }
+    void followZone() {
+        if (zoneAt)
+            zoneOffset = zoneAt(universal);
+    }
+    CallMoment local() const { return momentAt(universal + zoneOffset * millisecondsPerMinute); }
+    ClockReading readClock() override { return local().clock; }
+    CalendarReading readCalendar() override { return local().date; }
+    TickCount readTickCount() override { return ticks; }
+    std::int32_t readZoneOffset() override { return zoneOffset; }
 };
 
 // A view that writes down every request, one line each.

@@ -1,54 +1,11 @@
-// Replaces the global allocator of this test program to count allocations.
+// Counts the allocations of a tick (the counted_allocations library replaces the allocator).
 #include "meter/session/call_session.h"
+#include "meter/session/counted_allocations.h"
 #include "meter/texts/texts.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <new>
-
-namespace {
-long allocations = 0;
-
-void* countedAllocation(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedAllocation(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAllocation(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -104,20 +61,20 @@ TEST(TickAllocation, ARunningCallAllocatesNothingPerTickNorPerChoice) {
     session.setUp();
     session.start();
     session.tick();
-    long before = allocations;
+    long before = allocationCount();
     for (int n = 0; n < 500; ++n) // over five days
         session.tick();
     session.chooseArea(TariffArea::Fern, true);
     session.chooseStopDay(ChoiceBox::StopWeekend, true);
     session.tick();
     session.stop();
-    long during = allocations - before;
+    long during = allocationCount() - before;
     EXPECT_EQ(during, 0);
     EXPECT_GT(view.characters, 0u);
     EXPECT_GT(session.amount(), 500.0); // the long-call path was taken
     // The counter does count: a real allocation shows up.
     auto* probe = new int(7);
-    EXPECT_EQ(allocations - before, 1);
+    EXPECT_EQ(allocationCount() - before, 1);
     delete probe;
 }
 

@@ -10,10 +10,6 @@ std::string dateAndTime(const CalendarReading& date, const ClockReading& clock) 
     return joinText({joinedText(formatDateText(date)).view(), " ", formatListClock(clock)});
 }
 
-std::string shortDayTypeName(DayType type) {
-    return type == DayType::Weekend ? "Sa/So/Ft" : "Werktag";
-}
-
 std::string dmText(std::int64_t pfennig) {
     return "DM " + formatListAmount(pfennig);
 }
@@ -29,8 +25,8 @@ const CallListLine& callListHeadings() {
 CallListLine callListLine(const CallRecord& record) {
     return {dateAndTime(record.startDate, record.startClock),
             dateAndTime(record.stopDate, record.stopClock),
-            shortDayTypeName(record.startDayType),
-            shortDayTypeName(record.stopDayType),
+            std::string(shortDayTypeName(record.startDayType)),
+            std::string(shortDayTypeName(record.stopDayType)),
             std::string(areaName(record.area)),
             formatListNumber(static_cast<std::uint64_t>(record.chargedUnits)),
             dmText(record.amountPfennig)};

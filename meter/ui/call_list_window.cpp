@@ -2,6 +2,7 @@
 
 #include "meter/ui/call_list_lines.h"
 #include "meter/ui/meter_window_class.h"
+#include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
 
 #include <array>
@@ -59,6 +60,7 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallL
     : Window(parent, std::move(title)),
       previousButton(this, callListPreviousButtonId, "< Zurück"_cp1252, 10, buttonTop, 100, 25),
       nextButton(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
+      overviewButton(this, callListOverviewButtonId, "Ü&bersicht"_cp1252, 230, buttonTop, 100, 25),
       closeButton(this, callListCloseButtonId, "Schließen"_cp1252, 640, buttonTop, 100, 25,
                   toolkit::ButtonKind::Default),
       path_(std::move(path)), calls_(std::move(calls)), totals_(totalsOf(calls_)),
@@ -77,7 +79,7 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallL
     tops.push_back(pageTop);
     int id = firstLineObjectId;
     for (int top : tops)
-        lineObjects_.push_back(std::make_unique<toolkit::DrawnText>(
+        lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
             this, id++, "", columnLeft[0], top, lineObjectWidth, lineObjectHeight));
     listWindows().push_back(this);
 }
@@ -91,6 +93,8 @@ void CallListWindow::showCalls(std::vector<CallRecord> calls) {
     totals_ = totalsOf(calls_);
     pages_.setLineCount(calls_.size());
     showPage(pages_.lastPage());
+    if (OverviewWindow* overview = overviewOwnedBy(*this))
+        overview->showCalls(calls_);
 }
 
 void CallListWindow::windowClassHook(toolkit::WindowClass& windowClass) {
@@ -123,6 +127,8 @@ void CallListWindow::onControl(int controlId, toolkit::Notification notification
         return showPage(pages_.previousPage());
     case callListNextButtonId:
         return showPage(pages_.nextPage());
+    case callListOverviewButtonId:
+        return openOverview();
     case callListCloseButtonId:
         return close();
     default:
@@ -151,6 +157,14 @@ bool CallListWindow::onKey(int virtualKey) {
 
 void CallListWindow::onEscape() {
     close();
+}
+
+// One overview per list window: a second "Übersicht" brings the open one to the front.
+void CallListWindow::openOverview() {
+    if (OverviewWindow* open = overviewOwnedBy(*this))
+        return open->show(toolkit::ShowMode::Normal);
+    std::string title = joinText({"Übersicht - "_cp1252, displayFileName(path_)});
+    toolkit::makeAppear(std::make_unique<OverviewWindow>(this, std::move(title), calls_));
 }
 
 void CallListWindow::showPage(std::size_t page) {

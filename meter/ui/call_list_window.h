@@ -15,12 +15,14 @@
 inline constexpr int callListPreviousButtonId = 901;
 inline constexpr int callListNextButtonId = 902;
 inline constexpr int callListCloseButtonId = 903;
+inline constexpr int callListOverviewButtonId = 904;
 
 // The window that "Öffnen..." opens: the calls of one call list, one line each, a page at a
 // time, and below them the number of calls, their units and their amount. It opens on the
 // last page, where the newest calls are; Pos1 and Ende go to the first and the last page,
-// Bild auf and Bild ab one page back and on. Owned by the main window; any number can be
-// open at once.
+// Bild auf and Bild ab one page back and on. "Übersicht" (Alt+B) opens the overview of the
+// list, which shows the list's calls as the window does. Owned by the main window; any number
+// can be open at once.
 class CallListWindow : public toolkit::Window {
 public:
     static constexpr std::size_t linesPerPage = 16;
@@ -47,9 +49,11 @@ protected:
 private:
     void showPage(std::size_t page);
     void nameLines();
+    void openOverview();
 
     toolkit::PushButton previousButton;
     toolkit::PushButton nextButton;
+    toolkit::PushButton overviewButton;
     toolkit::PushButton closeButton;
     CallListPath path_;
     std::vector<CallRecord> calls_;
@@ -57,7 +61,7 @@ private:
     toolkit::Paging pages_;
     // What a screen reader finds of the drawn lines: the headings, the page's lines (the first
     // also for the empty list's line), the totals and the page line, each named with its text.
-    std::vector<std::unique_ptr<toolkit::DrawnText>> lineObjects_;
+    std::vector<std::unique_ptr<toolkit::AccessibleText>> lineObjects_;
 };
 
 // The call list windows that exist now and show the list at `path`, oldest first.

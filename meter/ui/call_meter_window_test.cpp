@@ -95,7 +95,7 @@ TEST(CallMeterWindow, HasItsAttributesAndTheSeventeenControlsInOrder) {
         for (std::size_t i = std::size(controlTable); i < children.size(); ++i) {
             auto* control = dynamic_cast<toolkit::Control*>(children[i]);
             ASSERT_NE(control, nullptr);
-            EXPECT_EQ(control->kind(), ControlKind::DrawnText)
+            EXPECT_EQ(control->kind(), ControlKind::AccessibleText)
                 << "beyond the seventeen only the objects of the drawn texts";
         }
     });
@@ -120,7 +120,7 @@ const ReadingObjectRow readingObjectTable[] = {
 std::vector<std::string> readingNames(const MeterScene& meter) {
     std::vector<std::string> names;
     for (const ReadingObjectRow& row : readingObjectTable)
-        names.push_back(static_cast<toolkit::DrawnText&>(meter.control(row.id)).name());
+        names.push_back(static_cast<toolkit::AccessibleText&>(meter.control(row.id)).name());
     return names;
 }
 
@@ -143,7 +143,7 @@ TEST(CallMeterWindow, EachDrawnTextIsAnObjectWhereItIsDrawn) {
             auto* object = dynamic_cast<toolkit::Control*>(children[std::size(controlTable) + i]);
             ASSERT_NE(object, nullptr);
             EXPECT_EQ(object->id(), row.id) << "in the order of the table";
-            EXPECT_EQ(object->kind(), ControlKind::DrawnText);
+            EXPECT_EQ(object->kind(), ControlKind::AccessibleText);
             const auto& a = object->attributes();
             EXPECT_EQ(std::make_tuple(a.x, a.y, a.width, a.height),
                       std::make_tuple(row.x, row.y, row.width, 16));

@@ -51,14 +51,14 @@ InformationWindow::InformationWindow(toolkit::Window* parent, std::string title)
     window.height = 385;
     disableAutoCreate();
     int id = firstLineObjectId;
-    lineObjects.push_back(std::make_unique<toolkit::DrawnText>(
+    lineObjects.push_back(std::make_unique<toolkit::AccessibleText>(
         this, id++, std::string(productLine), 5, 5, lineObjectRight - 5, lineObjectHeight));
     int top = firstTextTop;
     for (std::string_view line : lines) {
         if (!line.empty())
-            lineObjects.push_back(
-                std::make_unique<toolkit::DrawnText>(this, id++, std::string(line), textLeft, top,
-                                                     lineObjectRight - textLeft, lineObjectHeight));
+            lineObjects.push_back(std::make_unique<toolkit::AccessibleText>(
+                this, id++, std::string(line), textLeft, top, lineObjectRight - textLeft,
+                lineObjectHeight));
         top += lineHeight;
     }
 }

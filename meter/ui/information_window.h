@@ -20,5 +20,5 @@ protected:
 
 private:
     toolkit::PushButton closeButton;
-    std::vector<std::unique_ptr<toolkit::DrawnText>> lineObjects; // one per drawn line
+    std::vector<std::unique_ptr<toolkit::AccessibleText>> lineObjects; // one per drawn line
 };

@@ -7,6 +7,7 @@
 #include "meter/ui/call_meter_window.h"
 #include "meter/ui/information_window.h"
 #include "meter/ui/meter_resources.h"
+#include "meter/ui/overview_window.h"
 #include "toolkit/common/window_access.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
@@ -70,6 +71,11 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
     ASSERT_NE(list, nullptr);
     expectAllCaptionsFit(*list, "call list window");
     saveScreenshot("meter-windows.bmp");
+    clickNow(*toolkit::findControl(*list, callListOverviewButtonId));
+    OverviewWindow* overview = overviewOwnedBy(*list);
+    ASSERT_NE(overview, nullptr);
+    expectAllCaptionsFit(*overview, "overview window");
+    saveScreenshot("meter-overview.bmp");
 
     // The help index with the topics of the real help file, and each topic's own window.
     ASSERT_TRUE(toolkit::showHelpIndex(*main, PLAUDRIX_HELP_FILE_PATH));

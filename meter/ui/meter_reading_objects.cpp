@@ -8,7 +8,7 @@
 
 namespace {
 
-toolkit::DrawnText labelObject(toolkit::Window* window, int id, const Label& label) {
+toolkit::AccessibleText labelObject(toolkit::Window* window, int id, const Label& label) {
     return {window,     id,         std::string(label.text, static_cast<std::size_t>(label.count)),
             label.at.x, label.at.y, label.at.x == amountBase.x ? amountFieldWidth : fieldWidth,
             fieldHeight};

@@ -16,14 +16,14 @@ public:
     void showAmount(double amount);
 
 private:
-    toolkit::DrawnText startDateLabel;
-    toolkit::DrawnText startDate;
-    toolkit::DrawnText startTimeLabel;
-    toolkit::DrawnText startTime;
-    toolkit::DrawnText stopDateLabel;
-    toolkit::DrawnText stopDate;
-    toolkit::DrawnText stopTimeLabel;
-    toolkit::DrawnText stopTime;
-    toolkit::DrawnText amountLabel;
-    toolkit::DrawnText amount;
+    toolkit::AccessibleText startDateLabel;
+    toolkit::AccessibleText startDate;
+    toolkit::AccessibleText startTimeLabel;
+    toolkit::AccessibleText startTime;
+    toolkit::AccessibleText stopDateLabel;
+    toolkit::AccessibleText stopDate;
+    toolkit::AccessibleText stopTimeLabel;
+    toolkit::AccessibleText stopTime;
+    toolkit::AccessibleText amountLabel;
+    toolkit::AccessibleText amount;
 };

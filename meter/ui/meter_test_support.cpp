@@ -106,9 +106,9 @@ void expectDrawnTextsNamed(toolkit::Window& window) {
     toolkit::headless::clearTextRecords(window);
     toolkit::headless::repaint(window);
     for (const TextRecord& drawn : toolkit::headless::textRecords(window)) {
-        const toolkit::DrawnText* holder = nullptr;
+        const toolkit::AccessibleText* holder = nullptr;
         for (toolkit::Window* child : toolkit::WindowAccess::children(window)) {
-            auto* object = dynamic_cast<const toolkit::DrawnText*>(child);
+            auto* object = dynamic_cast<const toolkit::AccessibleText*>(child);
             if (!object)
                 continue;
             const toolkit::WindowAttributes& a = object->attributes();

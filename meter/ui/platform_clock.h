@@ -6,14 +6,17 @@
 // gives time and date in one reading; the date that follows a time of day is the one of that
 // same reading, so a pair read across midnight never joins one day's time with the next
 // day's date. The tick count (milliseconds since the system started, sleep included) is not
-// moved by any setting of the clock.
+// moved by any setting of the clock. The zone's offset is the local time of the clock
+// reading less the universal time read right after it, to the nearest minute.
 class PlatformClock : public ClockSource {
 public:
     ClockReading readClock() override;
     CalendarReading readCalendar() override;
     TickCount readTickCount() override;
+    std::int32_t readZoneOffset() override { return zoneOffsetOfLastClock_; }
 
 private:
     CalendarReading dateOfLastClock_;
     bool dateOfLastClockPending_ = false;
+    std::int32_t zoneOffsetOfLastClock_ = 0;
 };

@@ -8,13 +8,31 @@ CalendarReading dateOf(const SYSTEMTIME& now) {
     return {now.wYear, now.wMonth, now.wDay, now.wDayOfWeek};
 }
 
+std::int64_t millisecondsOf(const SYSTEMTIME& time) {
+    return momentMilliseconds({time.wHour, time.wMinute, time.wSecond, 0}, dateOf(time))
+               .value_or(0) +
+           time.wMilliseconds;
+}
+
+// The two readings lie a few microseconds apart, also when the offset changes between them:
+// rounded to the minute, the difference is the offset of the local reading.
+std::int32_t zoneOffsetOf(const SYSTEMTIME& local, const SYSTEMTIME& universal) {
+    std::int64_t difference = millisecondsOf(local) - millisecondsOf(universal);
+    std::int64_t halfMinute = millisecondsPerMinute / 2;
+    std::int64_t rounded = difference >= 0 ? difference + halfMinute : difference - halfMinute;
+    return static_cast<std::int32_t>(rounded / millisecondsPerMinute);
+}
+
 } // namespace
 
 ClockReading PlatformClock::readClock() {
     SYSTEMTIME now;
+    SYSTEMTIME universal;
     GetLocalTime(&now);
+    GetSystemTime(&universal);
     dateOfLastClock_ = dateOf(now);
     dateOfLastClockPending_ = true;
+    zoneOffsetOfLastClock_ = zoneOffsetOf(now, universal);
     return {now.wHour, now.wMinute, now.wSecond,
             static_cast<std::uint16_t>(now.wMilliseconds / 10)};
 }

@@ -33,6 +33,11 @@ CheckBox::CheckBox(Window* parent, int id, std::string caption, int x, int y, in
     : Control(parent, ControlKind::CheckBox, id, std::move(caption), x, y, width, height,
               Style::TabStop) {}
 
+DrawnText::DrawnText(Window* parent, int id, std::string caption, int x, int y, int width,
+                     int height)
+    : Control(parent, ControlKind::DrawnText, id, std::move(caption), x, y, width, height,
+              Style::Child | Style::Visible | Style::Group) {}
+
 StaticText::StaticText(Window* parent, int id, std::string caption, int x, int y, int width,
                        int height)
     : Control(parent, ControlKind::StaticText, id, std::move(caption), x, y, width, height,
@@ -44,11 +49,12 @@ Edit::Edit(Window* parent, int id, std::string text, int x, int y, int width, in
               Style::Group | Style::TabStop | Style::Border),
       textLimit_(textLimit) {}
 
-DrawnText::DrawnText(Window* parent, int id, std::string name, int x, int y, int width, int height)
-    : Control(parent, ControlKind::DrawnText, id, name, x, y, width, height, Style::Group),
+AccessibleText::AccessibleText(Window* parent, int id, std::string name, int x, int y, int width,
+                               int height)
+    : Control(parent, ControlKind::AccessibleText, id, name, x, y, width, height, Style::Group),
       name_(std::move(name)) {}
 
-void DrawnText::setName(std::string_view name) {
+void AccessibleText::setName(std::string_view name) {
     if (name == name_)
         return;
     name_ = name;

@@ -45,6 +45,7 @@ struct WindowAccess {
     static bool onKey(Window& w, int key) { return w.onKey(key); }
     static void onCloseRequest(Window& w) { w.onCloseRequest(); }
     static void onEscape(Window& w) { w.onEscape(); }
+    static Window* windowForClick(Window& w) { return w.windowForClick(); }
     static bool controlHook(Control& c, Notification n) { return c.notificationHook(n); }
     static void onControl(Window& w, int id, Notification n) { w.onControl(id, n); }
     static bool& checkedField(CheckBox& box) { return box.checked_; }

@@ -74,6 +74,9 @@ void Window::onCloseRequest() {
     close();
 }
 void Window::onEscape() {}
+Window* Window::windowForClick() {
+    return nullptr;
+}
 
 void Window::close() {
     if (dispatchDepth > 0) {

@@ -61,6 +61,24 @@ public:
         const auto& records = headless::textRecords(window);
         return std::find(records.begin(), records.end(), wanted) != records.end();
     }
+    bool showsAlignedText(Window& window, int x, int y, std::string_view text,
+                          TextAlign align) override {
+        headless::TextRecord wanted{x,    y,    std::string(text), static_cast<int>(text.size()),
+                                    true, align};
+        const auto& records = headless::textRecords(window);
+        return std::find(records.begin(), records.end(), wanted) != records.end();
+    }
+    bool showsFill(Window& window, const Rect& rect, Colour colour, Hatch hatch) override {
+        const auto& records = headless::fillRecords(window);
+        return std::find(records.begin(), records.end(),
+                         headless::FillRecord{rect, colour, hatch, true}) != records.end();
+    }
+    bool showsLine(Window& window, int x1, int y1, int x2, int y2, Colour colour) override {
+        const auto& records = headless::lineRecords(window);
+        return std::find(records.begin(), records.end(),
+                         headless::LineRecord{x1, y1, x2, y2, colour, true}) != records.end();
+    }
+    std::string clipboardText(bool) override { return headless::clipboardText(); }
 };
 
 } // namespace

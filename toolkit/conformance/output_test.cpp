@@ -126,8 +126,8 @@ public:
         paint = [this](Surface& s) { drawAmount(s); };
     }
     std::string number = "0.00";
-    DrawnText label{this, 509, "Betrag :", 200, 45, 140, 16};
-    DrawnText amount{this, 510, "DM 0.00", 200, 65, 140, 16};
+    AccessibleText label{this, 509, "Betrag :", 200, 45, 140, 16};
+    AccessibleText amount{this, 510, "DM 0.00", 200, 65, 140, 16};
     PushButton start{this, 101, "Start", 10, 10, 100, 25};
 
     void show(const std::string& value) {

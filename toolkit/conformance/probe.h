@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace toolkit::conformance {
 
@@ -62,6 +63,18 @@ public:
     // repaint) or by the last repaint, and nothing right after them.
     virtual bool showsText(Window& window, int x, int y, const char* text, int count,
                            bool inRepaint) = 0;
+    // Whether the whole text is shown with its top at y and its left end, middle or right end
+    // at x, by the last repaint.
+    virtual bool showsAlignedText(Window& window, int x, int y, std::string_view text,
+                                  TextAlign align) = 0;
+    // Whether the rectangle shows the fill of the last repaint: the colour, and with a hatch
+    // also the hatch's black lines.
+    virtual bool showsFill(Window& window, const Rect& rect, Colour colour, Hatch hatch) = 0;
+    // Whether the horizontal or vertical line from (x1, y1) up to (x2, y2) shows its colour.
+    virtual bool showsLine(Window& window, int x1, int y1, int x2, int y2, Colour colour) = 0;
+    // The clipboard's text in the platform's 8-bit form (wide false) or its UTF-16 form (wide
+    // true), as Windows-1252.
+    virtual std::string clipboardText(bool wide) = 0;
 };
 
 // The probe of the backend this suite is linked with.

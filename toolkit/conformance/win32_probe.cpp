@@ -71,20 +71,50 @@ std::vector<std::uint32_t> pixels(HDC source, int x, int y, int width, int heigh
     return result;
 }
 
-// How `text` looks drawn at (marginX, marginY) on white, with a white margin around it.
+// How `text` looks drawn at (marginX, marginY) on white, with a white margin around it; the
+// text's alignment flags say which of its points stands there.
 std::vector<std::uint32_t> reference(HDC like, const std::wstring& text, int width, int height,
-                                     int marginX, int marginY) {
+                                     int marginX, int marginY, UINT alignment = TA_LEFT | TA_TOP) {
     HDC memory = CreateCompatibleDC(like);
     HBITMAP bitmap = CreateCompatibleBitmap(like, width, height);
     HGDIOBJ old = SelectObject(memory, bitmap);
     RECT all{0, 0, width, height};
     FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextAlign(memory, alignment);
     TextOutW(memory, marginX, marginY, text.c_str(), static_cast<int>(text.size()));
     std::vector<std::uint32_t> result = pixels(memory, 0, 0, width, height);
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
     return result;
+}
+
+std::uint32_t pixelOf(Colour colour) {
+    return (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
+}
+
+// The pixels of a rectangle of the window's client area as it shows now.
+std::vector<std::uint32_t> shownPixels(Window& window, int x, int y, int width, int height) {
+    HWND handle = handleOf(window);
+    HDC screen = GetDC(handle);
+    std::vector<std::uint32_t> shown = pixels(screen, x, y, width, height);
+    ReleaseDC(handle, screen);
+    return shown;
+}
+
+// The clipboard's data in one format, copied out; empty if it holds none.
+template <class Char> std::basic_string<Char> clipboardData(UINT format) {
+    std::basic_string<Char> text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(format)) {
+        if (const auto* chars = static_cast<const Char*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
 }
 
 class Win32Probe : public Probe {
@@ -102,6 +132,10 @@ public:
                 PostQuitMessage(static_cast<int>(message.wParam));
                 return;
             }
+            // As the message loop does: the characters a key press makes (such as Alt and an
+            // access key) go through the keyboard rules too.
+            if (message.message == WM_SYSCHAR && win32::takenBeforeDispatch(message))
+                continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -140,6 +174,8 @@ public:
             held[VK_SHIFT] = held[VK_LSHIFT] = 0x80;
         if (alt)
             held[VK_MENU] = held[VK_LMENU] = 0x80;
+        if (modifier == KeyModifier::Control)
+            held[VK_CONTROL] = held[VK_LCONTROL] = 0x80;
         SetKeyboardState(held);
         const LPARAM altFlag = alt ? LPARAM(1) << 29 : 0;
         deliver(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, 1 | altFlag, activeHandle);
@@ -228,6 +264,63 @@ public:
                     reference(screen, wide, width, height, marginX, marginY);
         ReleaseDC(handle, screen);
         return same;
+    }
+
+    // Compares the pixels around the text with the text drawn on white the same way.
+    bool showsAlignedText(Window& window, int x, int y, std::string_view text,
+                          TextAlign align) override {
+        constexpr int marginX = 6;
+        constexpr int marginY = 2;
+        const std::wstring wide = cp1252::toWide(text);
+        HWND handle = handleOf(window);
+        HDC screen = GetDC(handle);
+        SIZE extent{};
+        GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        const int width = extent.cx + 2 * marginX + 2;
+        const int height = extent.cy + 2 * marginY;
+        UINT flags = TA_LEFT | TA_TOP;
+        int anchor = marginX;
+        if (align == TextAlign::Centre) {
+            flags = TA_CENTER | TA_TOP;
+            anchor = width / 2;
+        } else if (align == TextAlign::Right) {
+            flags = TA_RIGHT | TA_TOP;
+            anchor = width - marginX;
+        }
+        const bool same = pixels(screen, x - anchor, y - marginY, width, height) ==
+                          reference(screen, wide, width, height, anchor, marginY, flags);
+        ReleaseDC(handle, screen);
+        return same;
+    }
+
+    bool showsFill(Window& window, const Rect& rect, Colour colour, Hatch hatch) override {
+        const std::vector<std::uint32_t> shown =
+            shownPixels(window, rect.x, rect.y, rect.width, rect.height);
+        const std::uint32_t fill = pixelOf(colour);
+        const auto count = [&](std::uint32_t pixel) {
+            return std::count(shown.begin(), shown.end(), pixel);
+        };
+        const auto fills = count(fill);
+        const auto lines = count(0);
+        if (hatch == Hatch::None)
+            return !shown.empty() && fills == static_cast<std::ptrdiff_t>(shown.size());
+        return fills > 0 && lines > 0 && fills + lines == static_cast<std::ptrdiff_t>(shown.size());
+    }
+
+    bool showsLine(Window& window, int x1, int y1, int x2, int y2, Colour colour) override {
+        const int left = std::min(x1, x2);
+        const int top = std::min(y1, y2);
+        const int width = x1 == x2 ? 1 : std::abs(x2 - x1);
+        const int height = y1 == y2 ? 1 : std::abs(y2 - y1);
+        const std::vector<std::uint32_t> shown = shownPixels(window, left, top, width, height);
+        return !shown.empty() && std::count(shown.begin(), shown.end(), pixelOf(colour)) ==
+                                     static_cast<std::ptrdiff_t>(shown.size());
+    }
+
+    std::string clipboardText(bool wide) override {
+        if (wide)
+            return cp1252::fromWide(clipboardData<wchar_t>(CF_UNICODETEXT));
+        return clipboardData<char>(CF_TEXT);
     }
 
 private:

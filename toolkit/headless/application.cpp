@@ -83,9 +83,30 @@ bool usedByKeyHook(Window& window, int virtualKey, KeyModifier modifier) {
 
 } // namespace
 
+namespace {
+
+KeyModifier heldModifier = KeyModifier::None;
+
+// The modifier of the key being pressed is held down while the key is handled.
+class HeldModifier {
+public:
+    explicit HeldModifier(KeyModifier modifier) : previous_(heldModifier) {
+        heldModifier = modifier;
+    }
+    ~HeldModifier() { heldModifier = previous_; }
+    HeldModifier(const HeldModifier&) = delete;
+    HeldModifier& operator=(const HeldModifier&) = delete;
+
+private:
+    KeyModifier previous_;
+};
+
+} // namespace
+
 bool pressKey(Window& active, int virtualKey, KeyModifier modifier) {
     if (!active.exists())
         return false;
+    HeldModifier held(modifier);
     activate(active);
     if (usedByKeyHook(active, virtualKey, modifier))
         return true;
@@ -95,5 +116,13 @@ bool pressKey(Window& active, int virtualKey, KeyModifier modifier) {
 }
 
 } // namespace headless
+
+namespace keys {
+
+bool modifierHeld(KeyModifier modifier) {
+    return modifier != KeyModifier::None && modifier == headless::heldModifier;
+}
+
+} // namespace keys
 
 } // namespace toolkit

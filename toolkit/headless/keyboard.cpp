@@ -1,6 +1,8 @@
 #include "toolkit/common/keyboard_rules.h"
 #include "toolkit/headless/native.h"
 
+#include <cctype>
+
 namespace toolkit::headless {
 
 namespace {
@@ -50,6 +52,32 @@ bool press(Window& window, Control* button) {
     return true;
 }
 
+// The letter after the '&' of a caption, in upper case; 0 for a caption without one.
+char accessLetter(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+        ++i; // "&&" is a '&' of the caption itself
+    }
+    return 0;
+}
+
+// Alt and a letter press the push button or flip the check box with that access key.
+bool pressAccessKey(Window& window, int virtualKey) {
+    for (Window* child : WindowAccess::children(window)) {
+        auto* control = dynamic_cast<Control*>(child);
+        const bool pressable =
+            control && (isPushButton(*control) || control->kind() == ControlKind::CheckBox);
+        if (pressable && canTakeFocus(*control) && accessLetter(control->caption()) == virtualKey) {
+            click(*control);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void activate(Window& window) {
@@ -95,8 +123,10 @@ void passFocusOn(Control& control) {
 
 bool pressDialogKey(Window& window, int virtualKey, KeyModifier modifier) {
     Control* focused = focusedControlOf(window);
+    if (modifier == KeyModifier::Alt && virtualKey == keyF4)
+        return runHook(window, WindowAccess::onCloseRequest);
     if (modifier == KeyModifier::Alt)
-        return virtualKey == keyF4 && runHook(window, WindowAccess::onCloseRequest);
+        return pressAccessKey(window, virtualKey);
     if (virtualKey == keyTab) {
         const Direction direction =
             modifier == KeyModifier::Shift ? Direction::Backward : Direction::Forward;

@@ -28,6 +28,8 @@ struct NativeWindow {
     WindowClass windowClass;
     std::vector<ShowMode> showRequests;
     std::vector<headless::TextRecord> texts;
+    std::vector<headless::FillRecord> fills;
+    std::vector<headless::LineRecord> lines;
     std::map<int, HeadlessTimer> timers;
     std::vector<headless::TimerRequest> timerRequests;
     int lastFocusId = 0; // the identifier of a top-level window's control that had the focus last

@@ -18,6 +18,8 @@ struct HeadlessWorld {
     std::deque<std::function<void()>> events;
     std::vector<headless::MessageBoxRecord> messageBoxes;
     std::function<void(const headless::MessageBoxRecord&)> whileMessageBoxShown;
+    std::string clipboard;
+    bool clipboardHeld = false;
 };
 
 HeadlessWorld& world() {
@@ -60,6 +62,13 @@ void messageBox(const Window& owner, std::string_view text, std::string_view cap
 
 void stopMessageBox(std::string_view text) {
     showMessageBox({nullptr, std::string(text), "", headless::MessageBoxKind::SystemModalStop});
+}
+
+bool copyTextToClipboard(const Window&, std::string_view text) {
+    if (world().clipboardHeld)
+        return false;
+    world().clipboard = std::string(text);
+    return true;
 }
 
 void exitProgram(int exitCode) {
@@ -137,8 +146,16 @@ void closeFromSystemMenu(Window& window) {
 const std::vector<TextRecord>& textRecords(const Window& w) {
     return nativeOf(w).texts;
 }
+const std::vector<FillRecord>& fillRecords(const Window& w) {
+    return nativeOf(w).fills;
+}
+const std::vector<LineRecord>& lineRecords(const Window& w) {
+    return nativeOf(w).lines;
+}
 void clearTextRecords(const Window& w) {
     nativeOf(w).texts.clear();
+    nativeOf(w).fills.clear();
+    nativeOf(w).lines.clear();
 }
 int captionsSet(const Window& w) {
     return nativeOf(w).captionsSet;
@@ -240,6 +257,14 @@ const std::vector<MessageBoxRecord>& messageBoxes() {
 
 void onMessageBox(std::function<void(const MessageBoxRecord&)> whileShown) {
     world().whileMessageBoxShown = std::move(whileShown);
+}
+
+const std::string& clipboardText() {
+    return world().clipboard;
+}
+
+void holdClipboard(bool held) {
+    world().clipboardHeld = held;
 }
 
 void post(std::function<void()> event) {

@@ -18,8 +18,29 @@ struct TextRecord {
     int y = 0;
     std::string text;
     int count = 0;
-    bool inRepaint = false; // false: drawn at once on a surface taken for the moment
+    bool inRepaint = false;            // false: drawn at once on a surface taken for the moment
+    TextAlign align = TextAlign::Left; // where x is: at the text's left end, middle, right end
     bool operator==(const TextRecord&) const = default;
+};
+
+// One fillRect call.
+struct FillRecord {
+    Rect rect;
+    Colour colour;
+    Hatch hatch = Hatch::None;
+    bool inRepaint = false;
+    bool operator==(const FillRecord&) const = default;
+};
+
+// One line call, from (x1, y1) up to (x2, y2).
+struct LineRecord {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    Colour colour;
+    bool inRepaint = false;
+    bool operator==(const LineRecord&) const = default;
 };
 
 struct TimerRequest {
@@ -68,6 +89,9 @@ void setStartShowMode(ShowMode mode);
 
 // --- drawing ---
 const std::vector<TextRecord>& textRecords(const Window& window);
+const std::vector<FillRecord>& fillRecords(const Window& window);
+const std::vector<LineRecord>& lineRecords(const Window& window);
+// Forgets what was drawn: texts, fills and lines.
 void clearTextRecords(const Window& window);
 // The platform asks for a repaint: the paint hook runs on a recording surface.
 void repaint(Window& window);
@@ -116,6 +140,12 @@ Window* focusedWindow();
 const std::vector<MessageBoxRecord>& messageBoxes();
 // Runs while each message box is up, before the user confirms it.
 void onMessageBox(std::function<void(const MessageBoxRecord&)> whileShown);
+
+// --- clipboard ---
+// The text last put on the clipboard (both of its forms are the same text).
+const std::string& clipboardText();
+// From now on another program holds the clipboard open (or lets it go again).
+void holdClipboard(bool held);
 
 // --- message loop ---
 // An event that Application::run's loop handles. The loop handles posted events first, then

@@ -22,6 +22,16 @@ public:
         return headless::systemFontWidth(std::string_view(text, static_cast<std::size_t>(count)));
     }
     bool atDesignScale() const override { return true; }
+    void alignedTextOut(int x, int y, std::string_view text, TextAlign align) override {
+        native_.texts.push_back(
+            {x, y, std::string(text), static_cast<int>(text.size()), inRepaint_, align});
+    }
+    void fillRect(const Rect& rect, Colour colour, Hatch hatch) override {
+        native_.fills.push_back({rect, colour, hatch, inRepaint_});
+    }
+    void line(int x1, int y1, int x2, int y2, Colour colour) override {
+        native_.lines.push_back({x1, y1, x2, y2, colour, inRepaint_});
+    }
 
 private:
     NativeWindow& native_;
@@ -156,6 +166,11 @@ void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
 void Window::invalidate() {
     if (native_->exists)
         native_->repaintRequested = true;
+}
+
+// The recording surface draws everything again whatever the area.
+void Window::invalidate(const Rect&) {
+    invalidate();
 }
 
 void Window::show(ShowMode mode) {

@@ -2,6 +2,7 @@
 
 #include "text/cp1252.h"
 
+#include <algorithm>
 #include <cassert>
 #include <iterator>
 #include <string_view>
@@ -9,6 +10,49 @@
 namespace toolkit::win32 {
 
 namespace {
+
+COLORREF colourRef(Colour colour) {
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+int hatchStyle(Hatch hatch) {
+    switch (hatch) {
+    case Hatch::Horizontal:
+        return HS_HORIZONTAL;
+    case Hatch::Vertical:
+        return HS_VERTICAL;
+    case Hatch::ForwardDiagonal:
+        return HS_BDIAGONAL; // the platform's "backward" diagonal rises to the right
+    case Hatch::BackwardDiagonal:
+        return HS_FDIAGONAL;
+    case Hatch::Cross:
+        return HS_CROSS;
+    case Hatch::DiagonalCross:
+    case Hatch::None:
+        break;
+    }
+    return HS_DIAGCROSS;
+}
+
+UINT textAlignFlags(TextAlign align) {
+    switch (align) {
+    case TextAlign::Centre:
+        return TA_CENTER | TA_TOP | TA_NOUPDATECP;
+    case TextAlign::Right:
+        return TA_RIGHT | TA_TOP | TA_NOUPDATECP;
+    case TextAlign::Left:
+        break;
+    }
+    return TA_LEFT | TA_TOP | TA_NOUPDATECP;
+}
+
+// Fills with a brush made for the call.
+void fillWith(HDC dc, const RECT& area, HBRUSH brush) {
+    if (!brush)
+        return;
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+}
 
 // Hands the text, as UTF-16, to `use`: from a buffer on the stack where it fits.
 template <class Use> void withWide(const char* text, int count, Use use) {
@@ -41,10 +85,8 @@ DcSurface::~DcSurface() {
 }
 
 void DcSurface::textOut(int x, int y, const char* text, int count) {
-    withWide(text, count, [&](const wchar_t* wide) {
-        TextOutW(dc_, scale_.toScreen(x) - scrolled_.x, scale_.toScreen(y) - scrolled_.y, wide,
-                 count);
-    });
+    withWide(text, count,
+             [&](const wchar_t* wide) { TextOutW(dc_, screenX(x), screenY(y), wide, count); });
 }
 
 int DcSurface::textWidth(const char* text, int count) {
@@ -52,6 +94,34 @@ int DcSurface::textWidth(const char* text, int count) {
     withWide(text, count,
              [&](const wchar_t* wide) { GetTextExtentPoint32W(dc_, wide, count, &extent); });
     return scale_.toDesign(extent.cx);
+}
+
+void DcSurface::alignedTextOut(int x, int y, std::string_view text, TextAlign align) {
+    const UINT previous = SetTextAlign(dc_, textAlignFlags(align));
+    textOut(x, y, text);
+    SetTextAlign(dc_, previous);
+}
+
+void DcSurface::fillRect(const Rect& rect, Colour colour, Hatch hatch) {
+    const RECT area{screenX(rect.x), screenY(rect.y), screenX(rect.x + rect.width),
+                    screenY(rect.y + rect.height)};
+    fillWith(dc_, area, CreateSolidBrush(colourRef(colour)));
+    if (hatch == Hatch::None)
+        return;
+    const int previousMode = SetBkMode(dc_, TRANSPARENT);
+    fillWith(dc_, area, CreateHatchBrush(hatchStyle(hatch), RGB(0, 0, 0)));
+    SetBkMode(dc_, previousMode);
+}
+
+void DcSurface::line(int x1, int y1, int x2, int y2, Colour colour) {
+    HPEN pen = CreatePen(PS_SOLID, std::max(1, scale_.toScreen(1)), colourRef(colour));
+    if (!pen)
+        return;
+    HGDIOBJ previous = SelectObject(dc_, pen);
+    MoveToEx(dc_, screenX(x1), screenY(y1), nullptr);
+    LineTo(dc_, screenX(x2), screenY(y2));
+    SelectObject(dc_, previous);
+    DeleteObject(pen);
 }
 
 } // namespace toolkit::win32

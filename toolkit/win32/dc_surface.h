@@ -9,8 +9,9 @@
 
 namespace toolkit::win32 {
 
-// Draws Windows-1252 texts on a device context, black on white, at the window's scale: with
-// the context's default font at 96 DPI, with the scale's font elsewhere (given back by the
+// Draws Windows-1252 texts on a device context, black on white, and filled rectangles and
+// lines in colours (each brush and pen lives for one call), at the window's scale: with the
+// context's default font at 96 DPI, with the scale's font elsewhere (given back by the
 // destructor), moved by how far the window is scrolled.
 class DcSurface : public Surface {
 public:
@@ -24,8 +25,15 @@ public:
     using Surface::textWidth;
     int textWidth(const char* text, int count) override;
     bool atDesignScale() const override { return scale_.atDesign(); }
+    void alignedTextOut(int x, int y, std::string_view text, TextAlign align) override;
+    void fillRect(const Rect& rect, Colour colour, Hatch hatch) override;
+    void line(int x1, int y1, int x2, int y2, Colour colour) override;
 
 private:
+    // A position at 96 DPI in the client area's pixels, scaled and scrolled.
+    int screenX(int x) const { return scale_.toScreen(x) - scrolled_.x; }
+    int screenY(int y) const { return scale_.toScreen(y) - scrolled_.y; }
+
     HDC dc_;
     ScreenScale scale_;
     POINT scrolled_;

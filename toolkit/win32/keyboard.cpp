@@ -49,6 +49,28 @@ bool handledAsDialogKey(Window& window, MSG& message) {
 
 } // namespace
 
+} // namespace toolkit::win32
+
+namespace toolkit::keys {
+
+bool modifierHeld(KeyModifier modifier) {
+    switch (modifier) {
+    case KeyModifier::Shift:
+        return GetKeyState(VK_SHIFT) < 0;
+    case KeyModifier::Alt:
+        return GetKeyState(VK_MENU) < 0;
+    case KeyModifier::Control:
+        return GetKeyState(VK_CONTROL) < 0;
+    case KeyModifier::None:
+        break;
+    }
+    return false;
+}
+
+} // namespace toolkit::keys
+
+namespace toolkit::win32 {
+
 bool takenBeforeDispatch(MSG& message) {
     Window* window = keyboardWindowOf(message);
     if (window && message.message == WM_KEYDOWN &&

@@ -59,9 +59,11 @@ ControlClass controlClass(ControlKind kind) {
         return {L"Button", BS_AUTOCHECKBOX};
     case ControlKind::StaticText:
         return {L"Static", SS_LEFT};
+    case ControlKind::DrawnText:
+        return {L"Static", SS_OWNERDRAW};
     case ControlKind::Edit:
         return {L"Edit", ES_LEFT | ES_AUTOHSCROLL};
-    case ControlKind::DrawnText:
+    case ControlKind::AccessibleText:
         // Owner-drawn, and its owner draws nothing for it: what the window drew there stays.
         // SS_NOTIFY makes it answer a hit test instead of passing it on to its window.
         return {L"Static", SS_OWNERDRAW | SS_NOTIFY};
@@ -224,7 +226,7 @@ void Window::setCaption(const std::string& caption) {
     const std::wstring text = cp1252::toWide(caption);
     // A drawn text's object compared its name already, and draws nothing: its text is set
     // without the static's own repaint that SetWindowTextW would run.
-    if (dynamic_cast<DrawnText*>(this)) {
+    if (dynamic_cast<AccessibleText*>(this)) {
         DefWindowProcW(native_->handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
         return;
     }
@@ -275,6 +277,12 @@ void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
 void Window::invalidate() {
     if (native_->handle)
         InvalidateRect(native_->handle, nullptr, TRUE);
+}
+
+void Window::invalidate(const Rect& area) {
+    RECT rect{area.x, area.y, area.x + area.width, area.y + area.height};
+    if (native_->handle)
+        InvalidateRect(native_->handle, &rect, TRUE);
 }
 
 void Window::show(ShowMode mode) {

@@ -89,6 +89,51 @@ LRESULT controlColour(HWND handle, HDC dc) {
     return reinterpret_cast<LRESULT>(brush);
 }
 
+bool liesAbove(HWND window, HWND other) {
+    for (HWND above = GetWindow(other, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (above == window)
+            return true;
+    return false;
+}
+
+// Posted to an owner to put its owned windows back in front of it.
+constexpr UINT ownedToFrontMessage = WM_APP + 0x19;
+
+// An owned window stays in front of its owner. Windows keeps it so; Wine raises a window that
+// is clicked on, on its title bar too, without its owned windows, at moments the program is
+// not told of. So an owner puts its owned windows back in front of it whenever the mouse is
+// over it, and once it has handled its activation.
+void keepOwnedInFront(Window& owner, HWND ownerHandle) {
+    for (Window* child : WindowAccess::children(owner)) {
+        HWND owned = dynamic_cast<Control*>(child) ? nullptr : handleOf(*child);
+        if (!owned || !IsWindowVisible(owned) || liesAbove(owned, ownerHandle))
+            continue;
+        HWND above = GetWindow(ownerHandle, GW_HWNDPREV);
+        SetWindowPos(owned, above ? above : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+// The window that a click into the client area is to activate instead of this one, if any.
+HWND windowForClick(Window& window) {
+    DispatchScope scope(window, false);
+    Window* target = WindowAccess::windowForClick(window);
+    HWND handle = target ? handleOf(*target) : nullptr;
+    return handle && IsWindowVisible(handle) && IsWindowEnabled(handle) ? handle : nullptr;
+}
+
+// A drawn text's paint hook draws on the control's own device context, on white.
+bool drawControl(Window& window, const DRAWITEMSTRUCT& item) {
+    Control* control = findControl(window, static_cast<int>(item.CtlID));
+    if (!control || control->kind() != ControlKind::DrawnText)
+        return false;
+    FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DispatchScope scope(window, true);
+    DcSurface surface(item.hDC, WindowAccess::native(*control)->scale);
+    WindowAccess::paintHook(*control, surface);
+    return true;
+}
+
 void handlePaint(Window& window, HWND handle) {
     DispatchScope scope(window, true); // ends after EndPaint: a delayed destroy runs then
     PaintDc paint(handle);
@@ -105,6 +150,10 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
     case WM_COMMAND:
         handleCommand(window, wParam, lParam);
         return 0;
+    case WM_DRAWITEM:
+        if (drawControl(window, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
+            return TRUE;
+        break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         if (LRESULT brush = controlColour(handle, reinterpret_cast<HDC>(wParam)))
@@ -121,8 +170,30 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
         return 0;
     }
     case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE)
+            PostMessageW(handle, ownedToFrontMessage, 0, 0);
         if (handleActivation(window, wParam))
             return 0;
+        break;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == handle)
+            keepOwnedInFront(window, handle);
+        break;
+    case ownedToFrontMessage:
+        keepOwnedInFront(window, handle);
+        return 0;
+    case WM_MOUSEACTIVATE:
+        if (HWND target = LOWORD(lParam) == HTCLIENT ? windowForClick(window) : nullptr) {
+            SetForegroundWindow(target);
+            return MA_NOACTIVATEANDEAT;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        if (HWND target = windowForClick(window)) {
+            SetForegroundWindow(target);
+            return 0;
+        }
         break;
     case WM_SETFOCUS:
         if (restoreFocus(window))

@@ -9,7 +9,9 @@
 #include "meter/ui/call_list_lines.h"
 #include "meter/ui/call_list_test_support.h"
 #include "meter/ui/meter_resources.h"
+#include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
+#include "toolkit/common/window_access.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,35 @@ CallRecord typedCall() {
             60};
 }
 
+// Every figure the overview of the list in the file shows, as its controls hold them (a row of
+// figures in each): the newest year's table and the detail of each of its months.
+std::vector<std::string> overviewFiguresFor(const fs::path& file) {
+    std::vector<std::string> figures;
+    runMeter({}, [&](MeterScene& meter) {
+        openListFrom(meter, file.u16string());
+        std::vector<CallListWindow*> windows = callListWindows(meter.window);
+        ASSERT_EQ(windows.size(), 1u) << "Oeffnen shows no window";
+        headless::click(*toolkit::findControl(*windows[0], callListOverviewButtonId));
+        OverviewWindow* overview = overviewOwnedBy(*windows[0]);
+        ASSERT_NE(overview, nullptr);
+        const auto collect = [&](int id) {
+            figures.push_back(toolkit::findControl(*overview, id)->caption());
+        };
+        collect(overviewYearTextId);
+        for (int row = 0; row <= overviewTotalRow; ++row)
+            collect(overviewYearRowId(row));
+        for (int month = 1; month <= 12; ++month) {
+            headless::click(*toolkit::findControl(*overview, overviewMonthButtonId(month)));
+            collect(overviewMonthTitleId);
+            for (int row = 0; row < overviewDetailRowCount; ++row)
+                collect(overviewDetailRowId(row));
+            for (int rank = 0; rank < 5; ++rank)
+                collect(overviewDearestRowId(rank));
+        }
+    });
+    return figures;
+}
+
 class CallListInCalc : public ::testing::Test {
 protected:
     calc::Calc calc;
@@ -224,4 +255,15 @@ TEST_F(CallListInCalc, SpeichernIntoCalcsFileKeepsEveryRowWhenCalcOpensItAgain) 
     for (std::size_t n = 0; n < calls.size(); ++n)
         expectCallRow(rows[n + 1], calls[n], n + 1);
     EXPECT_EQ(totalsShownFor(calcsFile), callListTotalsLine(totalsOf(calls))) << "Oeffnen reads it";
+}
+
+TEST_F(CallListInCalc, TheListCalcSavedBackGivesTheSameOverview) {
+    saveFourCalls(list.u16string());
+    const fs::path back = calc.saveAsCsv(calc.openCsv(list));
+    ASSERT_NE(calc::contentsOf(back), calc::contentsOf(list)) << "Calc writes its own way";
+    const std::vector<std::string> original = overviewFiguresFor(list);
+    ASSERT_FALSE(original.empty());
+    EXPECT_EQ(original[0], "1997");
+    EXPECT_NE(std::find(original.begin(), original.end(), "Januar 1997"), original.end());
+    EXPECT_EQ(overviewFiguresFor(back), original);
 }

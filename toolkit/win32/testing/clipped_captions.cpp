@@ -37,8 +37,9 @@ int captionRoom(HWND control, HDC dc) {
     GetClassNameW(control, className, 16);
     const std::wstring kind = className;
     const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+    // A drawn text draws what it will; its caption is what a screen reader reads of it.
     if (kind == L"Static")
-        return client.right;
+        return (style & SS_TYPEMASK) == SS_OWNERDRAW ? -1 : client.right;
     if (kind != L"Button")
         return -1;
     switch (style & BS_TYPEMASK) {

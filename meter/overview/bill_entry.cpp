@@ -1,0 +1,87 @@
+#include "meter/overview/bill_entry.h"
+
+#include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_reader.h"
+#include "meter/tariff/calendar.h"
+#include "text/cp1252_literal.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::uint32_t numberOf(std::string_view digits) {
+    std::uint32_t value = 0;
+    for (char digit : digits)
+        value = value * 10 + static_cast<std::uint32_t>(digit - '0');
+    return value;
+}
+
+// The next part of a date up to the next '.', or to the end.
+std::string_view takePart(std::string_view& text) {
+    const std::size_t dot = text.find('.');
+    std::string_view part = text.substr(0, dot);
+    text.remove_prefix(dot == std::string_view::npos ? text.size() : dot + 1);
+    return part;
+}
+
+std::optional<std::uint16_t> yearOf(std::string_view digits) {
+    if (!allDigits(digits) || (digits.size() != 2 && digits.size() != 4))
+        return std::nullopt;
+    std::uint32_t year = numberOf(digits);
+    if (digits.size() == 2)
+        year += year >= firstTwoDigitYearOf1900s ? 1900 : 2000;
+    return static_cast<std::uint16_t>(year);
+}
+
+std::string dayProblem(std::string_view which, std::string_view typed) {
+    if (typed.empty())
+        return joinText({"Bitte geben Sie den ", which,
+                         " Tag der Rechnung ein, als TT.MM.JJJJ, zum Beispiel 01.01.1997."});
+    return joinText({"„"_cp1252, typed, "“ ist kein gültiges Datum. Bitte geben Sie den "_cp1252,
+                     which, " Tag der Rechnung als TT.MM.JJJJ ein, zum Beispiel 01.01.1997."});
+}
+
+} // namespace
+
+std::optional<CalendarReading> readDayText(std::string_view text) {
+    text = trimmed(text);
+    const std::string_view day = takePart(text);
+    const std::string_view month = takePart(text);
+    const std::string_view year = text;
+    if (!allDigits(day) || day.size() > 2 || !allDigits(month) || month.size() > 2 ||
+        year.find('.') != std::string_view::npos)
+        return std::nullopt;
+    const std::optional<std::uint16_t> fullYear = yearOf(year);
+    if (!fullYear)
+        return std::nullopt;
+    return calendarDate(*fullYear, static_cast<std::uint16_t>(numberOf(month)),
+                        static_cast<std::uint16_t>(numberOf(day)));
+}
+
+std::variant<BillEntry, std::string>
+readBillEntry(std::string_view firstDay, std::string_view lastDay, std::string_view units) {
+    const std::optional<CalendarReading> first = readDayText(firstDay);
+    if (!first)
+        return dayProblem("ersten", trimmed(firstDay));
+    const std::optional<CalendarReading> last = readDayText(lastDay);
+    if (!last)
+        return dayProblem("letzten", trimmed(lastDay));
+    if (dayNumber(*last) < dayNumber(*first))
+        return joinText({"Der letzte Tag der Rechnung (", formatListDate(*last),
+                         ") liegt vor ihrem ersten Tag (", formatListDate(*first), ")."});
+    const std::string_view digits = trimmed(units);
+    if (!allDigits(digits) || digits.size() > maxBilledUnitDigits)
+        return std::string("Bitte geben Sie die Einheiten der Rechnung als ganze Zahl ein, zum "
+                           "Beispiel 1230.");
+    return BillEntry{{*first, *last}, static_cast<std::int64_t>(numberOf(digits))};
+}

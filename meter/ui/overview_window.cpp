@@ -1,0 +1,230 @@
+#include "meter/ui/overview_window.h"
+
+#include "meter/calllist/call_list_format.h"
+#include "meter/overview/overview_texts.h"
+#include "meter/ui/meter_help.h"
+#include "meter/ui/meter_window_class.h"
+#include "meter/ui/overview_geometry.h"
+#include "text/cp1252_literal.h"
+#include "toolkit/help.h"
+
+#include <utility>
+
+using namespace overviewgeometry;
+
+namespace {
+
+constexpr std::string_view messageCaption = "Plaudrix 1997";
+
+// The latest month of the year that holds a call; December for a year without calls.
+int latestMonthWithCalls(const YearSums& year) {
+    for (int month = monthsPerYear; month >= 1; --month)
+        if (year.months[month - 1u].all.calls > 0)
+            return month;
+    return monthsPerYear;
+}
+
+} // namespace
+
+void OverviewWindow::windowClassHook(toolkit::WindowClass& windowClass) {
+    Window::windowClassHook(windowClass);
+    setMeterWindowClass(windowClass);
+}
+
+// The figures are set before the controls are made, so that each is made with its text.
+void OverviewWindow::setUpHook() {
+    const std::optional<YearSpan> span = overview_.span();
+    const std::uint16_t newest = span ? span->last : 0;
+    month_ = latestMonthWithCalls(overview_.year(newest));
+    showYear(newest);
+    Window::setUpHook();
+    showYearButtons();
+}
+
+void OverviewWindow::showCalls(std::vector<CallRecord> calls) {
+    overview_ = CallOverview(std::move(calls));
+    const std::optional<YearSpan> span = overview_.span();
+    const bool keepYear = span && year_ >= span->first && year_ <= span->last;
+    showYear(keepYear ? year_ : span ? span->last : 0);
+    if (bill_)
+        showBillFigures();
+}
+
+void OverviewWindow::paintHook(toolkit::Surface& surface) {
+    drawChart(surface, chart_, chartLabels_);
+}
+
+void OverviewWindow::onControl(int controlId, toolkit::Notification notification) {
+    if (notification != toolkit::Notification::Clicked)
+        return Window::onControl(controlId, notification);
+    if (controlId > overviewMonthButtonId(0) && controlId <= overviewMonthButtonId(monthsPerYear))
+        return showMonth(controlId - overviewMonthButtonId(0));
+    switch (controlId) {
+    case overviewPreviousYearButtonId:
+        return showYear(static_cast<std::uint16_t>(year_ - 1));
+    case overviewNextYearButtonId:
+        return showYear(static_cast<std::uint16_t>(year_ + 1));
+    case overviewCheckBillButtonId:
+        return checkBill();
+    case overviewCopyButtonId:
+        return copyToClipboard();
+    case overviewCloseButtonId:
+        return close();
+    default:
+        return Window::onControl(controlId, notification);
+    }
+}
+
+bool OverviewWindow::onKey(int virtualKey) {
+    switch (virtualKey) {
+    case toolkit::keys::keyPageUp:
+        if (previousYearButton_->enabled())
+            showYear(static_cast<std::uint16_t>(year_ - 1));
+        return true;
+    case toolkit::keys::keyPageDown:
+        if (nextYearButton_->enabled())
+            showYear(static_cast<std::uint16_t>(year_ + 1));
+        return true;
+    case toolkit::keys::keyF1:
+        toolkit::showHelpTopic(*this, meterHelpFileName, "Übersicht"_cp1252);
+        return true;
+    default:
+        break;
+    }
+    // Ctrl+C in an edit copies the edit's own text, as everywhere.
+    if (virtualKey == toolkit::keys::letterKey('C') &&
+        toolkit::keys::modifierHeld(toolkit::keys::KeyModifier::Control) && !editHasFocus()) {
+        copyToClipboard();
+        return true;
+    }
+    return false;
+}
+
+void OverviewWindow::onEscape() {
+    close();
+}
+
+void OverviewWindow::showYear(std::uint16_t year) {
+    const std::optional<YearSpan> span = overview_.span();
+    year_ = year;
+    yearSums_ = overview_.year(year);
+    showYearButtons();
+    setText(overviewYearTextId, span ? countText(year_) : "Keine Gespräche"_cp1252);
+    showYearFigures();
+    chart_ = layoutChart(yearSums_, chartBox, 1.0);
+    chartLabels_ = chartLabels(chart_);
+    invalidate({chartBox.x, chartBox.y, chartBox.width, chartBox.height});
+    showMonth(month_);
+}
+
+void OverviewWindow::showYearButtons() {
+    const std::optional<YearSpan> span = overview_.span();
+    previousYearButton_->setEnabled(span && year_ > span->first);
+    nextYearButton_->setEnabled(span && year_ < span->last);
+}
+
+void OverviewWindow::showYearFigures() {
+    for (int row = 0; row <= overviewTotalRow; ++row) {
+        const bool total = row == overviewTotalRow;
+        const MonthSums& sums =
+            total ? yearSums_.total : yearSums_.months[static_cast<std::size_t>(row)];
+        std::vector<std::string> cells = {total ? std::string("Summe")
+                                                : std::string(monthName(row + 1))};
+        for (std::string& text : sumTexts(sums.all))
+            cells.push_back(std::move(text));
+        for (const CallSums& area : sums.byArea)
+            cells.push_back(amountText(area.pfennig));
+        setRow(overviewYearRowId(row), cells);
+    }
+}
+
+void OverviewWindow::showMonth(int month) {
+    month_ = month;
+    monthDetail_ = overview_.monthDetail(year_, month_);
+    showMonthFigures();
+}
+
+void OverviewWindow::showMonthFigures() {
+    setText(overviewMonthTitleId, overview_.span()
+                                      ? joinText({monthName(month_), " ", countText(year_)})
+                                      : "Die Liste enthält noch keine Gespräche."_cp1252);
+    for (int row = 0; row < overviewDetailRowCount; ++row) {
+        const CallSums& sums =
+            row < areaCount ? monthDetail_.sums.byArea[static_cast<std::size_t>(row)]
+            : row < areaCount + dayTypeCount
+                ? monthDetail_.byDayType[static_cast<std::size_t>(row - areaCount)]
+                : monthDetail_.byBand[static_cast<std::size_t>(row - areaCount - dayTypeCount)];
+        std::vector<std::string> cells = {detailRowLabel(row)};
+        for (std::string& text : sumTexts(sums))
+            cells.push_back(std::move(text));
+        setRow(overviewDetailRowId(row), cells);
+    }
+    for (std::size_t rank = 0; rank < expensiveCallCount; ++rank) {
+        std::vector<std::string> cells(overviewDearestCellCount);
+        if (rank < monthDetail_.expensiveCount) {
+            const CallRecord& call = monthDetail_.mostExpensive[rank];
+            cells = {formatListDate(call.startDate), formatListClock(call.startClock),
+                     durationText(callDurationSeconds(call)), std::string(areaName(call.area)),
+                     amountText(call.amountPfennig)};
+        }
+        setRow(overviewDearestRowId(static_cast<int>(rank)), cells);
+    }
+}
+
+void OverviewWindow::checkBill() {
+    std::variant<BillEntry, std::string> entry =
+        readBillEntry(firstDayEdit_->text(), lastDayEdit_->text(), unitsEdit_->text());
+    if (const std::string* problem = std::get_if<std::string>(&entry)) {
+        bill_.reset();
+        clearBillFigures();
+        toolkit::messageBox(*this, *problem, messageCaption);
+        return;
+    }
+    bill_ = std::get<BillEntry>(entry);
+    showBillFigures();
+}
+
+void OverviewWindow::showBillFigures() {
+    const BillComparison comparison = overview_.compareBill(bill_->period, bill_->billedUnits);
+    showBillRows(countText(comparison.listed.calls), countText(comparison.listed.units),
+                 signedCountText(comparison.differenceUnits),
+                 "DM " + signedAmountText(comparison.differencePfennig));
+    setText(overviewVerdictId, billVerdict(comparison));
+}
+
+void OverviewWindow::clearBillFigures() {
+    showBillRows("", "", "", "");
+    setText(overviewVerdictId, "");
+}
+
+void OverviewWindow::showBillRows(std::string calls, std::string units, std::string difference,
+                                  std::string amount) {
+    setRow(overviewListedCallsId, {"Gespräche laut Liste:"_cp1252, std::move(calls)});
+    setRow(overviewListedUnitsId, {"Einheiten laut Liste:", std::move(units)});
+    setRow(overviewDifferenceId, {"Unterschied:", std::move(difference), std::move(amount)});
+}
+
+void OverviewWindow::copyToClipboard() {
+    const MonthDetail* month = overview_.span() ? &monthDetail_ : nullptr;
+    if (!toolkit::copyTextToClipboard(*this, overviewClipboardText(yearSums_, month)))
+        toolkit::messageBox(*this,
+                            "Die Zwischenablage ist gerade von einem anderen Programm belegt. "
+                            "Bitte versuchen Sie es gleich noch einmal.",
+                            messageCaption);
+}
+
+void OverviewWindow::setText(int id, const std::string& text) {
+    for (const auto& control : controls_)
+        if (control->id() == id)
+            return control->setCaption(text);
+}
+
+void OverviewWindow::setRow(int id, const std::vector<std::string>& cells) {
+    for (const auto& control : controls_)
+        if (auto* row = dynamic_cast<FigureRow*>(control.get()); row && row->id() == id)
+            return row->setCells(cells);
+}
+
+bool OverviewWindow::editHasFocus() const {
+    return firstDayEdit_->hasFocus() || lastDayEdit_->hasFocus() || unitsEdit_->hasFocus();
+}

@@ -1,0 +1,171 @@
+// The controls of the overview window, made in its constructor in the order Tab goes round
+// them: the year's buttons, the months, the bill check, Kopieren and Schließen.
+#include "meter/calllist/call_list_format.h"
+#include "meter/overview/overview_texts.h"
+#include "meter/ui/overview_geometry.h"
+#include "meter/ui/overview_window.h"
+#include "text/cp1252_literal.h"
+
+#include <utility>
+
+using namespace overviewgeometry;
+
+namespace {
+
+std::vector<OverviewWindow*>& overviewWindows() {
+    static std::vector<OverviewWindow*> windows;
+    return windows;
+}
+
+std::vector<int> yearColumnsFrom(int base, bool withMonth) {
+    std::vector<int> columns;
+    if (withMonth)
+        columns.push_back(monthColumnLeft - base);
+    for (std::size_t i = 0; i + 1 < yearColumnLeft.size(); ++i)
+        columns.push_back(yearColumnLeft[i] - base);
+    return columns;
+}
+
+} // namespace
+
+OverviewWindow* overviewOwnedBy(const toolkit::Window& owner) {
+    for (OverviewWindow* window : overviewWindows())
+        if (window->parent() == &owner && window->exists())
+            return window;
+    return nullptr;
+}
+
+std::string detailRowLabel(int row) {
+    if (row < areaCount)
+        return std::string(areaName(static_cast<TariffArea>(row + 1)));
+    if (row < areaCount + dayTypeCount)
+        return std::string(dayTypeLabel(row - areaCount));
+    return bandLabel(row - areaCount - dayTypeCount + 1);
+}
+
+OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
+                               std::vector<CallRecord> calls)
+    : Window(owner, std::move(title)), overview_(std::move(calls)) {
+    previousYearButton_ = &addButton(overviewPreviousYearButtonId, "< Vorjahr", 10, yearRowTop, 95);
+    addText(overviewYearTextId, "", 115, yearRowTop + 4, 160);
+    nextYearButton_ = &addButton(overviewNextYearButtonId, "Folgejahr >", 280, yearRowTop, 95);
+    makeYearTable();
+    makeMonthDetail();
+    makeBillCheck();
+    addButton(overviewCopyButtonId, "&Kopieren", 10, bottomButtonTop, 100);
+    addButton(overviewCloseButtonId, "Schließen"_cp1252, frameWidth - 100, bottomButtonTop, 100);
+    toolkit::WindowAttributes& window = attributes();
+    // Shown once every control is made: a window made visible would show each as it comes.
+    window.style = toolkit::Style::Caption | toolkit::Style::Border;
+    window.x = 0;
+    window.y = 0;
+    window.width = windowWidth;
+    window.height = windowHeight;
+    disableAutoCreate();
+    overviewWindows().push_back(this);
+}
+
+OverviewWindow::~OverviewWindow() {
+    std::erase(overviewWindows(), this);
+}
+
+toolkit::StaticText& OverviewWindow::addText(int id, std::string caption, int x, int y, int width,
+                                             int height) {
+    // A text that no one reads by its identifier gets one of its own all the same.
+    const int ownId = id != 0 ? id : nextLabelId_++;
+    auto text =
+        std::make_unique<toolkit::StaticText>(this, ownId, std::move(caption), x, y, width, height);
+    toolkit::StaticText& made = *text;
+    controls_.push_back(std::move(text));
+    return made;
+}
+
+FigureRow& OverviewWindow::addRow(int id, int x, int y, int width, std::vector<int> columns,
+                                  std::size_t firstDrawnCell) {
+    auto row =
+        std::make_unique<FigureRow>(this, id, x, y, width, std::move(columns), firstDrawnCell);
+    FigureRow& made = *row;
+    controls_.push_back(std::move(row));
+    return made;
+}
+
+toolkit::PushButton& OverviewWindow::addButton(int id, std::string caption, int x, int y, int width,
+                                               toolkit::ButtonKind kind) {
+    auto button =
+        std::make_unique<toolkit::PushButton>(this, id, std::move(caption), x, y, width, 24, kind);
+    toolkit::PushButton& made = *button;
+    controls_.push_back(std::move(button));
+    return made;
+}
+
+toolkit::Edit& OverviewWindow::addEdit(int id, int x, int y, int width) {
+    auto edit = std::make_unique<toolkit::Edit>(this, id, "", x, y, width, 22, 10);
+    toolkit::Edit& made = *edit;
+    controls_.push_back(std::move(edit));
+    return made;
+}
+
+void OverviewWindow::makeYearTable() {
+    controls_.push_back(std::make_unique<toolkit::GroupBox>(this, overviewMonthFrameId, "Monate", 4,
+                                                            frameTop, frameWidth, frameHeight));
+    const int tableWidth = frameWidth - monthColumnLeft;
+    addRow(overviewYearHeadingId, monthColumnLeft, tableHeadingTop, tableWidth,
+           yearColumnsFrom(monthColumnLeft, true))
+        .setCells({"Monat", "Anzahl", "Dauer", "Einheiten", "DM", "City", "Region 50", "Region 200",
+                   "Fern"});
+    for (int row = 0; row < overviewTotalRow; ++row) {
+        const int top = firstRowTop + row * rowHeight;
+        controls_.push_back(std::make_unique<toolkit::PushButton>(
+            this, overviewMonthButtonId(row + 1), std::string(monthName(row + 1)), monthColumnLeft,
+            top - 1, monthButtonWidth, rowHeight));
+        addRow(overviewYearRowId(row), yearColumnLeft[0], top, frameWidth - yearColumnLeft[0],
+               yearColumnsFrom(yearColumnLeft[0], false), 1);
+    }
+    addRow(overviewYearRowId(overviewTotalRow), monthColumnLeft, totalRowTop, tableWidth,
+           yearColumnsFrom(monthColumnLeft, true));
+}
+
+void OverviewWindow::makeMonthDetail() {
+    const char* partHeadings[] = {"Bereich", "Tagesart", "Beginn"};
+    addText(overviewMonthTitleId, "", detailLeft, yearRowTop + 4, detailWidth);
+    for (std::size_t part = 0; part < detailPartTop.size(); ++part) {
+        addRow(overviewDetailHeadingId(static_cast<int>(part)), detailLeft, detailPartTop[part],
+               detailWidth, detailColumns)
+            .setCells({partHeadings[part], "Anz.", "Dauer", "Einh.", "DM"});
+        const int firstRow = detailPartFirstRow[part];
+        const int lastRow =
+            part + 1 < detailPartTop.size() ? detailPartFirstRow[part + 1] : overviewDetailRowCount;
+        for (int row = firstRow; row < lastRow; ++row)
+            addRow(overviewDetailRowId(row), detailLeft,
+                   detailPartTop[part] + (row - firstRow + 1) * detailRowHeight, detailWidth,
+                   detailColumns);
+    }
+    addRow(overviewDearestHeadingId, detailLeft, dearestTop, detailWidth, {0})
+        .setCells({"Die teuersten Gespräche"_cp1252});
+    for (int rank = 0; rank < static_cast<int>(expensiveCallCount); ++rank)
+        addRow(overviewDearestRowId(rank), detailLeft, dearestTop + (rank + 1) * detailRowHeight,
+               detailWidth, dearestColumns);
+}
+
+void OverviewWindow::makeBillCheck() {
+    controls_.push_back(std::make_unique<toolkit::GroupBox>(
+        this, overviewBillFrameId, "Rechnung prüfen"_cp1252, detailLeft - 4, billFrameTop,
+        detailWidth + 4, bottomButtonTop + 25 - billFrameTop));
+    const int top = billFrameTop + 20;
+    addText(0, "Erster Tag:", billLabelLeft, top + 3, 110);
+    firstDayEdit_ = &addEdit(overviewBillFirstDayEditId, billEditLeft, top, billEditWidth);
+    addText(0, "Letzter Tag:", billLabelLeft, top + 29, 110);
+    lastDayEdit_ = &addEdit(overviewBillLastDayEditId, billEditLeft, top + 26, billEditWidth);
+    addText(0, "Einheiten:", billLabelLeft, top + 55, 110);
+    unitsEdit_ = &addEdit(overviewBillUnitsEditId, billEditLeft, top + 52, billEditWidth);
+    addButton(overviewCheckBillButtonId, "&Prüfen"_cp1252, billEditLeft + billEditWidth + 8,
+              top + 51, 82, toolkit::ButtonKind::Default);
+    const int results = top + 84;
+    const int width = detailWidth - 12;
+    addRow(overviewListedCallsId, billLabelLeft, results, width, {0, billValueColumn});
+    addRow(overviewListedUnitsId, billLabelLeft, results + 18, width, {0, billValueColumn});
+    addRow(overviewDifferenceId, billLabelLeft, results + 36, width,
+           {0, billValueColumn, billValueColumn + 60});
+    addText(overviewVerdictId, "", billLabelLeft, results + 56, width, 36);
+    clearBillFigures();
+}

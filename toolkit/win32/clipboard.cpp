@@ -1,0 +1,52 @@
+#include "toolkit/clipboard.h"
+
+#include "text/cp1252.h"
+#include "toolkit/win32/native.h"
+
+#include <cstring>
+#include <string>
+
+namespace toolkit {
+
+namespace {
+
+// A movable global block holding `bytes` bytes copied from `data`; nullptr on failure.
+HGLOBAL globalCopy(const void* data, std::size_t bytes) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!block)
+        return nullptr;
+    void* target = GlobalLock(block);
+    if (!target) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    std::memcpy(target, data, bytes);
+    GlobalUnlock(block);
+    return block;
+}
+
+// Hands the block to the clipboard, which owns it from then on; frees it if refused.
+bool place(UINT format, HGLOBAL block) {
+    if (!block)
+        return false;
+    if (SetClipboardData(format, block))
+        return true;
+    GlobalFree(block);
+    return false;
+}
+
+} // namespace
+
+bool copyTextToClipboard(const Window& owner, std::string_view text) {
+    if (!OpenClipboard(win32::handleOf(owner)))
+        return false;
+    const std::string narrow(text);
+    const std::wstring wide = cp1252::toWide(text);
+    const bool copied =
+        EmptyClipboard() && place(CF_TEXT, globalCopy(narrow.c_str(), narrow.size() + 1)) &&
+        place(CF_UNICODETEXT, globalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t)));
+    CloseClipboard();
+    return copied;
+}
+
+} // namespace toolkit
