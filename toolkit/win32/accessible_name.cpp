@@ -1,5 +1,6 @@
 #include "toolkit/win32/accessible_name.h"
 
+#include <map>
 #include <new>
 #include <oleacc.h>
 
@@ -7,8 +8,17 @@ namespace toolkit::win32 {
 
 namespace {
 
-const wchar_t nameProperty[] = L"PlaudrixAccessibleName";
-const wchar_t procedureProperty[] = L"PlaudrixControlProcedure";
+// The controls so named, with their own window procedure: kept in the program, so that the
+// messages a control gets on every tick (check marks, repaints) cost no call to the platform.
+struct NamedControl {
+    WNDPROC procedure;
+    std::wstring name;
+};
+
+std::map<HWND, NamedControl>& namedControls() {
+    static std::map<HWND, NamedControl> controls;
+    return controls;
+}
 
 using CreateStdFunction = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using LresultFunction = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
@@ -167,17 +177,16 @@ private:
 
 // The screen reader's question for the control's own object; 0 where it cannot be answered
 // (the platform's default answer follows).
-LRESULT answerForObject(HWND control, WPARAM wParam) {
+LRESULT answerForObject(HWND control, const std::wstring& name, WPARAM wParam) {
     const Libraries& l = libraries();
-    auto* name = static_cast<const std::wstring*>(GetPropW(control, nameProperty));
-    if (!l.ready || !name)
+    if (!l.ready)
         return 0;
     IAccessible* inner = nullptr;
     if (FAILED(l.createStd(control, OBJID_CLIENT, __uuidof(IAccessible),
                            reinterpret_cast<void**>(&inner))) ||
         !inner)
         return 0;
-    auto* named = new (std::nothrow) NamedAccessible(inner, *name);
+    auto* named = new (std::nothrow) NamedAccessible(inner, name);
     if (!named) {
         inner->Release();
         return 0;
@@ -188,14 +197,16 @@ LRESULT answerForObject(HWND control, WPARAM wParam) {
 }
 
 LRESULT CALLBACK namedControlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto previous = reinterpret_cast<WNDPROC>(GetPropW(control, procedureProperty));
+    auto found = namedControls().find(control);
+    if (found == namedControls().end())
+        return DefWindowProcW(control, message, wParam, lParam);
+    const WNDPROC previous = found->second.procedure;
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
-        if (LRESULT answer = answerForObject(control, wParam))
+        if (LRESULT answer = answerForObject(control, found->second.name, wParam))
             return answer;
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        delete static_cast<std::wstring*>(RemovePropW(control, nameProperty));
-        RemovePropW(control, procedureProperty);
+        namedControls().erase(found);
     }
     return CallWindowProcW(previous, control, message, wParam, lParam);
 }
@@ -203,13 +214,11 @@ LRESULT CALLBACK namedControlProcedure(HWND control, UINT message, WPARAM wParam
 } // namespace
 
 void giveAccessibleName(HWND control, const std::wstring& name) {
-    if (auto* kept = static_cast<std::wstring*>(GetPropW(control, nameProperty))) {
-        *kept = name;
+    auto [entry, added] = namedControls().try_emplace(control, NamedControl{nullptr, name});
+    entry->second.name = name;
+    if (!added)
         return;
-    }
-    SetPropW(control, nameProperty, new std::wstring(name));
-    SetPropW(control, procedureProperty,
-             reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
+    entry->second.procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(namedControlProcedure));
 }
 

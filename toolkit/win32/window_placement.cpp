@@ -23,14 +23,10 @@ void keepWithin(int& position, int& length, int from, int to) {
 }
 
 // A window that would lie partly off the screen's work area (its close box, its buttons) is
-// moved onto it, and cut to it where it is larger. A window that covers the whole work area
-// where it stands is a backdrop and is left as it is.
+// moved onto it, and cut to it where it is larger.
 void keepWithinWorkArea(Placement& p) {
     RECT area{};
     if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
-        return;
-    if (p.x <= area.left && p.y <= area.top && p.x + p.width >= area.right &&
-        p.y + p.height >= area.bottom)
         return;
     const int width = p.width;
     const int height = p.height;
@@ -39,18 +35,42 @@ void keepWithinWorkArea(Placement& p) {
     p.cut = {width - p.width, height - p.height};
 }
 
+// A side's length at the scale: from its scaled start to its scaled end, so that controls that
+// touch at 96 DPI touch at every scale instead of overlapping by a rounded pixel.
+int scaledLength(int start, int length, bool topLevel, const ScreenScale& scale) {
+    if (start == useDefault || length == useDefault)
+        return position(length, topLevel, scale);
+    return scale.toScreen(start + length) - scale.toScreen(start);
+}
+
+// A window the platform places itself: only its size is cut to the work area.
+void keepSizeWithinWorkArea(Placement& p) {
+    RECT area{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        return;
+    const SIZE before{p.width, p.height};
+    p.width = std::min<int>(p.width, area.right - area.left);
+    p.height = std::min<int>(p.height, area.bottom - area.top);
+    p.cut = {before.cx - p.width, before.cy - p.height};
+}
+
 } // namespace
 
 Placement placement(const WindowAttributes& a, bool topLevel, const ScreenScale& scale, DWORD style,
                     bool hasMenu) {
     Placement p{position(a.x, topLevel, scale), position(a.y, topLevel, scale),
-                position(a.width, topLevel, scale), position(a.height, topLevel, scale)};
+                scaledLength(a.x, a.width, topLevel, scale),
+                scaledLength(a.y, a.height, topLevel, scale)};
     if (topLevel && a.width != useDefault && a.height != useDefault) {
         const SIZE outer = scaledOuterSize(scale, a.width, a.height, style, hasMenu);
         p.width = outer.cx;
         p.height = outer.cy;
+        if (a.coversScreen)
+            return p;
         if (a.x != useDefault && a.y != useDefault)
             keepWithinWorkArea(p);
+        else
+            keepSizeWithinWorkArea(p);
     }
     return p;
 }
