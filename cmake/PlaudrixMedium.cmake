@@ -1,4 +1,5 @@
-# The installation medium, dist/ at the repository root, written by the win64 build.
+# The installation medium, dist/ at the repository root, written by the programs tree
+# inside the win32 tree.
 
 set(PLAUDRIX_MEDIUM_DIR ${CMAKE_SOURCE_DIR}/dist)
 

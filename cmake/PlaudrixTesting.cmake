@@ -1,14 +1,14 @@
 # Test helpers shared by both build trees. The tree's platform file (PlaudrixHost.cmake or
-# PlaudrixWin64.cmake) provides GoogleTest as PLAUDRIX_GTEST_MAIN; the win64 tree's tests link
+# PlaudrixWin32.cmake) provides GoogleTest as PLAUDRIX_GTEST_MAIN; the win32 tree's tests link
 # the crash guard of the Wine rig (rig/).
 #
 # plaudrix_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [ARGS arg ...]
 #                   [TIMEOUT seconds])
 #   A GoogleTest executable, run with ARGS. On the host tree it runs natively
-#   (under the sanitizers), one ctest test per GoogleTest test. On the win64
+#   (under the sanitizers), one ctest test per GoogleTest test. On the win32
 #   tree it runs under Wine as one ctest test (never beside another one), with
 #   the crash guard linked in; it passes only on GoogleTest's own verdict and
-#   exit code 0. TIMEOUT (default 120 s on win64) bounds one run.
+#   exit code 0. TIMEOUT (default 120 s on win32) bounds one run.
 #
 # plaudrix_program_path(out_var target)
 # plaudrix_file_path(out_var path)
@@ -49,6 +49,27 @@ function(plaudrix_add_wine_test target timeout)
                    RUN_SERIAL ON)
 endfunction()
 
+# plaudrix_add_9x_test(NAME name TEST target [ARGS arg ...] [TIMEOUT seconds])
+#   Runs the end-to-end test program `target` once more with the prefix's Windows version set
+#   to Windows 98 (scripts/wine-9x.sh): the programs take their Windows 9x path, and the run
+#   fails where they call a W function that Windows 9x only stubs. The trace is left in
+#   <name>.trace beside the test's build files.
+function(plaudrix_add_9x_test)
+    cmake_parse_arguments(T "" "NAME;TEST;TIMEOUT" "ARGS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    add_test(NAME ${T_NAME}
+        COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/wine-9x.sh ${CMAKE_BINARY_DIR}
+                ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.trace $<TARGET_FILE:rufmeter>
+                $<TARGET_FILE:installer> -- $<TARGET_FILE:${T_TEST}> ${T_ARGS})
+    set_tests_properties(${T_NAME} PROPERTIES
+        PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+        FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\];wine-run: .* exited with code;wine-9x: "
+        TIMEOUT ${T_TIMEOUT}
+        RUN_SERIAL ON)
+endfunction()
+
 function(plaudrix_program_path out_var target)
     plaudrix_platform_path(path "$<TARGET_FILE:${target}>")
     set(${out_var} "${path}" PARENT_SCOPE)
@@ -61,7 +82,7 @@ function(plaudrix_file_path out_var path)
 endfunction()
 
 function(plaudrix_platform_path out_var path)
-    if(PLAUDRIX_WIN64)
+    if(PLAUDRIX_WIN32)
         set(path "Z:${path}")
     endif()
     set(${out_var} "${path}" PARENT_SCOPE)

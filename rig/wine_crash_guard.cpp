@@ -1,4 +1,4 @@
-// Linked into every test program of the win64 tree. A test program that
+// Linked into every test program of the win32 tree. A test program that
 // crashes must end with a non-zero exit code (under Wine an unhandled crash
 // sometimes ends with 0) and must never wait on a dialog.
 #include "rig/wine_crash_guard.h"

@@ -8,16 +8,16 @@
 # (start-up: twice as many starts) and the ratios to the floor.
 #
 #   scripts/measure-meter.sh [ROUNDS] [SECONDS]      (defaults: 3 rounds of 30 s)
-# PLAUDRIX_WIN64_TREE names another win64 build tree (default build/win64).
+# PLAUDRIX_WIN32_TREE names another win32 build tree (default build/win32).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
 seconds=${2:-30}
 
 scripts/install-deps.sh
-tree=${PLAUDRIX_WIN64_TREE:-build/win64}
+tree=${PLAUDRIX_WIN32_TREE:-build/win32}
 cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
-cmake --build "$tree" -j "$(nproc)" --target rufmeter installer bare_window meter_measure
+cmake --build "$tree" -j 4 --target shipped_programs meter_measure
 
 # The meter as it is shipped: the medium's stripped copy, under its installed name.
 shipped=$(mktemp -d)
@@ -27,5 +27,5 @@ cp dist/Plaudrix.ex_ "$shipped/Plaudrix.exe"
 z() { echo "Z:$(realpath "$1")"; }
 scripts/wine-rig.sh exec "$tree" scripts/wine-run.sh --tree "$tree" \
     "$tree/e2e/meter/meter_measure.exe" "$(z "$shipped/Plaudrix.exe")" \
-    "$(z "$tree/e2e/meter/bare_window.exe")" "$rounds" "$seconds"
+    "$(z "$tree/programs/e2e/meter/bare_window.exe")" "$rounds" "$seconds"
 scripts/measure-size.sh "$tree"

@@ -4,13 +4,13 @@
 # figure set as a control text, painted once) and the time of one repaint. Prints medians.
 #
 #   scripts/measure-overview.sh
-# PLAUDRIX_WIN64_TREE names another win64 build tree (default build/win64).
+# PLAUDRIX_WIN32_TREE names another win32 build tree (default build/win32).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-tree=${PLAUDRIX_WIN64_TREE:-build/win64}
+tree=${PLAUDRIX_WIN32_TREE:-build/win32}
 cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
-cmake --build "$tree" -j "$(nproc)" --target overview_measure
+cmake --build "$tree" -j 4 --target overview_measure
 scripts/wine-rig.sh exec "$tree" scripts/wine-run.sh --tree "$tree" \
     "$tree/bench/overview_measure.exe"

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Prints the sizes of the two programs on the installation medium (stripped, as they are
-# shipped) against the floor, the bare window program of the build tree as it is linked
-# (static run-time, no debug information of its own), and against that floor stripped too.
+# shipped) against the floor, the bare window program built as the programs are (the programs
+# tree inside the build tree) as it is linked (static run-time, no debug information of its
+# own), and against that floor stripped too.
 #
-#   scripts/measure-size.sh [BUILD_TREE]      (default build/win64; built before)
+#   scripts/measure-size.sh [BUILD_TREE]      (default build/win32; built before)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tree=${1:-build/win64}
-floor="$tree/e2e/meter/bare_window.exe"
+tree=${1:-build/win32}
+floor="$tree/programs/e2e/meter/bare_window.exe"
 stripped_floor=$(mktemp)
 trap 'rm -f "$stripped_floor"' EXIT
-x86_64-w64-mingw32-strip --strip-all -o "$stripped_floor" "$floor"
+i686-w64-mingw32-strip --strip-all -o "$stripped_floor" "$floor"
 
 floor_bytes=$(stat -c %s "$floor")
 stripped_floor_bytes=$(stat -c %s "$stripped_floor")

@@ -4,19 +4,18 @@
 # saves a screenshot, whose path it prints.
 #
 #   scripts/run.sh
-# PLAUDRIX_WIN64_TREE names another win64 build tree (default build/win64).
+# PLAUDRIX_WIN32_TREE names another win32 build tree (default build/win32).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-tree=${PLAUDRIX_WIN64_TREE:-build/win64}
+tree=${PLAUDRIX_WIN32_TREE:-build/win32}
 cmake -S . -B "$tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
-# Only what is started here: the meter, its help file, the screenshot tool and the Wine rig's
-# keep-alive, not the tests.
-cmake --build "$tree" -j "$(nproc)" --target rufmeter meter_help_file meter_screenshot \
-    wine_rig_keepalive
-meter="$tree/meter/ui/Plaudrix.exe"
+# Only what is started here: the programs as shipped (the meter with its help file), the
+# screenshot tool and the Wine rig's keep-alive, not the tests.
+cmake --build "$tree" -j 4 --target shipped_programs meter_screenshot wine_rig_keepalive
+meter="$tree/programs/meter/ui/Plaudrix.exe"
 [ -f "$meter" ] || {
     echo "run: $meter was not built" >&2
     exit 1

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds both trees and runs every test: the host tests natively (under the
-# sanitizers), then the win64 tests under Wine, one at a time, on the tree's
-# own Wine prefix and (without a display) an Xvfb of its own. Exits non-zero
-# if any test failed.
+# sanitizers), then the win32 tests under Wine, one at a time, on the tree's
+# own Wine prefix and (without a display) an Xvfb of its own, against the
+# programs as shipped (i686, built in the win32 tree's programs tree). Exits
+# non-zero if any test failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,15 +17,15 @@ cmake --build build/host -j "$jobs"
 host_result=0
 ctest --test-dir build/host --output-on-failure -j "$jobs" || host_result=$?
 
-cmake -S . -B build/win64 -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
-cmake --build build/win64 -j "$jobs"
+cmake --build build/win32 -j "$jobs"
 wine_result=0
-scripts/wine-rig.sh exec build/win64 \
-    ctest --test-dir build/win64 --output-on-failure -j1 || wine_result=$?
+scripts/wine-rig.sh exec build/win32 \
+    ctest --test-dir build/win32 --output-on-failure -j1 || wine_result=$?
 
 # Every window at every screen scale, each scale on a prefix of its own.
-scripts/wine-scale-runs.sh build/win64 || wine_result=$?
+scripts/wine-scale-runs.sh build/win32 || wine_result=$?
 
 [ "$host_result" -eq 0 ] || echo "test.sh: host tests failed" >&2
 [ "$wine_result" -eq 0 ] || echo "test.sh: Wine tests failed" >&2

@@ -6,8 +6,10 @@
 
 PLAUDRIX_WINE_TREE=$(cd "$PLAUDRIX_WINE_TREE" && pwd)
 export WINEPREFIX="$PLAUDRIX_WINE_TREE/wineprefix"
-export WINEARCH=win64
-export WINEDEBUG=-all
+# A 32-bit prefix, as the programs are: what a 32-bit Windows gives them.
+export WINEARCH=win32
+# PLAUDRIX_WINEDEBUG asks for a trace in one run (scripts/wine-9x.sh).
+export WINEDEBUG=${PLAUDRIX_WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 PLAUDRIX_WINE_STATE="$PLAUDRIX_WINE_TREE/wine-rig.env"
 

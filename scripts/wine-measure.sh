@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the Wine test rig of a built win64 tree (prints medians of N runs):
+# Measures the Wine test rig of a built win32 tree (prints medians of N runs):
 # setting up a new prefix, setting up the existing one, and the cost of one
 # test program under Wine (a program that only ends, run through wine-run.sh,
 # and a GoogleTest program with one trivial test, run by ctest).
@@ -57,8 +57,8 @@ mkdir -p "$project"
 cat >"$project/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(trivial C CXX)
-set(PLAUDRIX_WIN64 ON)
-include($repo/cmake/PlaudrixWin64.cmake)
+set(PLAUDRIX_WIN32 ON)
+include($repo/cmake/PlaudrixWin32.cmake)
 include($repo/cmake/PlaudrixTesting.cmake)
 include_directories($repo)
 add_subdirectory($repo/rig rig)

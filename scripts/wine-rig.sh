@@ -11,6 +11,9 @@
 # Where there is no DISPLAY an Xvfb of our own is started (ended again by its
 # process id). The prefix is BUILD_TREE/wineprefix: created and prepared once
 # (fonts, no crash dialog, one virtual desktop), brought up to date every time.
+# A prefix made under another set of Wine architectures (wine32 and wine64
+# installed or not, WINEARCH), or in which a trivial program does not start, is
+# made anew, and the rig says so.
 # The desktop is held by the tree's keep-alive (target wine_rig_keepalive, built
 # here as needed); for a directory that is no build tree, PLAUDRIX_WINE_KEEPALIVE
 # names a built keep-alive program. PLAUDRIX_WINE_DPI (96, 120, 144, 192) and
@@ -46,8 +49,20 @@ source "$scripts_dir/wine-env.sh"
 export HOME
 
 # Bump when the prepared state of a prefix changes, so old prefixes are redone.
-rig_version=1
+rig_version=2
 marker="$WINEPREFIX/.plaudrix-rig"
+
+# The Wine this prefix is made under: the prefix's architecture and the Wine loaders installed.
+# A prefix made before wine32 was installed fails every program ("could not load kernel32.dll",
+# exit code 53, silent under WINEDEBUG=-all).
+wine_architectures() {
+    local loaders=() loader
+    for loader in wine wine64; do
+        [ -x "/usr/lib/wine/$loader" ] && loaders+=("$loader")
+    done
+    echo "$WINEARCH ${loaders[*]}"
+}
+architectures=$(wine_architectures)
 
 state_value() {
     if [ -f "$PLAUDRIX_WINE_STATE" ]; then
@@ -138,8 +153,31 @@ REG
     rm -f "$WINEPREFIX/drive_c/plaudrix-rig.reg"
 }
 
+# Makes the prefix anew: after `reason`, said to the user.
+remake_prefix() {
+    echo "wine-rig: $1; making the Wine prefix $WINEPREFIX anew"
+    wineserver -k >/dev/null 2>&1 || true
+    timeout 20 wineserver -w >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    restart_wineserver
+}
+
+# A program of Wine's own that only ends; true if it started and ended well.
+starts_a_program() {
+    wine cmd.exe /c exit 0 </dev/null >/dev/null 2>&1
+}
+
+# The marker holds the rig version and the Wine architectures the prefix was prepared under.
 prepare_prefix() {
-    if [ "$(cat "$marker" 2>/dev/null)" != "$rig_version" ]; then
+    local made made_under
+    made=$(cat "$marker" 2>/dev/null || true)
+    made_under=${made#* }
+    [ "$made_under" != "$made" ] || made_under="unknown"
+    if [ -f "$WINEPREFIX/system.reg" ] && [ "$made_under" != "$architectures" ]; then
+        remake_prefix "the prefix was made under other Wine architectures ($made_under; now $architectures)"
+    fi
+    if [ "$(cat "$marker" 2>/dev/null)" != "$rig_version $architectures" ]; then
         echo "wine-rig: preparing the Wine prefix $WINEPREFIX"
         rm -f "$marker"
         wine wineboot -i </dev/null >"$PLAUDRIX_WINE_TREE/wineboot.log" 2>&1 || {
@@ -147,13 +185,24 @@ prepare_prefix() {
             exit 1
         }
         write_registry
-        echo "$rig_version" >"$marker"
+        echo "$rig_version $architectures" >"$marker"
         # The desktop that wineboot -i brought up predates the registry above: under it
         # every window of this first run waited about 2 s. A new wineserver starts over.
         restart_wineserver
     fi
-    wine wineboot </dev/null >/dev/null 2>&1
+    # In a broken prefix this fails too; the check below tells.
+    wine wineboot </dev/null >/dev/null 2>&1 || true
     link_fonts
+    # A Windows 9x run of the tests (scripts/wine-9x.sh) that was cut off leaves none behind.
+    wine reg.exe delete 'HKCU\Software\Wine' /v Version /f </dev/null >/dev/null 2>&1 || true
+    if ! starts_a_program; then
+        [ "${1:-}" != again ] || {
+            echo "wine-rig: no program starts in the Wine prefix $WINEPREFIX, even made anew" >&2
+            exit 1
+        }
+        remake_prefix "no program starts in the prefix"
+        prepare_prefix again
+    fi
 }
 
 # The screen's scale and the desktop's size asked for, written before the wineserver starts

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs one Windows program under Wine in a build tree's own prefix and exits
-# with the program's exit code. The win64 tree's tests run through it (it is
+# with the program's exit code. The win32 tree's tests run through it (it is
 # the tree's CMAKE_CROSSCOMPILING_EMULATOR); by hand:
 #
-#   scripts/wine-run.sh --tree build/win64 path/to/program.exe [args ...]
+#   scripts/wine-run.sh --tree build/win32 path/to/program.exe [args ...]
 #
 # The prefix must have been set up with scripts/wine-rig.sh up (or run the
 # command inside scripts/wine-rig.sh exec).

@@ -6,10 +6,10 @@
 # BUILD_TREE/scale-runs/ and saves its screenshots in BUILD_TREE/screenshots/scale-*/.
 # Exits non-zero if a check failed at any scale.
 #
-#   scripts/wine-scale-runs.sh [BUILD_TREE]     (default build/win64, built already)
+#   scripts/wine-scale-runs.sh [BUILD_TREE]     (default build/win32, built already)
 set -uo pipefail
 cd "$(dirname "$0")/.."
-tree=${1:-build/win64}
+tree=${1:-build/win32}
 tree=$(cd "$tree" && pwd)
 keepalive="$tree/rig/wine-rig-keepalive.exe"
 cmake --build "$tree" --target wine_rig_keepalive meter_captions_win32_test \

@@ -58,18 +58,17 @@ std::wstring editText(HWND edit) {
     return text;
 }
 
+BOOL CALLBACK noteIcon(HWND child, LPARAM result) {
+    if (className(child) == L"Static" && (style(child) & SS_TYPEMASK) == SS_ICON &&
+        SendMessageW(child, STM_GETICON, 0, 0) != 0)
+        *reinterpret_cast<bool*>(result) = true;
+    return TRUE;
+}
+
 // Whether the message box shows an icon (a static control of the icon kind holding one).
 bool showsIcon(HWND box) {
     bool found = false;
-    EnumChildWindows(
-        box,
-        [](HWND child, LPARAM result) -> BOOL {
-            if (className(child) == L"Static" && (style(child) & SS_TYPEMASK) == SS_ICON &&
-                SendMessageW(child, STM_GETICON, 0, 0) != 0)
-                *reinterpret_cast<bool*>(result) = true;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumChildWindows(box, noteIcon, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 

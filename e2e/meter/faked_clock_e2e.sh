@@ -15,11 +15,16 @@ set -u
 tree=$1 meter=$2 driver=$3 artefacts=$4 zone=$5 clock=$6
 shift 6
 run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run.sh"
-preload=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-if [ ! -f "$preload" ]; then
-    echo "faked_clock_e2e: $preload is missing (Debian package faketime)" >&2
-    exit 1
-fi
+# The meter runs in the 32-bit Wine: libfaketime for i386 and the tree's shim beside it
+# (e2e/meter/time64_shim.c). The 64-bit shells on the way ignore both, saying so.
+preload="/usr/lib/i386-linux-gnu/faketime/libfaketime.so.1 $tree/e2e/meter/libtime64shim.so"
+for library in $preload; do
+    if [ ! -f "$library" ]; then
+        echo "faked_clock_e2e: $library is missing (Debian package libfaketime:i386, or build" \
+            "the tree)" >&2
+        exit 1
+    fi
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

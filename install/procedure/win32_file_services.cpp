@@ -1,9 +1,11 @@
 #include "install/procedure/win32_file_services.h"
 
 #include "install/procedure/dos_error_number.h"
-#include "text/cp1252.h"
+#include "text/win32/ansi_or_wide.h"
 
 #include <windows.h>
+
+using win32text::PlatformText;
 
 namespace {
 
@@ -22,31 +24,40 @@ OpenOutcome opened(HANDLE handle) {
 }
 
 OpenOutcome openFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    return opened(CreateFileW(cp1252::toWide(path).c_str(), access, share, nullptr, disposition,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    return opened(win32text::createFile(PlatformText(path), access, share, disposition));
+}
+
+// Windows 95, 98 and ME have no MoveFileEx: the old file steps aside under a name of its own,
+// the new one takes its place, and only then is the old one deleted. Should the new one not
+// get there, the old one goes back; what cannot be put back stays whole beside it.
+ErrorNumber replaceBySteps(const std::string& from, const std::string& to) {
+    const PlatformText source(from), target(to);
+    if (win32text::fileAttributes(target) == INVALID_FILE_ATTRIBUTES)
+        return win32text::moveFile(source, target) ? noError : lastError();
+    const PlatformText aside(from + "~");
+    if (!win32text::moveFile(target, aside))
+        return lastError();
+    if (!win32text::moveFile(source, target)) {
+        const ErrorNumber error = lastError();
+        win32text::moveFile(aside, target);
+        return error;
+    }
+    win32text::deleteFile(aside);
+    return noError;
 }
 
 } // namespace
 
 bool Win32FileServices::findEntry(const std::string& path) {
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(cp1252::toWide(path).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return false;
-    FindClose(search);
-    return true;
+    return win32text::findFirstFile(PlatformText(path));
 }
 
 ErrorNumber Win32FileServices::makeDirectory(const std::string& path) {
-    return CreateDirectoryW(cp1252::toWide(path).c_str(), nullptr) ? noError : lastError();
+    return win32text::createDirectory(PlatformText(path)) ? noError : lastError();
 }
 
 std::string Win32FileServices::currentDirectory() {
-    const DWORD size = GetCurrentDirectoryW(0, nullptr);
-    std::wstring wide(size, L'\0');
-    const DWORD length = GetCurrentDirectoryW(size, wide.data());
-    wide.resize(length < size ? length : 0);
-    return cp1252::fromWide(wide);
+    return win32text::currentDirectory();
 }
 
 OpenOutcome Win32FileServices::openForReading(const std::string& path) {
@@ -55,7 +66,7 @@ OpenOutcome Win32FileServices::openForReading(const std::string& path) {
 
 OpenOutcome Win32FileServices::openExistingForWriting(const std::string& path) {
     // Windows refuses to write a read-only file; Wine lets a root user do it, so ask first.
-    const DWORD attributes = GetFileAttributesW(cp1252::toWide(path).c_str());
+    const DWORD attributes = win32text::fileAttributes(PlatformText(path));
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         return {{}, accessDenied};
     return openFile(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
@@ -84,12 +95,16 @@ ErrorNumber Win32FileServices::close(FileHandle file) {
     return CloseHandle(handleOf(file)) ? noError : lastError();
 }
 
+// NT replaces in one step; Windows 9x in the steps above.
 ErrorNumber Win32FileServices::replace(const std::string& from, const std::string& to) {
-    const BOOL moved = MoveFileExW(cp1252::toWide(from).c_str(), cp1252::toWide(to).c_str(),
+    if (win32text::ansiFunctions())
+        return replaceBySteps(from, to);
+    const PlatformText source(from), target(to);
+    const BOOL moved = MoveFileExW(source.wide(), target.wide(),
                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     return moved ? noError : lastError();
 }
 
 ErrorNumber Win32FileServices::remove(const std::string& path) {
-    return DeleteFileW(cp1252::toWide(path).c_str()) ? noError : lastError();
+    return win32text::deleteFile(PlatformText(path)) ? noError : lastError();
 }

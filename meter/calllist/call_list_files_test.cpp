@@ -73,6 +73,21 @@ TEST_F(PlatformCallListFiles, AnExistingFileIsReadAppendedToAndCutBack) {
     EXPECT_EQ(contentsOf(path), "Kopf\r\nEnde");
 }
 
+// Sizes and positions beyond 4 GiB need the high word of the platform's calls. The file is
+// sparse: only its last bytes take room on the disk.
+TEST_F(PlatformCallListFiles, SizesAndPositionsBeyondFourGigabytesKeepTheirHighPart) {
+    constexpr std::uint64_t beyond = (std::uint64_t{1} << 32) + 10;
+    FileProblem problem = FileProblem::None;
+    auto file = files.openForAppend(pathOf(u"groß.csv"), problem);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->truncateTo(beyond));
+    EXPECT_EQ(file->size(), beyond);
+    EXPECT_EQ(file->writeAtEnd("end", problem), 3u);
+    EXPECT_EQ(file->size(), beyond + 3);
+    ASSERT_TRUE(file->truncateTo(4));
+    EXPECT_EQ(file->size(), 4u);
+}
+
 TEST_F(PlatformCallListFiles, AFileOpenForAppendingIsNotOpenedTwice) {
     CallListPath path = pathOf(u"belegt.csv");
     FileProblem problem = FileProblem::None;

@@ -1,13 +1,12 @@
 #include "meter/calllist/call_list_files.h"
+#include "text/win32/ansi_or_wide.h"
 
 #include <algorithm>
 #include <windows.h>
 
 namespace {
 
-const wchar_t* widePath(const CallListPath& path) {
-    return reinterpret_cast<const wchar_t*>(path.c_str());
-}
+using win32text::PlatformText;
 
 FileProblem problemOf(DWORD error) {
     switch (error) {
@@ -31,10 +30,22 @@ FileProblem problemOf(DWORD error) {
     }
 }
 
+// Seeks and sizes of 64 bits through the calls with a high word, which every Windows has.
+// INVALID_SET_FILE_POINTER is also a valid low word: only the error code tells.
 bool seekTo(HANDLE file, std::uint64_t offset, DWORD from) {
-    LARGE_INTEGER distance;
-    distance.QuadPart = static_cast<LONGLONG>(offset);
-    return SetFilePointerEx(file, distance, nullptr, from) != 0;
+    LONG high = static_cast<LONG>(offset >> 32);
+    SetLastError(NO_ERROR);
+    const DWORD low = SetFilePointer(file, static_cast<LONG>(offset & 0xFFFFFFFFu), &high, from);
+    return low != INVALID_SET_FILE_POINTER || GetLastError() == NO_ERROR;
+}
+
+std::optional<std::uint64_t> sizeOf(HANDLE file) {
+    DWORD high = 0;
+    SetLastError(NO_ERROR);
+    const DWORD low = GetFileSize(file, &high);
+    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR)
+        return std::nullopt;
+    return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
 // Reads up to count bytes from the start; false on a read error.
@@ -66,12 +77,7 @@ public:
 
     bool wasCreated() const override { return created_; }
 
-    std::optional<std::uint64_t> size() override {
-        LARGE_INTEGER size;
-        if (!GetFileSizeEx(file_, &size))
-            return std::nullopt;
-        return static_cast<std::uint64_t>(size.QuadPart);
-    }
+    std::optional<std::uint64_t> size() override { return sizeOf(file_); }
 
     FileProblem readFromStart(std::uint64_t count, std::string& bytes) override {
         if (!readInto(file_, count, bytes))
@@ -105,7 +111,7 @@ public:
 
     bool removeCreated() override {
         close();
-        return created_ && DeleteFileW(widePath(path_)) != 0;
+        return created_ && win32text::deleteFile(PlatformText(path_));
     }
 
 private:
@@ -124,8 +130,8 @@ class Win32CallListFiles : public CallListFiles {
 public:
     std::unique_ptr<CallListFile> openForAppend(const CallListPath& path,
                                                 FileProblem& problem) override {
-        HANDLE file = CreateFileW(widePath(path), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = win32text::createFile(PlatformText(path), GENERIC_READ | GENERIC_WRITE,
+                                            FILE_SHARE_READ, OPEN_ALWAYS);
         if (file == INVALID_HANDLE_VALUE) {
             problem = problemOf(GetLastError());
             return nullptr;
@@ -136,8 +142,8 @@ public:
 
     FileProblem readAtMost(const CallListPath& path, std::uint64_t limit,
                            std::string& bytes) override {
-        HANDLE file = CreateFileW(widePath(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = win32text::createFile(PlatformText(path), GENERIC_READ,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
         if (file == INVALID_HANDLE_VALUE)
             return problemOf(GetLastError());
         bool read = readInto(file, limit + 1, bytes);

@@ -47,6 +47,21 @@ CalendarReading PlatformClock::readCalendar() {
     return dateOf(now);
 }
 
+namespace {
+
+using TickCount64Function = ULONGLONG(WINAPI*)();
+
+// GetTickCount64 (Windows Vista and later), or nullptr where the system lacks it.
+TickCount64Function tickCount64() {
+    static const auto function = reinterpret_cast<TickCount64Function>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetTickCount64")));
+    return function;
+}
+
+} // namespace
+
 TickCount PlatformClock::readTickCount() {
-    return GetTickCount64();
+    if (TickCount64Function function = tickCount64())
+        return function();
+    return extension_.extend(GetTickCount());
 }

@@ -2,8 +2,11 @@
 
 #include "text/cp1252_literal.h"
 #include "toolkit/conformance/fixture.h"
+#include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/testing/clipped_captions.h"
+
+#include <fstream>
 
 namespace toolkit::conformance {
 namespace {
@@ -265,6 +268,41 @@ TEST_F(Win32Platform, ACaptionChangedOutsideTheToolkitIsSetAgain) {
     EXPECT_EQ(probe().shownCaption(window), "Plaudrix 1997  DM 0.12");
     window.setCaption("Plaudrix 1997  DM 0.12");
     EXPECT_EQ(probe().shownCaption(window), "Plaudrix 1997  DM 0.12");
+}
+
+// Where LOAD_LIBRARY_SEARCH_SYSTEM32 is unknown, a system library is loaded by its full path:
+// a file of that name beside the program (first in the search by name) or in the current
+// directory is never taken, with either set of functions.
+TEST(SystemLibrary, IsLoadedFromTheSystemDirectoryNeverFromBesideTheProgram) {
+    const char* name = "avifil32.dll"; // a system library this test program does not load
+    ASSERT_EQ(GetModuleHandleA(name), nullptr);
+    char program[MAX_PATH];
+    std::string directory(program, GetModuleFileNameA(nullptr, program, MAX_PATH));
+    directory.resize(directory.find_last_of('\\'));
+    const std::string impostor = directory + "\\" + name;
+    std::ofstream(impostor) << "no library";
+    char previous[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    SetCurrentDirectoryA(directory.c_str());
+    char system[MAX_PATH];
+    const std::string systemDirectory(system, GetSystemDirectoryA(system, MAX_PATH));
+    const bool ansiOfTheRun = win32text::ansiFunctions();
+    for (const bool ansi : {false, true}) {
+        SCOPED_TRACE(ansi ? "A functions" : "W functions");
+        win32text::useAnsiFunctions(ansi);
+        HMODULE library = win32::loadSystemLibraryByPath(name);
+        ASSERT_NE(library, nullptr);
+        char path[MAX_PATH];
+        const std::string loaded(path, GetModuleFileNameA(library, path, MAX_PATH));
+        EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, loaded.c_str(), -1,
+                                 (systemDirectory + "\\" + name).c_str(), -1),
+                  CSTR_EQUAL)
+            << loaded;
+        FreeLibrary(library);
+    }
+    win32text::useAnsiFunctions(ansiOfTheRun);
+    SetCurrentDirectoryA(previous);
+    DeleteFileA(impostor.c_str());
 }
 
 } // namespace

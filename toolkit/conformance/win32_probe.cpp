@@ -1,9 +1,11 @@
 #include "text/cp1252.h"
+#include "text/win32/ansi_or_wide.h"
 #include "toolkit/conformance/probe.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -16,6 +18,20 @@ namespace {
 using win32::handleOf;
 
 constexpr UINT postedEvent = WM_APP + 1;
+
+// With PLAUDRIX_TOOLKIT_ANSI=1 the suite runs the toolkit through the A functions, as on
+// Windows 9x: its windows' classes are ANSI ones and get ANSI messages.
+class FunctionsOfTheRun : public ::testing::Environment {
+public:
+    void SetUp() override {
+        char value[2] = {};
+        if (GetEnvironmentVariableA("PLAUDRIX_TOOLKIT_ANSI", value, 2) == 1 && value[0] == '1')
+            win32text::useAnsiFunctions(true);
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const functionsOfTheRun =
+    ::testing::AddGlobalTestEnvironment(new FunctionsOfTheRun);
 
 std::wstring windowText(HWND handle) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');

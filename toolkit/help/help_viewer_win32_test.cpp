@@ -75,18 +75,17 @@ void PrintTo(const ChildControl& c, std::ostream* out) {
     *out << c.id << " (" << c.text.size() << " characters)";
 }
 
+BOOL CALLBACK addChildControl(HWND child, LPARAM list) {
+    wchar_t className[64] = {};
+    GetClassNameW(child, className, 64);
+    reinterpret_cast<std::vector<ChildControl>*>(list)->push_back(
+        {GetDlgCtrlID(child), className, windowText(child)});
+    return TRUE;
+}
+
 std::vector<ChildControl> childControls(HWND window) {
     std::vector<ChildControl> controls;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM list) -> BOOL {
-            wchar_t className[64] = {};
-            GetClassNameW(child, className, 64);
-            reinterpret_cast<std::vector<ChildControl>*>(list)->push_back(
-                {GetDlgCtrlID(child), className, windowText(child)});
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&controls));
+    EnumChildWindows(window, addChildControl, reinterpret_cast<LPARAM>(&controls));
     return controls;
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/win32/accessible_name.h"
 
+#include "toolkit/win32/ansi_or_wide.h"
+
 #include <map>
 #include <new>
 #include <oleacc.h>
@@ -25,10 +27,10 @@ using LresultFunction = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 using AllocStringFunction = BSTR(WINAPI*)(const OLECHAR*);
 using InitializeFunction = HRESULT(WINAPI*)(LPVOID);
 
-template <class Function> Function libraryFunction(const wchar_t* library, const char* name) {
-    HMODULE module = GetModuleHandleW(library);
+template <class Function> Function libraryFunction(const char* library, const char* name) {
+    HMODULE module = GetModuleHandleA(library);
     if (!module)
-        module = LoadLibraryW(library);
+        module = loadSystemLibrary(library);
     return module
                ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
                : nullptr;
@@ -45,11 +47,10 @@ struct Libraries {
 const Libraries& libraries() {
     static const Libraries loaded = [] {
         Libraries l;
-        l.createStd =
-            libraryFunction<CreateStdFunction>(L"oleacc.dll", "CreateStdAccessibleObject");
-        l.lresult = libraryFunction<LresultFunction>(L"oleacc.dll", "LresultFromObject");
-        l.allocString = libraryFunction<AllocStringFunction>(L"oleaut32.dll", "SysAllocString");
-        auto initialize = libraryFunction<InitializeFunction>(L"ole32.dll", "CoInitialize");
+        l.createStd = libraryFunction<CreateStdFunction>("oleacc.dll", "CreateStdAccessibleObject");
+        l.lresult = libraryFunction<LresultFunction>("oleacc.dll", "LresultFromObject");
+        l.allocString = libraryFunction<AllocStringFunction>("oleaut32.dll", "SysAllocString");
+        auto initialize = libraryFunction<InitializeFunction>("ole32.dll", "CoInitialize");
         l.ready = l.createStd && l.lresult && l.allocString && initialize &&
                   SUCCEEDED(initialize(nullptr));
         return l;

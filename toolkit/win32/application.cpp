@@ -1,13 +1,14 @@
-#include "text/cp1252.h"
+#include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 
 namespace toolkit {
 
 ShowMode Application::startShowMode() const {
-    STARTUPINFOW startup{};
+    // Only the show mode is read: the ANSI form serves every system.
+    STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    GetStartupInfoW(&startup);
+    GetStartupInfoA(&startup);
     if (!(startup.dwFlags & STARTF_USESHOWWINDOW))
         return ShowMode::Normal;
     switch (startup.wShowWindow) {
@@ -23,7 +24,7 @@ ShowMode Application::startShowMode() const {
 }
 
 bool Application::loadAccelerators(const char* name) {
-    HACCEL table = LoadAcceleratorsW(win32::programInstance(), cp1252::toWide(name).c_str());
+    HACCEL table = win32::loadAccelerators(name);
     if (table)
         native_->accelerators = table;
     return table != nullptr;
@@ -31,11 +32,11 @@ bool Application::loadAccelerators(const char* name) {
 
 int runMessageLoop(Application&) {
     MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (win32::getMessage(message)) {
         if (win32::takenBeforeDispatch(message))
             continue;
         TranslateMessage(&message);
-        DispatchMessageW(&message);
+        win32::dispatchMessage(message);
     }
     return static_cast<int>(message.wParam);
 }

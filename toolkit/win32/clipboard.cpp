@@ -1,6 +1,7 @@
 #include "toolkit/clipboard.h"
 
 #include "text/cp1252.h"
+#include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/native.h"
 
 #include <cstring>
@@ -42,9 +43,11 @@ bool copyTextToClipboard(const Window& owner, std::string_view text) {
         return false;
     const std::string narrow(text);
     const std::wstring wide = cp1252::toWide(text);
+    // Windows 9x takes the text in its ANSI code page only.
     const bool copied =
         EmptyClipboard() && place(CF_TEXT, globalCopy(narrow.c_str(), narrow.size() + 1)) &&
-        place(CF_UNICODETEXT, globalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t)));
+        (win32::ansiFunctions() ||
+         place(CF_UNICODETEXT, globalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t))));
     CloseClipboard();
     return copied;
 }

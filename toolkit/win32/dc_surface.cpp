@@ -1,11 +1,9 @@
 #include "toolkit/win32/dc_surface.h"
 
-#include "text/cp1252.h"
+#include "toolkit/win32/ansi_or_wide.h"
 
 #include <algorithm>
 #include <cassert>
-#include <iterator>
-#include <string_view>
 
 namespace toolkit::win32 {
 
@@ -54,20 +52,6 @@ void fillWith(HDC dc, const RECT& area, HBRUSH brush) {
     DeleteObject(brush);
 }
 
-// Hands the text, as UTF-16, to `use`: from a buffer on the stack where it fits.
-template <class Use> void withWide(const char* text, int count, Use use) {
-    assert(count >= 0);
-    std::string_view narrow(text, static_cast<std::size_t>(count));
-    wchar_t buffer[256];
-    if (narrow.size() <= std::size(buffer)) {
-        cp1252::toWide(narrow, buffer);
-        use(buffer);
-        return;
-    }
-    std::wstring wide = cp1252::toWide(narrow);
-    use(wide.data());
-}
-
 } // namespace
 
 DcSurface::DcSurface(HDC dc, const ScreenScale& scale, POINT scrolled)
@@ -85,15 +69,13 @@ DcSurface::~DcSurface() {
 }
 
 void DcSurface::textOut(int x, int y, const char* text, int count) {
-    withWide(text, count,
-             [&](const wchar_t* wide) { TextOutW(dc_, screenX(x), screenY(y), wide, count); });
+    assert(count >= 0);
+    win32::textOut(dc_, screenX(x), screenY(y), text, count);
 }
 
 int DcSurface::textWidth(const char* text, int count) {
-    SIZE extent{0, 0};
-    withWide(text, count,
-             [&](const wchar_t* wide) { GetTextExtentPoint32W(dc_, wide, count, &extent); });
-    return scale_.toDesign(extent.cx);
+    assert(count >= 0);
+    return scale_.toDesign(win32::textWidth(dc_, text, count));
 }
 
 void DcSurface::alignedTextOut(int x, int y, std::string_view text, TextAlign align) {

@@ -2,6 +2,7 @@
 
 #include "toolkit/common/keyboard_rules.h"
 #include "toolkit/keys.h"
+#include "toolkit/win32/ansi_or_wide.h"
 
 namespace toolkit::win32 {
 
@@ -25,12 +26,24 @@ bool movedWithinGroup(Window& window, const MSG& message) {
     return true;
 }
 
+// The top-level window a window belongs to: its last parent that is no child window. (GetAncestor
+// with GA_ROOT does this from Windows 98 and NT 4.0 SP4 on.)
+HWND rootOf(HWND handle) {
+    while (windowLong(handle, GWL_STYLE) & WS_CHILD) {
+        HWND parent = GetParent(handle);
+        if (!parent)
+            break;
+        handle = parent;
+    }
+    return handle;
+}
+
 // The top-level toolkit window a key message is for (typed into it or one of its controls),
 // or nullptr.
 Window* keyboardWindowOf(const MSG& message) {
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST || !message.hwnd)
         return nullptr;
-    HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    HWND root = rootOf(message.hwnd);
     return root ? boundWindow(root) : nullptr;
 }
 
@@ -40,7 +53,7 @@ bool handledAsDialogKey(Window& window, MSG& message) {
     if (message.message == WM_KEYDOWN && movedWithinGroup(window, message))
         return true;
     const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB;
-    const bool taken = IsDialogMessageW(handleOf(window), &message) != FALSE;
+    const bool taken = isDialogMessage(handleOf(window), message);
     // The platform's Tab leaves no default button drawn when the focus lands off the buttons.
     if (tab)
         showDefaultButton(window);
@@ -80,7 +93,7 @@ bool takenBeforeDispatch(MSG& message) {
     Window* main = application ? application->mainWindow() : nullptr;
     HACCEL accelerators = application ? WindowAccess::native(*application)->accelerators : nullptr;
     HWND mainHandle = main ? handleOf(*main) : nullptr;
-    if (accelerators && mainHandle && TranslateAcceleratorW(mainHandle, accelerators, &message))
+    if (accelerators && mainHandle && translateAccelerator(mainHandle, accelerators, message))
         return true;
     return window && handledAsDialogKey(*window, message);
 }
@@ -99,7 +112,7 @@ Control* focusedControl(Window& window) {
 void giveFocus(Window& window, Control& control) {
     HWND handle = handleOf(control);
     if (control.kind() == ControlKind::Edit)
-        SendMessageW(handle, EM_SETSEL, 0, -1);
+        sendMessage(handle, EM_SETSEL, 0, -1);
     SetFocus(handle);
     showDefaultButton(window);
 }
@@ -112,9 +125,9 @@ void showDefaultButton(Window& window) {
             continue;
         const DWORD wanted =
             drawnAsDefault(window, *button, focus) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        const auto shown = static_cast<DWORD>(GetWindowLongW(handleOf(*button), GWL_STYLE));
+        const auto shown = static_cast<DWORD>(windowLong(handleOf(*button), GWL_STYLE));
         if ((shown & BS_TYPEMASK) != wanted)
-            SendMessageW(handleOf(*button), BM_SETSTYLE, wanted, TRUE);
+            sendMessage(handleOf(*button), BM_SETSTYLE, wanted, TRUE);
     }
 }
 

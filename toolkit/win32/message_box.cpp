@@ -1,15 +1,14 @@
-#include "text/cp1252.h"
+#include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/native.h"
 
 namespace toolkit {
 
 void messageBox(const Window& owner, std::string_view text, std::string_view caption) {
-    MessageBoxW(win32::handleOf(owner), cp1252::toWide(text).c_str(),
-                cp1252::toWide(caption).c_str(), MB_OK);
+    win32::messageBox(win32::handleOf(owner), text, caption, MB_OK);
 }
 
 void stopMessageBox(std::string_view text) {
-    MessageBoxW(nullptr, cp1252::toWide(text).c_str(), nullptr, MB_ICONHAND | MB_SYSTEMMODAL);
+    win32::messageBox(nullptr, text, std::nullopt, MB_ICONHAND | MB_SYSTEMMODAL);
 }
 
 void exitProgram(int exitCode) {

@@ -5,6 +5,7 @@
 #include "toolkit/common/window_access.h"
 #include "toolkit/win32/screen_scale.h"
 
+#include <string>
 #include <windows.h>
 
 namespace toolkit {
@@ -29,7 +30,7 @@ HWND handleOf(const Window& window);
 Window* boundWindow(HWND handle);
 HINSTANCE programInstance();
 // Registers the class for these attributes once; its name, or nullptr on failure.
-const wchar_t* registeredClassName(const WindowClass& windowClass);
+const std::string* registeredClassName(const WindowClass& windowClass);
 LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 // Runs the top-level window's key hook for a key pressed in it, as the window procedure runs
 // its hooks; true if the window used the key.

@@ -1,8 +1,33 @@
 // Linked into the programs themselves, not into their tests: two parts of the C++ run-time
-// that a window program without a console never shows anything of.
+// that a window program without a console never shows anything of, and the run-time's one
+// call of a wide function.
 #include "toolkit/win32/unexpected_failure.h"
 
 #include <bits/functexcept.h>
+#include <windows.h>
+
+// The run-time's mutexes (frame registration of the exception handling, thread-local
+// variables) each make an unnamed semaphore with CreateSemaphoreW, which Windows 95, 98 and ME
+// only stub. Their calls go through this import slot instead, to the ANSI function, which
+// makes the same unnamed semaphore on every Windows. The run-time never asks for a named one.
+namespace {
+
+HANDLE WINAPI unnamedSemaphore(LPSECURITY_ATTRIBUTES security, LONG initial, LONG maximum,
+                               LPCWSTR name) {
+    if (name) {
+        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return nullptr;
+    }
+    return CreateSemaphoreA(security, initial, maximum, nullptr);
+}
+
+} // namespace
+
+extern "C" {
+extern decltype(&CreateSemaphoreW)
+    const runtimeCreateSemaphore __asm__("__imp__CreateSemaphoreW@16");
+decltype(&CreateSemaphoreW) const runtimeCreateSemaphore = unnamedSemaphore;
+}
 
 // An uncaught exception ends the program with the German stop message: the run-time's verbose
 // handler would name it on the console, which a window program does not have. Without it the

@@ -30,19 +30,19 @@ int screenLogPixels() {
 // than 97 % of that text scaled: the margin takes up the glyphs whose widths the two fonts
 // share less well, so that whatever fits at 96 DPI fits at every scale.
 HFONT createScaledFont(const ScreenScale& scale) {
-    constexpr wchar_t sample[] = L"Startdatum : Sonntag/ Region 200 Mo, 06.01.1997 DM 0.12";
+    constexpr char sample[] = "Startdatum : Sonntag/ Region 200 Mo, 06.01.1997 DM 0.12";
     constexpr int sampleWidthAt96 = 379; // in the System font
     HDC screen = GetDC(nullptr);
     HFONT font = nullptr;
     for (int height = scale.toScreen(16); height > 8; --height) {
-        font = CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        font = CreateFontA(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                           VARIABLE_PITCH | FF_SWISS, L"Tahoma");
+                           VARIABLE_PITCH | FF_SWISS, "Tahoma");
         if (!font || !screen)
             break;
         HGDIOBJ old = SelectObject(screen, font);
         SIZE extent{};
-        GetTextExtentPoint32W(screen, sample, static_cast<int>(std::size(sample)) - 1, &extent);
+        GetTextExtentPoint32A(screen, sample, static_cast<int>(std::size(sample)) - 1, &extent);
         SelectObject(screen, old);
         if (extent.cx * 100 <= scale.toScreen(sampleWidthAt96) * 97)
             break;

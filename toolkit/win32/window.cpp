@@ -1,5 +1,6 @@
 #include "text/cp1252.h"
 #include "toolkit/win32/accessible_name.h"
+#include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"
@@ -43,37 +44,37 @@ DWORD windowsStyle(Style style) {
 }
 
 struct ControlClass {
-    const wchar_t* className;
+    const char* className;
     DWORD kindStyle;
 };
 
 ControlClass controlClass(ControlKind kind) {
     switch (kind) {
     case ControlKind::PushButton:
-        return {L"Button", BS_PUSHBUTTON};
+        return {"Button", BS_PUSHBUTTON};
     case ControlKind::DefaultPushButton:
-        return {L"Button", BS_DEFPUSHBUTTON};
+        return {"Button", BS_DEFPUSHBUTTON};
     case ControlKind::GroupBox:
-        return {L"Button", BS_GROUPBOX};
+        return {"Button", BS_GROUPBOX};
     case ControlKind::CheckBox:
-        return {L"Button", BS_AUTOCHECKBOX};
+        return {"Button", BS_AUTOCHECKBOX};
     case ControlKind::StaticText:
-        return {L"Static", SS_LEFT};
+        return {"Static", SS_LEFT};
     case ControlKind::DrawnText:
-        return {L"Static", SS_OWNERDRAW};
+        return {"Static", SS_OWNERDRAW};
     case ControlKind::Edit:
-        return {L"Edit", ES_LEFT | ES_AUTOHSCROLL};
+        return {"Edit", ES_LEFT | ES_AUTOHSCROLL};
     case ControlKind::AccessibleText:
         // Owner-drawn, and its owner draws nothing for it: what the window drew there stays.
         // SS_NOTIFY makes it answer a hit test instead of passing it on to its window.
-        return {L"Static", SS_OWNERDRAW | SS_NOTIFY};
+        return {"Static", SS_OWNERDRAW | SS_NOTIFY};
     }
-    return {L"Static", 0};
+    return {"Static", 0};
 }
 
-// What CreateWindowExW needs for this window; the class hook runs here.
+// What CreateWindowEx needs for this window; the class hook runs here.
 struct Creation {
-    const wchar_t* className = nullptr;
+    std::string className;
     DWORD style = 0;
     HMENU menu = nullptr;
 };
@@ -90,12 +91,12 @@ bool prepareCreation(Window& window, Creation& creation) {
     }
     WindowClass windowClass;
     WindowAccess::windowClassHook(window, windowClass);
-    creation.className = win32::registeredClassName(windowClass);
-    if (!creation.className)
+    const std::string* className = win32::registeredClassName(windowClass);
+    if (!className)
         return false;
+    creation.className = *className;
     if (!attributes.menu.empty()) {
-        creation.menu =
-            LoadMenuW(win32::programInstance(), cp1252::toWide(attributes.menu).c_str());
+        creation.menu = win32::loadMenu(attributes.menu);
         if (!creation.menu)
             return false;
     }
@@ -109,10 +110,10 @@ void setUpControl(Control& control) {
     if (const std::string name = control.accessibleName(); name != control.caption())
         win32::giveAccessibleName(handle, cp1252::toWide(name));
     if (control.kind() == ControlKind::Edit)
-        SendMessageW(handle, EM_LIMITTEXT, static_cast<Edit&>(control).textLimit(), 0);
+        win32::sendMessage(handle, EM_LIMITTEXT, static_cast<Edit&>(control).textLimit(), 0);
     if (control.kind() == ControlKind::CheckBox) {
         bool checked = WindowAccess::checkedField(static_cast<CheckBox&>(control));
-        SendMessageW(handle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        win32::sendMessage(handle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 
@@ -130,14 +131,6 @@ bool runSetUp(Window& window) {
 } // namespace
 
 namespace win32 {
-
-std::wstring windowText(HWND handle) {
-    int length = GetWindowTextLengthW(handle);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    int copied = GetWindowTextW(handle, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
-}
 
 HWND handleOf(const Window& window) {
     return WindowAccess::native(window)->handle;
@@ -172,9 +165,8 @@ bool createNative(Window& window) {
     const win32::Placement p =
         win32::placement(window.attributes(), !control, scale, creation.style, creation.menu);
     HWND handle =
-        CreateWindowExW(0, creation.className, cp1252::toWide(WindowAccess::title(window)).c_str(),
-                        creation.style, p.x, p.y, p.width, p.height, parentHandle, creation.menu,
-                        win32::programInstance(), &window);
+        win32::createWindow({creation.className, WindowAccess::title(window), creation.style, p.x,
+                             p.y, p.width, p.height, parentHandle, creation.menu, &window});
     if (!handle) {
         if (!control && creation.menu)
             DestroyMenu(creation.menu);
@@ -191,7 +183,7 @@ bool createNative(Window& window) {
     if (!control) {
         win32::fitScrollBars(window, p.cut);
         // The focus is shown from the start, not only once the keyboard has been used.
-        SendMessageW(handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        win32::sendMessage(handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         // A window created visible was activated before its controls existed.
         if (GetActiveWindow() == handle)
             win32::restoreFocus(window);
@@ -223,15 +215,19 @@ void Window::setCaption(const std::string& caption) {
         title_ = caption;
         return;
     }
-    const std::wstring text = cp1252::toWide(caption);
     // A drawn text's object compared its name already, and draws nothing: its text is set
-    // without the static's own repaint that SetWindowTextW would run.
+    // without the static's own repaint that setting a window text runs.
     if (dynamic_cast<AccessibleText*>(this)) {
-        DefWindowProcW(native_->handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        if (win32::ansiFunctions())
+            DefWindowProcA(native_->handle, WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>(caption.c_str()));
+        else
+            DefWindowProcW(native_->handle, WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>(cp1252::toWide(caption).c_str()));
         return;
     }
-    if (win32::windowText(native_->handle) != text)
-        SetWindowTextW(native_->handle, text.c_str());
+    if (win32::windowText(native_->handle) != cp1252::toWide(caption))
+        win32::setWindowText(native_->handle, caption);
 }
 
 std::string Window::caption() const {
@@ -309,14 +305,14 @@ bool Control::hasFocus() const {
 
 bool CheckBox::checked() const {
     if (HWND handle = win32::handleOf(*this))
-        return SendMessageW(handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        return win32::sendMessage(handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
     return checked_;
 }
 
 void CheckBox::setChecked(bool checked) {
     checked_ = checked;
     if (HWND handle = win32::handleOf(*this))
-        SendMessageW(handle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        win32::sendMessage(handle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 } // namespace toolkit

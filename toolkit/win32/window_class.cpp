@@ -1,4 +1,4 @@
-#include "text/cp1252.h"
+#include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/native.h"
 
 #include <map>
@@ -13,20 +13,10 @@ using ClassKey = std::tuple<Background, std::string, Cursor>;
 
 HICON classIcon(const std::string& name) {
     if (!name.empty()) {
-        if (HICON icon = LoadIconW(programInstance(), cp1252::toWide(name).c_str()))
+        if (HICON icon = loadIcon(name))
             return icon;
     }
-    return LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
-}
-
-// The caption's small icon: the icon's image of that size where it has one, not the large
-// one shrunk.
-HICON classSmallIcon(const std::string& name) {
-    if (name.empty())
-        return nullptr;
-    return static_cast<HICON>(LoadImageW(programInstance(), cp1252::toWide(name).c_str(),
-                                         IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                         GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    return LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
 }
 
 HBRUSH classBackground(Background background) {
@@ -35,12 +25,12 @@ HBRUSH classBackground(Background background) {
     return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
 }
 
-// A decimal number without std::to_wstring, which would bring the run-time's formatted printing
+// A decimal number without std::to_string, which would bring the run-time's formatted printing
 // (about 20 KB) into the programs.
-std::wstring decimal(std::size_t number) {
-    std::wstring digits;
+std::string decimal(std::size_t number) {
+    std::string digits;
     do {
-        digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + number % 10));
+        digits.insert(digits.begin(), static_cast<char>('0' + number % 10));
         number /= 10;
     } while (number != 0);
     return digits;
@@ -49,28 +39,19 @@ std::wstring decimal(std::size_t number) {
 } // namespace
 
 HINSTANCE programInstance() {
-    return GetModuleHandleW(nullptr);
+    return GetModuleHandleA(nullptr);
 }
 
-const wchar_t* registeredClassName(const WindowClass& windowClass) {
-    static std::map<ClassKey, std::wstring> registered;
+const std::string* registeredClassName(const WindowClass& windowClass) {
+    static std::map<ClassKey, std::string> registered;
     ClassKey key{windowClass.background, windowClass.icon, windowClass.cursor};
     if (auto it = registered.find(key); it != registered.end())
-        return it->second.c_str();
-    std::wstring name = L"PlaudrixToolkitWindow" + decimal(registered.size() + 1);
-    WNDCLASSEXW description{};
-    description.cbSize = sizeof description;
-    description.style = CS_HREDRAW | CS_VREDRAW;
-    description.lpfnWndProc = windowProcedure;
-    description.hInstance = programInstance();
-    description.hIcon = classIcon(windowClass.icon);
-    description.hIconSm = classSmallIcon(windowClass.icon);
-    description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    description.hbrBackground = classBackground(windowClass.background);
-    description.lpszClassName = name.c_str();
-    if (!RegisterClassExW(&description))
+        return &it->second;
+    std::string name = "PlaudrixToolkitWindow" + decimal(registered.size() + 1);
+    if (!registerClass(name, windowProcedure, classIcon(windowClass.icon),
+                       classBackground(windowClass.background)))
         return nullptr;
-    return registered.emplace(key, std::move(name)).first->second.c_str();
+    return &registered.emplace(key, std::move(name)).first->second;
 }
 
 } // namespace toolkit::win32

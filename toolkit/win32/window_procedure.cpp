@@ -1,3 +1,4 @@
+#include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
@@ -14,18 +15,19 @@ static_assert(enterCommandId == IDOK && escapeCommandId == IDCANCEL,
               "the platform's dialog keys send the commands kept for Enter and Escape");
 
 Window* bound(HWND handle) {
-    return reinterpret_cast<Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    return reinterpret_cast<Window*>(windowLong(handle, GWLP_USERDATA));
 }
 
 void bind(HWND handle, LPARAM createParameters) {
+    // CREATESTRUCTA and CREATESTRUCTW hold the creation parameter in the same place.
     auto* creation = reinterpret_cast<CREATESTRUCTW*>(createParameters);
     auto* window = static_cast<Window*>(creation->lpCreateParams);
-    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    setWindowLong(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
     WindowAccess::native(*window)->handle = handle;
 }
 
 void unbind(Window& window, HWND handle) {
-    SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+    setWindowLong(handle, GWLP_USERDATA, 0);
     WindowAccess::native(window)->handle = nullptr;
     forgetControlHandles(window);
 }
@@ -82,7 +84,7 @@ bool handleActivation(Window& window, WPARAM wParam) {
 // Static texts, check boxes and group boxes paint their background with the brush of the
 // window they stand on, so they sit on its white instead of grey patches.
 LRESULT controlColour(HWND handle, HDC dc) {
-    auto* brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(handle, GCLP_HBRBACKGROUND));
+    auto* brush = reinterpret_cast<HBRUSH>(classLong(handle, GCLP_HBRBACKGROUND));
     if (brush != static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)))
         return 0;
     SetBkColor(dc, RGB(255, 255, 255));
@@ -171,7 +173,7 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
     }
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE)
-            PostMessageW(handle, ownedToFrontMessage, 0, 0);
+            postMessage(handle, ownedToFrontMessage, 0, 0);
         if (handleActivation(window, wParam))
             return 0;
         break;
@@ -221,7 +223,7 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
         unbind(window, handle);
         break;
     }
-    return DefWindowProcW(handle, message, wParam, lParam);
+    return defaultProcedure(handle, message, wParam, lParam);
 }
 
 } // namespace
@@ -262,12 +264,12 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         bind(handle, lParam);
     Window* window = bound(handle);
     if (!window)
-        return DefWindowProcW(handle, message, wParam, lParam);
+        return defaultProcedure(handle, message, wParam, lParam);
     return guarded([&] { return handleMessage(*window, handle, message, wParam, lParam); });
 }
 
 Window* boundWindow(HWND handle) {
-    if (GetClassLongPtrW(handle, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(windowProcedure))
+    if (classLong(handle, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(windowProcedure))
         return nullptr;
     return bound(handle);
 }

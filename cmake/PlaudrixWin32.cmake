@@ -1,0 +1,54 @@
+# The win32 tree's platform set-up (MinGW-w64 for i686, see mingw-w64.cmake), included before any
+# module; also the set-up of the programs tree inside it (mingw-w64-win32-threads.cmake).
+
+# The programs are built for size: only what they use of their own code and of the statically
+# linked run-time ends up in the file. They need no DLL beside them but the system's.
+add_compile_options(-Os -ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections -static -static-libgcc -static-libstdc++)
+# Windows 95 and NT 4.0 start no program that asks for a later subsystem or system version.
+add_link_options(-Wl,--major-subsystem-version,4,--minor-subsystem-version,0
+                 -Wl,--major-os-version,4,--minor-os-version,0)
+
+# Resource scripts are UTF-8, like every other source (each also says so itself).
+enable_language(RC)
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c65001")
+
+if(PLAUDRIX_PROGRAMS_TREE)
+    # Only the programs are built here (PLAUDRIX_SHIPPED_TARGETS); the tests, declared all the
+    # same, are built and run by the win32 tree around this one. The programs run on one
+    # thread: their function-local statics need no lock.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-threadsafe-statics>)
+    return()
+endif()
+
+# GoogleTest built from Debian's sources with the cross compiler.
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+set(PLAUDRIX_GTEST_MAIN gtest_main)
+
+# The programs as shipped, built in the programs tree (build/win32/programs) with the
+# win32-threads compiler at every build of this tree; the medium is written there.
+include(ExternalProject)
+set(PLAUDRIX_SHIPPED_TARGETS rufmeter installer meter_help_beside_program meter_help_dist
+                             bare_window failing_program)
+set(PLAUDRIX_PROGRAMS_DIR ${CMAKE_BINARY_DIR}/programs)
+ExternalProject_Add(shipped_programs
+    SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/..
+    BINARY_DIR ${PLAUDRIX_PROGRAMS_DIR}
+    CMAKE_GENERATOR ${CMAKE_GENERATOR}
+    CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_CURRENT_LIST_DIR}/mingw-w64-win32-threads.cmake
+               -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DPLAUDRIX_PROGRAMS_TREE=ON
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j 4 --target ${PLAUDRIX_SHIPPED_TARGETS}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
+
+# plaudrix_shipped_program(target file)
+#   In the win32 tree: `target` stands for the programs tree's `file` (a path inside that tree),
+#   built before anything that depends on the target. The programs tree defines the target
+#   itself.
+function(plaudrix_shipped_program target file)
+    add_executable(${target} IMPORTED GLOBAL)
+    set_target_properties(${target} PROPERTIES IMPORTED_LOCATION ${PLAUDRIX_PROGRAMS_DIR}/${file})
+    add_dependencies(${target} shipped_programs)
+endfunction()

@@ -1,0 +1,212 @@
+#include "toolkit/win32/ansi_or_wide.h"
+
+#include "text/cp1252.h"
+#include "toolkit/win32/native.h"
+
+#include <iterator>
+
+namespace toolkit::win32 {
+
+using win32text::PlatformText;
+
+bool registerClass(const std::string& name, WNDPROC procedure, HICON icon, HBRUSH background) {
+    const PlatformText className(name);
+    const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    if (ansiFunctions()) {
+        WNDCLASSEXA description{sizeof description,
+                                CS_HREDRAW | CS_VREDRAW,
+                                procedure,
+                                0,
+                                0,
+                                programInstance(),
+                                icon,
+                                arrow,
+                                background,
+                                nullptr,
+                                className.ansi(),
+                                nullptr};
+        return RegisterClassExA(&description) != 0;
+    }
+    WNDCLASSEXW description{sizeof description,
+                            CS_HREDRAW | CS_VREDRAW,
+                            procedure,
+                            0,
+                            0,
+                            programInstance(),
+                            icon,
+                            arrow,
+                            background,
+                            nullptr,
+                            className.wide(),
+                            nullptr};
+    return RegisterClassExW(&description) != 0;
+}
+
+HWND createWindow(const CreateRequest& r) {
+    const PlatformText className(r.className), title(r.title);
+    if (ansiFunctions())
+        return CreateWindowExA(0, className.ansi(), title.ansi(), r.style, r.x, r.y, r.width,
+                               r.height, r.parent, r.menuOrId, programInstance(), r.parameter);
+    return CreateWindowExW(0, className.wide(), title.wide(), r.style, r.x, r.y, r.width, r.height,
+                           r.parent, r.menuOrId, programInstance(), r.parameter);
+}
+
+void setWindowText(HWND handle, const std::string& text) {
+    const PlatformText platformText(text);
+    if (ansiFunctions())
+        SetWindowTextA(handle, platformText.ansi());
+    else
+        SetWindowTextW(handle, platformText.wide());
+}
+
+std::wstring windowText(HWND handle) {
+    if (ansiFunctions()) {
+        const int length = GetWindowTextLengthA(handle);
+        std::string text(static_cast<std::size_t>(length) + 1, '\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextA(handle, text.data(), length + 1)));
+        return cp1252::toWide(text);
+    }
+    const int length = GetWindowTextLengthW(handle);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(handle, text.data(), length + 1)));
+    return text;
+}
+
+// Resource names are ASCII identifiers ("menu_1"): the A functions find them on every Windows,
+// whatever its code page.
+HMENU loadMenu(const std::string& name) {
+    return LoadMenuA(programInstance(), name.c_str());
+}
+
+HACCEL loadAccelerators(const std::string& name) {
+    return LoadAcceleratorsA(programInstance(), name.c_str());
+}
+
+HICON loadIcon(const std::string& name) {
+    return LoadIconA(programInstance(), name.c_str());
+}
+
+int messageBox(HWND owner, std::string_view text, std::optional<std::string_view> caption,
+               UINT flags) {
+    const PlatformText platformText(text), platformCaption(caption.value_or(""));
+    if (ansiFunctions())
+        return MessageBoxA(owner, platformText.ansi(), caption ? platformCaption.ansi() : nullptr,
+                           flags);
+    return MessageBoxW(owner, platformText.wide(), caption ? platformCaption.wide() : nullptr,
+                       flags);
+}
+
+void textOut(HDC dc, int x, int y, const char* text, int count) {
+    if (ansiFunctions()) {
+        TextOutA(dc, x, y, text, count);
+        return;
+    }
+    // The meter draws five times a second: its short texts are converted without allocating.
+    const std::string_view narrow(text, static_cast<std::size_t>(count));
+    wchar_t buffer[256];
+    if (narrow.size() <= std::size(buffer)) {
+        cp1252::toWide(narrow, buffer);
+        TextOutW(dc, x, y, buffer, count);
+        return;
+    }
+    const std::wstring wide = cp1252::toWide(narrow);
+    TextOutW(dc, x, y, wide.data(), count);
+}
+
+int textWidth(HDC dc, const char* text, int count) {
+    SIZE extent{0, 0};
+    if (ansiFunctions()) {
+        GetTextExtentPoint32A(dc, text, count, &extent);
+        return extent.cx;
+    }
+    const std::wstring wide =
+        cp1252::toWide(std::string_view(text, static_cast<std::size_t>(count)));
+    GetTextExtentPoint32W(dc, wide.data(), count, &extent);
+    return extent.cx;
+}
+
+HMODULE loadSystemLibrary(const std::string& name) {
+    if (GetProcAddress(GetModuleHandleA("kernel32.dll"), "AddDllDirectory"))
+        return LoadLibraryExA(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return loadSystemLibraryByPath(name);
+}
+
+namespace {
+
+// "<system directory>\<name>" in `path`; false if it does not fit.
+template <typename Char, typename Directory>
+bool systemPath(Char (&path)[MAX_PATH], Directory systemDirectory, const std::string& name) {
+    const UINT length = systemDirectory(path, MAX_PATH);
+    if (length == 0 || length + 1 + name.size() >= MAX_PATH)
+        return false;
+    path[length] = Char{'\\'};
+    for (std::size_t i = 0; i <= name.size(); ++i)
+        path[length + 1 + i] = static_cast<Char>(static_cast<unsigned char>(name.c_str()[i]));
+    return true;
+}
+
+} // namespace
+
+// Library names are ASCII: they are the same text in either form.
+HMODULE loadSystemLibraryByPath(const std::string& name) {
+    if (ansiFunctions()) {
+        char path[MAX_PATH];
+        return systemPath(path, GetSystemDirectoryA, name) ? LoadLibraryA(path) : nullptr;
+    }
+    wchar_t path[MAX_PATH];
+    return systemPath(path, GetSystemDirectoryW, name) ? LoadLibraryW(path) : nullptr;
+}
+
+LRESULT sendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ansiFunctions() ? SendMessageA(handle, message, wParam, lParam)
+                           : SendMessageW(handle, message, wParam, lParam);
+}
+
+bool postMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    return (ansiFunctions() ? PostMessageA(handle, message, wParam, lParam)
+                            : PostMessageW(handle, message, wParam, lParam)) != 0;
+}
+
+LRESULT defaultProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ansiFunctions() ? DefWindowProcA(handle, message, wParam, lParam)
+                           : DefWindowProcW(handle, message, wParam, lParam);
+}
+
+bool getMessage(MSG& message) {
+    return (ansiFunctions() ? GetMessageA(&message, nullptr, 0, 0)
+                            : GetMessageW(&message, nullptr, 0, 0)) > 0;
+}
+
+void dispatchMessage(const MSG& message) {
+    if (ansiFunctions())
+        DispatchMessageA(&message);
+    else
+        DispatchMessageW(&message);
+}
+
+bool isDialogMessage(HWND window, MSG& message) {
+    return (ansiFunctions() ? IsDialogMessageA(window, &message)
+                            : IsDialogMessageW(window, &message)) != FALSE;
+}
+
+bool translateAccelerator(HWND window, HACCEL accelerators, MSG& message) {
+    return (ansiFunctions() ? TranslateAcceleratorA(window, accelerators, &message)
+                            : TranslateAcceleratorW(window, accelerators, &message)) != 0;
+}
+
+LONG_PTR windowLong(HWND handle, int index) {
+    return ansiFunctions() ? GetWindowLongPtrA(handle, index) : GetWindowLongPtrW(handle, index);
+}
+
+void setWindowLong(HWND handle, int index, LONG_PTR value) {
+    if (ansiFunctions())
+        SetWindowLongPtrA(handle, index, value);
+    else
+        SetWindowLongPtrW(handle, index, value);
+}
+
+ULONG_PTR classLong(HWND handle, int index) {
+    return ansiFunctions() ? GetClassLongPtrA(handle, index) : GetClassLongPtrW(handle, index);
+}
+
+} // namespace toolkit::win32
