@@ -31,6 +31,7 @@ public:
     // The name a screen reader gives the control where it is not its caption: a caption that
     // static texts beside it continue ("Samstag/" with "Sonntag/" and "Feiertag" below it).
     void setAccessibleName(std::string name);
+    bool hasAccessibleName() const { return !accessibleName_.empty(); }
     std::string accessibleName() const {
         return accessibleName_.empty() ? caption() : accessibleName_;
     }

@@ -200,16 +200,18 @@ LRESULT answerForObject(HWND control, const std::wstring& name, WPARAM wParam) {
 LRESULT CALLBACK namedControlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     auto found = namedControls().find(control);
     if (found == namedControls().end())
-        return DefWindowProcW(control, message, wParam, lParam);
+        return ansiFunctions() ? DefWindowProcA(control, message, wParam, lParam)
+                               : DefWindowProcW(control, message, wParam, lParam);
     const WNDPROC previous = found->second.procedure;
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
         if (LRESULT answer = answerForObject(control, found->second.name, wParam))
             return answer;
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        setWindowLong(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
         namedControls().erase(found);
     }
-    return CallWindowProcW(previous, control, message, wParam, lParam);
+    return ansiFunctions() ? CallWindowProcA(previous, control, message, wParam, lParam)
+                           : CallWindowProcW(previous, control, message, wParam, lParam);
 }
 
 } // namespace
@@ -219,8 +221,8 @@ void giveAccessibleName(HWND control, const std::wstring& name) {
     entry->second.name = name;
     if (!added)
         return;
-    entry->second.procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
-    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(namedControlProcedure));
+    entry->second.procedure = reinterpret_cast<WNDPROC>(windowLong(control, GWLP_WNDPROC));
+    setWindowLong(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(namedControlProcedure));
 }
 
 } // namespace toolkit::win32

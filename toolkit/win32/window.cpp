@@ -107,8 +107,8 @@ void setUpControl(Control& control) {
     HWND handle = handleOf(control);
     if (!WindowAccess::native(control)->scale.atDesign())
         win32::setFont(handle, WindowAccess::native(control)->scale, false);
-    if (const std::string name = control.accessibleName(); name != control.caption())
-        win32::giveAccessibleName(handle, cp1252::toWide(name));
+    if (control.hasAccessibleName())
+        win32::giveAccessibleName(handle, cp1252::toWide(control.accessibleName()));
     if (control.kind() == ControlKind::Edit)
         win32::sendMessage(handle, EM_LIMITTEXT, static_cast<Edit&>(control).textLimit(), 0);
     if (control.kind() == ControlKind::CheckBox) {

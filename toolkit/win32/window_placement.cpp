@@ -26,7 +26,7 @@ void keepWithin(int& position, int& length, int from, int to) {
 // moved onto it, and cut to it where it is larger.
 void keepWithinWorkArea(Placement& p) {
     RECT area{};
-    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0))
         return;
     const int width = p.width;
     const int height = p.height;
@@ -46,7 +46,7 @@ int scaledLength(int start, int length, bool topLevel, const ScreenScale& scale)
 // A window the platform places itself: only its size is cut to the work area.
 void keepSizeWithinWorkArea(Placement& p) {
     RECT area{};
-    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0))
         return;
     const SIZE before{p.width, p.height};
     p.width = std::min<int>(p.width, area.right - area.left);
