@@ -3,6 +3,7 @@
 // and named with what the window shows, before Start, during a call and after Stop.
 // faked_clock_e2e.sh starts the meter with its clock at Monday, 6 January 1997, 09:05:07.
 // Argument: the directory for artefacts.
+#include "e2e/common/accessible_reader.h"
 #include "e2e/common/win32_driver.h"
 #include "e2e/meter/meter_window.h"
 #include "meter/ui/meter_resources.h"
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <oleacc.h>
 #include <string>
 #include <vector>
 
@@ -83,61 +83,7 @@ Phase withLabels(std::vector<Expected> readings) {
     return phase;
 }
 
-// The name of an object, or of one of its simple children.
-std::wstring nameOf(IAccessible* object, VARIANT child) {
-    BSTR name = nullptr;
-    std::wstring result;
-    if (object->get_accName(child, &name) == S_OK && name)
-        result.assign(name, SysStringLen(name));
-    SysFreeString(name);
-    return result;
-}
-
-VARIANT self() {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = CHILDID_SELF;
-    return v;
-}
-
-struct Found {
-    HRESULT result = S_OK;
-    bool found = false;
-    HWND window = nullptr; // the window whose object it is
-    std::wstring name;
-};
-
-Found byControl(HWND control) {
-    IAccessible* object = nullptr;
-    Found result;
-    // MinGW's IID_IAccessible resolves to an import thunk, not to the interface's identifier.
-    result.result = AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                               reinterpret_cast<void**>(&object));
-    if (FAILED(result.result) || !object)
-        return result;
-    result = {S_OK, true, control, nameOf(object, self())};
-    object->Release();
-    return result;
-}
-
-Found byHitTest(HWND main, POINT clientPoint) {
-    POINT screen = clientPoint;
-    ClientToScreen(main, &screen);
-    IAccessible* object = nullptr;
-    VARIANT child;
-    VariantInit(&child);
-    Found result;
-    result.result = AccessibleObjectFromPoint(screen, &object, &child);
-    if (FAILED(result.result) || !object)
-        return result;
-    result.found = true;
-    WindowFromAccessibleObject(object, &result.window);
-    result.name = nameOf(object, child);
-    object->Release();
-    VariantClear(&child);
-    return result;
-}
+using Found = AccessibleFound;
 
 class AccessibleMeter : public ::testing::Test {
 protected:
@@ -162,13 +108,13 @@ protected:
             SCOPED_TRACE(std::string(when) + ", object " + std::to_string(row.id));
             HWND object = item(row.id);
             ASSERT_NE(object, nullptr);
-            const Found viaControl = byControl(object);
+            const Found viaControl = accessibleByControl(object);
             ASSERT_TRUE(viaControl.found)
                 << "no accessible object: " << std::hex << viaControl.result;
             EXPECT_TRUE(phase[i].matches(viaControl.name))
                 << "by control: \"" << toUtf8(viaControl.name) << "\", expected "
                 << phase[i].describe();
-            const Found viaPoint = byHitTest(main, row.drawnAt);
+            const Found viaPoint = accessibleByHitTest(main, row.drawnAt);
             ASSERT_TRUE(viaPoint.found)
                 << "nothing at the drawn text: " << std::hex << viaPoint.result;
             EXPECT_EQ(viaPoint.window, object) << "the hit test finds the object of this text";
@@ -203,9 +149,9 @@ TEST_F(AccessibleMeter, EveryDrawnTextIsNamedBeforeDuringAndAfterACall) {
                             Expected::timeBetween(started, latest), Expected::text(L"DM 0.12")}));
 
     // The stop time's name follows the display from tick to tick.
-    const std::wstring stopTime = byControl(item(ID_STOP_TIME_TEXT)).name;
-    EXPECT_TRUE(
-        waitUntil([&] { return byControl(item(ID_STOP_TIME_TEXT)).name != stopTime; }, 3000ms))
+    const std::wstring stopTime = accessibleByControl(item(ID_STOP_TIME_TEXT)).name;
+    EXPECT_TRUE(waitUntil(
+        [&] { return accessibleByControl(item(ID_STOP_TIME_TEXT)).name != stopTime; }, 3000ms))
         << "the stop time's name moves on with the clock";
 
     click(item(ID_STOP_BUTTON));
