@@ -23,6 +23,9 @@ wine_result=0
 scripts/wine-rig.sh exec build/win32 \
     ctest --test-dir build/win32 --output-on-failure -j1 || wine_result=$?
 
+# Every window at every screen scale, each scale on a prefix of its own.
+scripts/wine-scale-runs.sh build/win32 || wine_result=$?
+
 [ "$host_result" -eq 0 ] || echo "test.sh: host tests failed" >&2
 [ "$wine_result" -eq 0 ] || echo "test.sh: Wine tests failed" >&2
 [ "$host_result" -eq 0 ] && [ "$wine_result" -eq 0 ]

@@ -16,7 +16,10 @@
 # made anew, and the rig says so.
 # The desktop is held by the tree's keep-alive (target wine_rig_keepalive, built
 # here as needed); for a directory that is no build tree, PLAUDRIX_WINE_KEEPALIVE
-# names a built keep-alive program.
+# names a built keep-alive program. PLAUDRIX_WINE_DPI (96, 120, 144, 192) and
+# PLAUDRIX_WINE_SCREEN (e.g. 640x480) set the screen's scale and the size of the
+# desktop (and of an Xvfb of our own) for this run; scripts/wine-scale-runs.sh
+# uses them on prefixes of their own.
 set -euo pipefail
 
 scripts_dir=$(cd "$(dirname "$0")" && pwd)
@@ -79,7 +82,7 @@ our_xvfb_pid() {
 start_xvfb() {
     local fd_file="$PLAUDRIX_WINE_TREE/xvfb.display" pid i
     rm -f "$fd_file"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" </dev/null >/dev/null \
+    Xvfb -displayfd 3 -screen 0 "${PLAUDRIX_WINE_SCREEN:-1024x768}x24" -nolisten tcp 3>"$fd_file" </dev/null >/dev/null \
         2>"$PLAUDRIX_WINE_TREE/xvfb.log" &
     pid=$!
     for ((i = 0; i < 100; i++)); do
@@ -202,6 +205,20 @@ prepare_prefix() {
     fi
 }
 
+# The screen's scale and the desktop's size asked for, written before the wineserver starts
+# over: Wine reads LogPixels when it starts.
+apply_screen() {
+    [ -n "${PLAUDRIX_WINE_DPI:-}${PLAUDRIX_WINE_SCREEN:-}" ] || return 0
+    local dpi=${PLAUDRIX_WINE_DPI:-96} screen=${PLAUDRIX_WINE_SCREEN:-1024x768}
+    case "$dpi" in '' | *[!0-9]*) echo "wine-rig: PLAUDRIX_WINE_DPI must be a number" >&2; exit 2 ;; esac
+    case "$screen" in [0-9]*x[0-9]*) ;; *) echo "wine-rig: PLAUDRIX_WINE_SCREEN must be WIDTHxHEIGHT" >&2; exit 2 ;; esac
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n\n[HKEY_CURRENT_CONFIG\\Software\\Fonts]\n"LogPixels"=dword:%08x\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n"Default"="%s"\n' \
+        "$dpi" "$dpi" "$screen" >"$WINEPREFIX/drive_c/plaudrix-screen.reg"
+    wine regedit /S 'C:\plaudrix-screen.reg' </dev/null >/dev/null 2>&1
+    rm -f "$WINEPREFIX/drive_c/plaudrix-screen.reg"
+    restart_wineserver
+}
+
 # The keep-alive program: PLAUDRIX_WINE_KEEPALIVE, or the tree's own, brought up to date.
 keepalive_program() {
     if [ -n "${PLAUDRIX_WINE_KEEPALIVE:-}" ]; then
@@ -244,6 +261,7 @@ rig_up() {
     mkdir -p "$WINEPREFIX"
     restart_wineserver
     prepare_prefix
+    apply_screen
     start_desktop "$keepalive"
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/window.h"
 
 #include <string>
+#include <string_view>
 
 namespace toolkit {
 
@@ -13,7 +14,8 @@ enum class ControlKind {
     CheckBox,
     StaticText,
     Edit,
-    DrawnText
+    DrawnText,
+    AccessibleText
 };
 
 // A child control of a window, identified by its control identifier. Position and size in
@@ -26,6 +28,13 @@ public:
     // window becomes the active window.
     void setFocus();
     bool hasFocus() const;
+    // The name a screen reader gives the control where it is not its caption: a caption that
+    // static texts beside it continue ("Samstag/" with "Sonntag/" and "Feiertag" below it).
+    void setAccessibleName(std::string name);
+    bool hasAccessibleName() const { return !accessibleName_.empty(); }
+    std::string accessibleName() const {
+        return accessibleName_.empty() ? caption() : accessibleName_;
+    }
 
 protected:
     Control(Window* parent, ControlKind kind, int id, std::string caption, int x, int y, int width,
@@ -37,6 +46,7 @@ private:
     friend struct WindowAccess;
     ControlKind kind_;
     int id_;
+    std::string accessibleName_; // empty: the caption
 };
 
 enum class ButtonKind { Plain, Default };
@@ -94,6 +104,21 @@ public:
 
 private:
     int textLimit_;
+};
+
+// A text that its window draws itself (in its paint hook and with drawNow), made an object that
+// a screen reader finds at the place where it is drawn and names: it draws nothing, takes no
+// input and no focus. Its name is the whole text drawn there; setName passes a name to the
+// platform only when it differs from the one it has, so a timer may call it on every tick.
+// Created in the order a screen reader should walk them: a label before its reading.
+class AccessibleText : public Control {
+public:
+    AccessibleText(Window* parent, int id, std::string name, int x, int y, int width, int height);
+    void setName(std::string_view name);
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
 };
 
 } // namespace toolkit

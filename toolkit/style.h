@@ -48,6 +48,8 @@ struct WindowAttributes {
     int width = useDefault; // outer size
     int height = useDefault;
     std::string menu; // menu resource name, e.g. "menu_1"; empty: no menu
+    // A window meant to cover the whole screen: kept as it is instead of within the work area.
+    bool coversScreen = false;
 };
 
 enum class Background { Default, White };

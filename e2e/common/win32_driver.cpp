@@ -369,6 +369,19 @@ std::vector<MenuEntry> readMenuResource(const std::filesystem::path& program,
     return entries;
 }
 
+std::string readManifestResource(const std::filesystem::path& program) {
+    HMODULE module = LoadLibraryExW(program.c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!module)
+        throw std::runtime_error("cannot load " + program.string());
+    std::string manifest;
+    if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)))
+        if (const void* bytes = LockResource(LoadResource(module, found)))
+            manifest.assign(static_cast<const char*>(bytes), SizeofResource(module, found));
+    FreeLibrary(module);
+    return manifest;
+}
+
 bool saveScreenshot(const std::filesystem::path& file) {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);

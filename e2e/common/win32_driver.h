@@ -128,6 +128,10 @@ struct MenuEntry {
 std::vector<MenuEntry> readMenuResource(const std::filesystem::path& program,
                                         const std::wstring& name);
 
+// The manifest the program file carries (resource RT_MANIFEST 1), as its bytes; empty if it
+// has none. Throws std::runtime_error when the file cannot be loaded.
+std::string readManifestResource(const std::filesystem::path& program);
+
 // Saves the whole virtual desktop as a 24-bit BMP file; says whether it was written.
 bool saveScreenshot(const std::filesystem::path& file);
 

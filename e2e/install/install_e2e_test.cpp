@@ -182,6 +182,23 @@ TEST(InstallerResources, OnlyTheVersionBlockNoneOfTheMetersMenuKeysOrIcon) {
         EXPECT_EQ(std::find(types.begin(), types.end(), type), types.end()) << name;
 }
 
+// Windows lays both programs out at the screen's scale instead of stretching them as bitmaps:
+// per monitor (v2) from Windows 10 on, and by the older declaration on Vista to 8.1.
+TEST(ProgramFiles, ManifestsDeclareBothProgramsAwareOfTheScreensScale) {
+    for (const fs::path& program : {installerProgram, meterProgram}) {
+        SCOPED_TRACE(program.string());
+        const std::string manifest = readManifestResource(program);
+        EXPECT_NE(manifest.find("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                                "WindowsSettings\">PerMonitorV2"),
+                  std::string::npos)
+            << manifest;
+        EXPECT_NE(manifest.find("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/"
+                                "WindowsSettings\">true"),
+                  std::string::npos)
+            << manifest;
+    }
+}
+
 TEST_F(InstallerE2E, ShowsTheBackdropOverTheScreenAndTheDialogInFront) {
     start();
     RECT screen{};

@@ -133,7 +133,12 @@ TEST_F(MeterE2E, EachControlHasItsKindCaptionAndPlace) {
         EXPECT_TRUE(style(c) & WS_VISIBLE);
         EXPECT_TRUE(style(c) & WS_CHILD);
     }
-    EXPECT_EQ(next, nullptr) << "no control beyond the seventeen";
+    for (; next; next = GetWindow(next, GW_HWNDNEXT)) {
+        SCOPED_TRACE("beyond the seventeen, control " + std::to_string(GetDlgCtrlID(next)));
+        EXPECT_EQ(className(next), L"Static") << "only the objects of the drawn texts";
+        EXPECT_EQ(style(next) & SS_TYPEMASK, SS_OWNERDRAW);
+        EXPECT_FALSE(style(next) & WS_TABSTOP);
+    }
     EXPECT_TRUE(isEnabled(item(ID_START_BUTTON)));
     EXPECT_FALSE(isEnabled(item(ID_STOP_BUTTON)));
     for (int id : {210, 220, 310, 320, 420, 430, 440})
@@ -183,19 +188,30 @@ TEST(MeterResources, KeysAreF2F3AndF1WithoutShiftCtrlOrAlt) {
     FreeLibrary(module);
 }
 
-TEST(MeterResources, IconIsOne64By64ImageWith256Colours) {
+// The caption, the task bar and Explorer each find an image of their own size.
+TEST(MeterResources, IconHasAnImageOfEachSizeWindowsShowsWith256Colours) {
     HMODULE module = LoadLibraryExW(meterProgram.c_str(), nullptr,
                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(module, nullptr);
     HRSRC group = FindResourceW(module, L"icon_2", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
     ASSERT_NE(group, nullptr);
-    const auto* dir = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+    auto* dir = static_cast<BYTE*>(LockResource(LoadResource(module, group)));
     ASSERT_NE(dir, nullptr);
-    EXPECT_EQ(dir[4], 1) << "one image";
-    EXPECT_EQ(dir[6], 64);
-    EXPECT_EQ(dir[7], 64);
-    EXPECT_EQ(dir[8], 0) << "256 colours";
-    EXPECT_EQ(dir[12], 8) << "bits per pixel";
+    const int sizes[] = {16, 32, 48, 64};
+    ASSERT_EQ(dir[4], std::size(sizes)) << "an image per size";
+    for (int size : sizes) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const int id = LookupIconIdFromDirectoryEx(dir, TRUE, size, size, LR_DEFAULTCOLOR);
+        const BYTE* entry = nullptr;
+        for (int i = 0; i < dir[4]; ++i) // 14-byte entries after the 6-byte header
+            if (dir[6 + 14 * i + 12] == id)
+                entry = dir + 6 + 14 * i;
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry[0], size) << "the image Windows picks for this size has it";
+        EXPECT_EQ(entry[1], size);
+        EXPECT_EQ(entry[2], 0) << "256 colours";
+        EXPECT_EQ(entry[6], 8) << "bits per pixel";
+    }
     FreeLibrary(module);
 }
 

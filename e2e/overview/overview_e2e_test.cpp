@@ -1,8 +1,9 @@
 // The overview of the real Plaudrix.exe under Wine: a call list opened with F2, its overview
-// with Alt+B, both by real key presses; its figures read from outside (WM_GETTEXT) against
+// with Alt+B, both by real key presses; its figures read from outside (MSAA) against
 // sums worked out from the CSV file alone; the bill check typed in; Ctrl+C and the clipboard
 // read back; F1. Arguments: Plaudrix.exe, the directory for artefacts, the help file.
 #include "e2e/calllist/file_dialog_driver.h"
+#include "e2e/common/accessible_reader.h"
 #include "e2e/common/keyboard_input.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
@@ -71,14 +72,26 @@ std::string fixtureList() {
     return list;
 }
 
-// The text of a control of another process, as a screen reader or a test reads it.
+// The text of a control of another process (an edit's: what it holds).
+std::wstring controlText(HWND item) {
+    wchar_t text[512] = {};
+    SendMessageW(item, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// A figure of the overview as a screen reader reads it: its control's accessible name (MSAA),
+// which must also be the control's text.
 std::wstring textOf(HWND window, int id) {
     HWND item = control(window, id);
     if (!item)
         return L"(no control " + std::to_wstring(id) + L")";
-    wchar_t text[512] = {};
-    SendMessageW(item, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return text;
+    const AccessibleFound object = accessibleByControl(item);
+    if (!object.found)
+        return L"(no accessible object for control " + std::to_wstring(id) + L")";
+    if (object.name != controlText(item))
+        return L"(control " + std::to_wstring(id) + L" is named \"" + object.name +
+               L"\" but holds \"" + controlText(item) + L"\")";
+    return object.name;
 }
 
 // A row of figures: its text taken apart at the tabs.
@@ -120,12 +133,17 @@ std::string clipboardNarrow() {
 class OverviewE2E : public MeterCopyTest {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
         startMeterCopy(meterProgram, artefactDir / "runs", helpFile);
         if (HasFatalFailure())
             return;
         csv = fixtureList();
         std::ofstream(directory / "liste.csv", std::ios::binary) << csv;
         months = sumsByMonth(csv);
+    }
+    void TearDown() override {
+        MeterCopyTest::TearDown();
+        CoUninitialize();
     }
 
     // Öffnen with F2, the list chosen in the dialog, then Alt+B in the list window.
@@ -182,8 +200,8 @@ protected:
         ASSERT_TRUE(waitForFocus(edit));
         ASSERT_TRUE(pressKeys(edit, {{VK_END}, {VK_HOME, VK_SHIFT}, {VK_DELETE}}));
         ASSERT_TRUE(typeText(edit, text));
-        ASSERT_TRUE(waitUntil([&] { return textOf(overview, id) == text; }))
-            << toUtf8(textOf(overview, id));
+        ASSERT_TRUE(waitUntil([&] { return controlText(edit) == text; }))
+            << toUtf8(controlText(edit));
     }
 
     void screenshot(const std::string& name) {

@@ -11,6 +11,7 @@ InstallBackdropWindow::InstallBackdropWindow(FileServices& files)
     attributes().y = 0;
     attributes().width = 4000;
     attributes().height = 2000;
+    attributes().coversScreen = true;
 }
 
 void InstallBackdropWindow::setUpHook() {

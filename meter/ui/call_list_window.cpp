@@ -19,6 +19,22 @@ constexpr int totalsTop = firstLineTop + CallListWindow::linesPerPage * lineHeig
 constexpr int pageTop = totalsTop + 22;
 constexpr int buttonTop = pageTop + 30;
 
+// A drawn line's object spans the client area, one line of the system font high.
+constexpr int lineObjectWidth = 750;
+constexpr int lineObjectHeight = 16;
+constexpr int firstLineObjectId = 910;
+
+// The name of a line of columns: its texts, a blank between two of them.
+std::string lineName(const CallListLine& line) {
+    std::string name;
+    for (const std::string& text : line) {
+        if (!name.empty() && !text.empty())
+            name += ' ';
+        name += text;
+    }
+    return name;
+}
+
 void drawLine(toolkit::Surface& surface, int y, const CallListLine& line) {
     for (std::size_t column = 0; column < line.size(); ++column)
         surface.textOut(columnLeft[column], y, line[column]);
@@ -58,6 +74,15 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallL
     window.width = 770;
     window.height = buttonTop + 25 + 45;
     disableAutoCreate();
+    std::vector<int> tops = {headingTop};
+    for (std::size_t row = 0; row < linesPerPage; ++row)
+        tops.push_back(firstLineTop + static_cast<int>(row) * lineHeight);
+    tops.push_back(totalsTop);
+    tops.push_back(pageTop);
+    int id = firstLineObjectId;
+    for (int top : tops)
+        lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
+            this, id++, "", columnLeft[0], top, lineObjectWidth, lineObjectHeight));
     listWindows().push_back(this);
 }
 
@@ -149,4 +174,21 @@ void CallListWindow::showPage(std::size_t page) {
     previousButton_.setEnabled(pages_.hasPreviousPage());
     nextButton_.setEnabled(pages_.hasNextPage());
     invalidate();
+    nameLines();
+}
+
+void CallListWindow::nameLines() {
+    std::size_t object = 0;
+    lineObjects_[object++]->setName(lineName(callListHeadings()));
+    const toolkit::PageRange shown = pages_.lines();
+    for (std::size_t row = 0; row < linesPerPage; ++row) {
+        std::string name;
+        if (row < shown.count)
+            name = lineName(callListLine(calls_[shown.first + row]));
+        else if (row == 0 && calls_.empty())
+            name = callListEmptyLine();
+        lineObjects_[object++]->setName(name);
+    }
+    lineObjects_[object++]->setName(callListTotalsLine(totals_));
+    lineObjects_[object]->setName(callListPageLine(page() + 1, pageCount()));
 }

@@ -7,6 +7,7 @@
 #include "toolkit/toolkit.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     void showPage(std::size_t page);
+    void nameLines();
     void openOverview();
 
     toolkit::PushButton previousButton_;
@@ -57,6 +59,9 @@ private:
     std::vector<CallRecord> calls_;
     CallListTotals totals_;
     toolkit::Paging pages_;
+    // What a screen reader finds of the drawn lines: the headings, the page's lines (the first
+    // also for the empty list's line), the totals and the page line, each named with its text.
+    std::vector<std::unique_ptr<toolkit::AccessibleText>> lineObjects_;
 };
 
 // The call list windows that exist now and show the list at `path`, oldest first.

@@ -106,6 +106,20 @@ TEST(CallListWindow, DrawsHeadingsOneLinePerCallAndTheTotalsBelow) {
     });
 }
 
+// The names follow the page shown: a screen reader hears the lines the window draws.
+TEST(CallListWindow, EachDrawnLineIsAnObjectThatNamesItOnEveryPage) {
+    runMeter({}, [](MeterScene& meter) {
+        expectDrawnTextsNamed(openWindow(meter, {}));
+        CallListWindow& window = openWindow(meter, numberedCalls(20));
+        expectDrawnTextsNamed(window);
+        headless::pressKey(window, headless::keyHome);
+        ASSERT_EQ(window.page(), 0u);
+        expectDrawnTextsNamed(window);
+        window.showCalls(numberedCalls(3));
+        expectDrawnTextsNamed(window);
+    });
+}
+
 TEST(CallListWindow, AnEmptyListSaysSoAndTotalsNothing) {
     runMeter({}, [](MeterScene& meter) {
         std::vector<std::string> texts = paintedTexts(openWindow(meter, {}));

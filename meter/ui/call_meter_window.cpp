@@ -52,8 +52,8 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
       areaCity_(this, ID_AREA_CITY, "City", 305, 140, 90, 20),
       areaRegion50_(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
       areaRegion200_(this, ID_AREA_REGION200, "Region 200", 305, 190, regionBoxWidth, 20),
-      areaFern_(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), clockSource_(std::move(clock)),
-      callSession_(*clockSource_, *this) {
+      areaFern_(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), readingObjects_(this),
+      clockSource_(std::move(clock)), callSession_(*clockSource_, *this) {
     assert(clockSource_);
     toolkit::WindowAttributes& window = attributes();
     window.style = Style::Caption | Style::SystemMenu | Style::MinimizeBox;
@@ -62,6 +62,11 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
     window.width = 600;
     window.height = 300;
     window.menu = "menu_1";
+    // A screen reader names each weekend box with the whole caption its three lines show.
+    startWeekend_.setAccessibleName(startWeekend_.caption() + startSundayLabel_.caption() +
+                                    startHolidayLabel_.caption());
+    stopWeekend_.setAccessibleName(stopWeekend_.caption() + stopSundayLabel_.caption() +
+                                   stopHolidayLabel_.caption());
 }
 
 CallMeterWindow::~CallMeterWindow() {
@@ -218,10 +223,12 @@ void CallMeterWindow::setBoxChecked(ChoiceBox box, bool checked) {
 
 void CallMeterWindow::showStartReading(const ClockReading& clock, const CalendarReading& date) {
     showReading(shownStartReading_, startDateBase.x, clock, date);
+    readingObjects_.showStartReading(clock, date);
 }
 
 void CallMeterWindow::showStopReading(const ClockReading& clock, const CalendarReading& date) {
     showReading(shownStopReading_, stopDateBase.x, clock, date);
+    readingObjects_.showStopReading(clock, date);
 }
 
 // Draws the reading at once and keeps it for the repaint. A new weekday may be narrower than
@@ -247,6 +254,7 @@ void CallMeterWindow::showAmount(double amount) {
     drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, amount); });
     if (shorter)
         invalidate();
+    readingObjects_.showAmount(amount);
     setCaption(std::string(runningCaption(amount).view()));
 }
 

@@ -3,6 +3,7 @@
 #include "meter/session/call_session.h"
 #include "meter/texts/texts.h"
 #include "meter/ui/call_list_commands.h"
+#include "meter/ui/meter_reading_objects.h"
 #include "toolkit/toolkit.h"
 
 #include <memory>
@@ -74,6 +75,7 @@ private:
     toolkit::CheckBox areaRegion50_;
     toolkit::CheckBox areaRegion200_;
     toolkit::CheckBox areaFern_;
+    MeterReadingObjects readingObjects_;
     std::optional<ShownReading> shownStartReading_;
     std::optional<ShownReading> shownStopReading_;
     ShortText shownAmountText_; // the amount text last drawn, to clear a longer one

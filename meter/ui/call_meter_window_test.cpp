@@ -78,8 +78,8 @@ TEST(CallMeterWindow, HasItsAttributesAndTheSeventeenControlsInOrder) {
         EXPECT_EQ(c.cursor, toolkit::Cursor::Arrow);
 
         const auto& children = toolkit::headless::childWindows(meter.window);
-        ASSERT_EQ(children.size(), std::size(controlTable));
-        for (std::size_t i = 0; i < children.size(); ++i) {
+        ASSERT_GE(children.size(), std::size(controlTable));
+        for (std::size_t i = 0; i < std::size(controlTable); ++i) {
             const ControlRow& row = controlTable[i];
             SCOPED_TRACE("control " + std::to_string(row.id));
             auto* control = dynamic_cast<toolkit::Control*>(children[i]);
@@ -92,6 +92,131 @@ TEST(CallMeterWindow, HasItsAttributesAndTheSeventeenControlsInOrder) {
                       std::tie(row.x, row.y, row.width, row.height));
             EXPECT_TRUE(headless::exists(*control));
         }
+        for (std::size_t i = std::size(controlTable); i < children.size(); ++i) {
+            auto* control = dynamic_cast<toolkit::Control*>(children[i]);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->kind(), ControlKind::AccessibleText)
+                << "beyond the seventeen only the objects of the drawn texts";
+        }
+    });
+}
+
+// The object of each drawn text, in the order a screen reader walks them: a label before its
+// reading. Each lies where its text is drawn.
+struct ReadingObjectRow {
+    int id;
+    int x, y, width;
+};
+
+const ReadingObjectRow readingObjectTable[] = {
+    {ID_START_DATE_LABEL, 20, 10, 120}, {ID_START_DATE_TEXT, 20, 30, 120},
+    {ID_START_TIME_LABEL, 20, 55, 120}, {ID_START_TIME_TEXT, 20, 75, 120},
+    {ID_STOP_DATE_LABEL, 160, 10, 120}, {ID_STOP_DATE_TEXT, 160, 30, 120},
+    {ID_STOP_TIME_LABEL, 160, 55, 120}, {ID_STOP_TIME_TEXT, 160, 75, 120},
+    {ID_AMOUNT_LABEL, 450, 45, 140},    {ID_AMOUNT_TEXT, 450, 65, 140},
+};
+
+// The names of the objects, in the order of the table.
+std::vector<std::string> readingNames(const MeterScene& meter) {
+    std::vector<std::string> names;
+    for (const ReadingObjectRow& row : readingObjectTable)
+        names.push_back(static_cast<toolkit::AccessibleText&>(meter.control(row.id)).name());
+    return names;
+}
+
+int namesSet(const MeterScene& meter) {
+    int count = 0;
+    for (const ReadingObjectRow& row : readingObjectTable)
+        count += headless::captionsSet(meter.control(row.id));
+    return count;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(CallMeterWindow, EachDrawnTextIsAnObjectWhereItIsDrawn) {
+    runMeter(at(monday, 9, 5, 7), [](MeterScene& meter) {
+        const auto& children = toolkit::headless::childWindows(meter.window);
+        ASSERT_EQ(children.size(), std::size(controlTable) + std::size(readingObjectTable));
+        for (std::size_t i = 0; i < std::size(readingObjectTable); ++i) {
+            const ReadingObjectRow& row = readingObjectTable[i];
+            SCOPED_TRACE("object " + std::to_string(row.id));
+            auto* object = dynamic_cast<toolkit::Control*>(children[std::size(controlTable) + i]);
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(object->id(), row.id) << "in the order of the table";
+            EXPECT_EQ(object->kind(), ControlKind::AccessibleText);
+            const auto& a = object->attributes();
+            EXPECT_EQ(std::make_tuple(a.x, a.y, a.width, a.height),
+                      std::make_tuple(row.x, row.y, row.width, 16));
+        }
+        expectDrawnTextsNamed(meter.window);
+    });
+}
+
+TEST(CallMeterWindow, DuringACallEachDrawnTextLiesInAnObjectThatNamesIt) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 7, 0, 0};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        expectDrawnTextsNamed(meter.window);
+    });
+}
+
+TEST(CallMeterWindow, TheObjectsAreNamedWithWhatTheWindowShowsBeforeDuringAndAfterACall) {
+    const Names labels = {"Startdatum :", "Startzeit :", "Stopdatum :", "Stopzeit :", "Betrag :"};
+    auto withLabels = [&](std::initializer_list<const char*> readings) {
+        Names names;
+        auto reading = readings.begin();
+        for (const std::string& label : labels) {
+            names.push_back(label);
+            names.push_back(*reading++);
+        }
+        return names;
+    };
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        EXPECT_EQ(readingNames(meter), withLabels({"", "", "", "", "DM 0.00"}));
+        meter.click(ID_START_BUTTON);
+        EXPECT_EQ(readingNames(meter),
+                  withLabels({"Mo, 06.01.1997", "09:05:07", "", "", "DM 0.00"}));
+        now.clock = {9, 6, 38, 0};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        EXPECT_EQ(readingNames(meter), withLabels({"Mo, 06.01.1997", "09:05:07", "Mo, 06.01.1997",
+                                                   "09:06:38", "DM 0.24"}));
+        now = at(saturday, 0, 0, 1);
+        meter.click(ID_STOP_BUTTON);
+        EXPECT_EQ(readingNames(meter), withLabels({"Mo, 06.01.1997", "09:05:07", "Sa, 11.01.1997",
+                                                   "00:00:01", "DM 0.24"}))
+            << "Stop reads the clock again and leaves the amount";
+    });
+}
+
+TEST(CallMeterWindow, EachWeekendBoxIsNamedWithTheThreeLinesOfItsCaption) {
+    runMeter(at(monday, 9, 5, 7), [](MeterScene& meter) {
+        for (int id : {ID_START_WEEKEND, ID_STOP_WEEKEND})
+            EXPECT_EQ(meter.control(id).accessibleName(), "Samstag/Sonntag/Feiertag") << id;
+        EXPECT_EQ(meter.control(ID_START_WORKDAY).accessibleName(), "Werktag");
+    });
+}
+
+// A name is passed to the platform only when it changes: ticks within one second and one
+// unit set nothing.
+TEST(CallMeterWindow, TicksSetOnlyTheNamesThatChange) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 5, 8, 0};
+        headless::fireTimer(meter.window,
+                            ID_METER_TIMER); // stop date, stop time and the first unit
+        const int afterFirstTick = namesSet(meter);
+        for (std::uint16_t hundredths : {20, 40, 60, 80}) {
+            now.clock.hundredths = hundredths;
+            headless::fireTimer(meter.window, ID_METER_TIMER);
+        }
+        EXPECT_EQ(namesSet(meter), afterFirstTick) << "the same second: nothing set";
+        now.clock = {9, 5, 9, 0};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        EXPECT_EQ(namesSet(meter), afterFirstTick + 1) << "only the stop time";
     });
 }
 

@@ -20,6 +20,10 @@ static_assert(productLine.size() == 47);
 constexpr int textLeft = 20;
 constexpr int firstTextTop = 45;
 constexpr int lineHeight = 20;
+// The room of a line's object: to the client area's right edge, one line of the system font.
+constexpr int lineObjectRight = 330;
+constexpr int lineObjectHeight = 16;
+constexpr int firstLineObjectId = 801;
 
 // "Tarif 1997: 12 Pfennig je Einheit", the Pfennig from the tariff's unit price.
 constexpr FixedText<40> unitPriceLine = [] {
@@ -57,6 +61,17 @@ InformationWindow::InformationWindow(toolkit::Window* parent, std::string title)
     window.width = 340;
     window.height = 385;
     disableAutoCreate();
+    int id = firstLineObjectId;
+    lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
+        this, id++, std::string(productLine), 5, 5, lineObjectRight - 5, lineObjectHeight));
+    int top = firstTextTop;
+    for (std::string_view line : lines) {
+        if (!line.empty())
+            lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
+                this, id++, std::string(line), textLeft, top, lineObjectRight - textLeft,
+                lineObjectHeight));
+        top += lineHeight;
+    }
 }
 
 void InformationWindow::windowClassHook(toolkit::WindowClass& windowClass) {

@@ -2,7 +2,9 @@
 
 #include "toolkit/toolkit.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 // The small window of "Info über...": the product, its version and a button that closes it.
 // Each use of the command opens a new one, in front of the main window.
@@ -18,4 +20,5 @@ protected:
 
 private:
     toolkit::PushButton closeButton_;
+    std::vector<std::unique_ptr<toolkit::AccessibleText>> lineObjects_; // one per drawn line
 };

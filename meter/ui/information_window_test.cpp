@@ -76,6 +76,13 @@ TEST(InformationWindow, ShowsTheProductLineAndADefaultCloseButton) {
     });
 }
 
+TEST(InformationWindow, EachDrawnLineIsAnObjectThatNamesIt) {
+    runMeter(noon, [](MeterScene& meter) {
+        headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);
+        expectDrawnTextsNamed(*informationWindows(meter.window).at(0));
+    });
+}
+
 TEST(InformationWindow, ItsButtonClosesOnlyItself) {
     runMeter(noon, [](MeterScene& meter) {
         headless::chooseMenuCommand(meter.window, CM_HELP_ABOUT);

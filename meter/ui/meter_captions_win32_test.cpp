@@ -1,13 +1,21 @@
-// Under the real platform and its fonts: no caption of the meter's windows is cut off.
+// Under the real platform and its fonts, at the screen's scale: every window of the meter is
+// whole. No caption is cut off, every window lies in the work area and every control in its
+// window, no two controls overlap. With PLAUDRIX_SCREENSHOT_DIR set, a screenshot of the
+// screen with the meter's windows is saved there.
+#include "e2e/common/win32_driver.h"
 #include "meter/ui/call_list_window.h"
 #include "meter/ui/call_meter_window.h"
 #include "meter/ui/information_window.h"
+#include "meter/ui/meter_resources.h"
 #include "meter/ui/overview_window.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/testing/clipped_captions.h"
+#include "toolkit/win32/testing/window_geometry.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +33,24 @@ public:
 void expectAllCaptionsFit(const toolkit::Window& window, const std::string& what) {
     const auto clipped = clippedCaptions(window);
     EXPECT_TRUE(clipped.empty()) << what << ":\n" << describe(clipped);
+    std::string faults;
+    for (const std::string& fault : toolkit::win32::testing::geometryFaults(window))
+        faults += fault + "\n";
+    EXPECT_EQ(faults, "") << what;
+}
+
+void saveScreenshot(const char* name) {
+    const char* directory = std::getenv("PLAUDRIX_SCREENSHOT_DIR");
+    if (!directory)
+        return;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+    EXPECT_TRUE(e2e::saveScreenshot(std::filesystem::path(directory) / name));
+}
+
+void clickNow(toolkit::Control& button) {
+    SendMessageW(toolkit::win32::handleOf(button), BM_CLICK, 0, 0);
 }
 
 void clickNow(const toolkit::Window& window, int buttonId) {
@@ -36,6 +62,10 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
         std::make_unique<CallMeterWindow>(nullptr, "Plaudrix 1997", std::make_unique<NoonClock>()));
     ASSERT_NE(main, nullptr);
     expectAllCaptionsFit(*main, "main window");
+    // A call started and stopped: the readings are drawn.
+    clickNow(*main, ID_START_BUTTON);
+    clickNow(*main, ID_STOP_BUTTON);
+    saveScreenshot("meter-main.bmp");
     auto* info = toolkit::makeAppear(std::make_unique<InformationWindow>(main, "Plaudrix 1997"));
     ASSERT_NE(info, nullptr);
     expectAllCaptionsFit(*info, "information window");
@@ -43,10 +73,12 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
         std::make_unique<CallListWindow>(main, "Liste", u"liste.csv", std::vector<CallRecord>{}));
     ASSERT_NE(list, nullptr);
     expectAllCaptionsFit(*list, "call list window");
+    saveScreenshot("meter-windows.bmp");
     clickNow(*list, callListOverviewButtonId);
     OverviewWindow* overview = overviewOwnedBy(*list);
     ASSERT_NE(overview, nullptr);
     expectAllCaptionsFit(*overview, "overview window");
+    saveScreenshot("meter-overview.bmp");
 
     // The help index with the topics of the real help file, and each topic's own window.
     ASSERT_TRUE(toolkit::showHelpIndex(*main, PLAUDRIX_HELP_FILE_PATH));
@@ -62,6 +94,8 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
             dynamic_cast<toolkit::help::HelpTopicWindow*>(toolkit::help::viewersOf(*main).at(0));
         ASSERT_NE(topic, nullptr) << "topic " << n;
         expectAllCaptionsFit(*topic, "help topic " + std::to_string(n));
+        if (n == 0)
+            saveScreenshot("meter-help-topic.bmp");
         clickNow(topic->contentsButton());
         index =
             dynamic_cast<toolkit::help::HelpIndexWindow*>(toolkit::help::viewersOf(*main).at(0));

@@ -2,28 +2,40 @@
 
 #include "meter/texts/texts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-struct Label {
-    BasePoint at;
-    const char* text;
-    int count;
-};
+constexpr std::array<Label, 5> labels = {startDateLabel, startTimeLabel, stopDateLabel,
+                                         stopTimeLabel, amountLabel};
 
-constexpr std::array<Label, 5> labels = {{
-    {{20, 10}, "Startdatum :", 12},
-    {{20, 55}, "Startzeit :", 11},
-    {{160, 10}, "Stopdatum :", 11},
-    {{160, 55}, "Stopzeit :", 10},
-    {{450, 45}, "Betrag :", 8},
-}};
+// The room of a date's weekday: its widest abbreviation, so that the date's other pieces
+// stand still from one weekday to the next.
+int weekdayWidth(toolkit::Surface& surface) {
+    int widest = surface.textWidth(unknownWeekdayAbbreviation);
+    for (const char* abbreviation : weekdayAbbreviations)
+        widest = std::max(widest, surface.textWidth(abbreviation));
+    return widest;
+}
 
+// At the design scale each piece stands at its offset. Elsewhere each follows the one before
+// it by that one's measured width (the first piece's room is `firstWidth` where given), so
+// that in a font of other proportions the pieces neither overlap nor drift apart.
 template <std::size_t N>
-void drawPieces(toolkit::Surface& surface, BasePoint base, const std::array<TextPiece, N>& pieces) {
-    for (const TextPiece& piece : pieces)
-        surface.textOut(base.x + piece.dx, base.y, piece.text.data(), piece.count);
+void drawPieces(toolkit::Surface& surface, BasePoint base, const std::array<TextPiece, N>& pieces,
+                int firstWidth = -1) {
+    const bool designed = surface.atDesignScale();
+    int x = base.x;
+    for (std::size_t i = 0; i < N; ++i) {
+        const TextPiece& piece = pieces[i];
+        if (designed)
+            x = base.x + piece.dx;
+        surface.textOut(x, base.y, piece.text.data(), piece.count);
+        if (!designed)
+            x += i == 0 && firstWidth >= 0 ? firstWidth
+                                           : surface.textWidth(piece.text.data(), piece.count);
+    }
 }
 
 } // namespace
@@ -34,7 +46,8 @@ void drawLabels(toolkit::Surface& surface) {
 }
 
 void drawDateText(toolkit::Surface& surface, BasePoint base, const CalendarReading& date) {
-    drawPieces(surface, base, formatDateText(date));
+    drawPieces(surface, base, formatDateText(date),
+               surface.atDesignScale() ? -1 : weekdayWidth(surface));
 }
 
 void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading& clock) {

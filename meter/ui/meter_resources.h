@@ -28,6 +28,19 @@
 #define ID_AREA_REGION200 430
 #define ID_AREA_FERN 440
 
+// The objects a screen reader finds where the main window draws its texts: each label, then
+// its reading.
+#define ID_START_DATE_LABEL 501
+#define ID_START_DATE_TEXT 502
+#define ID_START_TIME_LABEL 503
+#define ID_START_TIME_TEXT 504
+#define ID_STOP_DATE_LABEL 505
+#define ID_STOP_DATE_TEXT 506
+#define ID_STOP_TIME_LABEL 507
+#define ID_STOP_TIME_TEXT 508
+#define ID_AMOUNT_LABEL 509
+#define ID_AMOUNT_TEXT 510
+
 // Controls of the information window.
 #define ID_INFO_CLOSE_BUTTON 800
 

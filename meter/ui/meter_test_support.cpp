@@ -5,6 +5,7 @@
 #include "toolkit/headless/test_access.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 
@@ -99,4 +100,24 @@ std::vector<TextRecord> joined(std::initializer_list<std::vector<TextRecord>> pa
     for (const auto& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
+}
+
+void expectDrawnTextsNamed(toolkit::Window& window) {
+    toolkit::headless::clearTextRecords(window);
+    toolkit::headless::repaint(window);
+    for (const TextRecord& drawn : toolkit::headless::textRecords(window)) {
+        const toolkit::AccessibleText* holder = nullptr;
+        for (toolkit::Window* child : toolkit::headless::childWindows(window)) {
+            auto* object = dynamic_cast<const toolkit::AccessibleText*>(child);
+            if (!object)
+                continue;
+            const toolkit::WindowAttributes& a = object->attributes();
+            if (drawn.y >= a.y && drawn.y < a.y + a.height && drawn.x >= a.x &&
+                drawn.x < a.x + a.width)
+                holder = object;
+        }
+        ASSERT_NE(holder, nullptr) << "no object at \"" << drawn.text << "\"";
+        EXPECT_NE(holder->name().find(drawn.text), std::string::npos)
+            << "\"" << holder->name() << "\" lacks \"" << drawn.text << "\"";
+    }
 }

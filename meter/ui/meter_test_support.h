@@ -59,6 +59,10 @@ std::vector<toolkit::headless::TextRecord> timeRecords(int x, int y, const Clock
 std::vector<toolkit::headless::TextRecord> labelRecords();
 toolkit::headless::TextRecord amountRecord(const std::string& text, bool inRepaint);
 
+// Each text the window's paint hook draws lies in an object of a drawn text, at its left edge,
+// whose name holds the text: where a screen reader looks for it.
+void expectDrawnTextsNamed(toolkit::Window& window);
+
 // Records joined one after the other.
 std::vector<toolkit::headless::TextRecord>
 joined(std::initializer_list<std::vector<toolkit::headless::TextRecord>> parts);

@@ -49,4 +49,16 @@ Edit::Edit(Window* parent, int id, std::string text, int x, int y, int width, in
               Style::Group | Style::TabStop | Style::Border),
       textLimit_(textLimit) {}
 
+AccessibleText::AccessibleText(Window* parent, int id, std::string name, int x, int y, int width,
+                               int height)
+    : Control(parent, ControlKind::AccessibleText, id, name, x, y, width, height, Style::Group),
+      name_(std::move(name)) {}
+
+void AccessibleText::setName(std::string_view name) {
+    if (name == name_)
+        return;
+    name_ = name;
+    setCaption(name_);
+}
+
 } // namespace toolkit

@@ -88,6 +88,22 @@ TEST_F(OutputTest, LiveTextShowsPositionTextAndCount) {
     EXPECT_FALSE(probe().showsText(window, 200, 100, "fur", 3, false));
 }
 
+// Measured as drawn, in the platform's System font at 96 DPI (the scale the rig runs at).
+TEST_F(OutputTest, TextWidthsAreMeasuredAsTheTextsAreDrawn) {
+    auto& window = open<LabelledWindow>();
+    struct Case {
+        const char* text;
+        int width;
+    } cases[] = {{"", 0},    {"06", 16},           {".", 4},          {", ", 8},
+                 {"Mo", 20}, {"Startdatum :", 78}, {"für"_cp1252, 17}};
+    window.drawNow([&](Surface& s) {
+        EXPECT_TRUE(s.atDesignScale());
+        for (const Case& c : cases)
+            EXPECT_EQ(s.textWidth(c.text), c.width) << "\"" << c.text << "\"";
+        EXPECT_EQ(s.textWidth("Mo, 06", 2), 20) << "the count's characters only";
+    });
+}
+
 TEST_F(OutputTest, RepaintRunsThePaintHookOnTheRepaintsSurface) {
     auto& window = open<LabelledWindow>();
     window.paint = [](Surface& s) {
@@ -100,6 +116,63 @@ TEST_F(OutputTest, RepaintRunsThePaintHookOnTheRepaintsSurface) {
     EXPECT_TRUE(probe().showsText(window, 200, 65, "DM 1.32", 7, true));
     EXPECT_FALSE(probe().showsText(window, 200, 65, "DM 1.32DM", 9, true));
     EXPECT_TRUE(probe().showsText(window, 200, 45, "Betrag :", 8, true));
+}
+
+// An amount the window draws itself in two pieces, "DM" and the number further right, with the
+// object that names it lying over both.
+class AmountWindow : public ProbeWindow {
+public:
+    AmountWindow() : ProbeWindow(nullptr, "Plaudrix 1997") {
+        paint = [this](Surface& s) { drawAmount(s); };
+    }
+    std::string number = "0.00";
+    AccessibleText label{this, 509, "Betrag :", 200, 45, 140, 16};
+    AccessibleText amount{this, 510, "DM 0.00", 200, 65, 140, 16};
+    PushButton start{this, 101, "Start", 10, 10, 100, 25};
+
+    void show(const std::string& value) {
+        number = value;
+        drawNow([&](Surface& s) { drawAmount(s); });
+        amount.setName("DM " + number);
+    }
+    bool shown(bool inRepaint) {
+        return probe().showsText(*this, 200, 65, "DM", 2, inRepaint) &&
+               probe().showsText(*this, 240, 65, number.c_str(), static_cast<int>(number.size()),
+                                 inRepaint);
+    }
+
+private:
+    void drawAmount(Surface& s) {
+        s.textOut(200, 65, "DM");
+        s.textOut(240, 65, number);
+    }
+};
+
+TEST_F(OutputTest, ADrawnTextIsNamedAndWhatTheWindowDrawsUnderItStays) {
+    auto& window = open<AmountWindow>();
+    EXPECT_EQ(probe().shownCaption(window.amount), "DM 0.00");
+    EXPECT_EQ(probe().shownCaption(window.label), "Betrag :");
+    probe().repaint(window);
+    probe().settle();
+    EXPECT_TRUE(window.shown(true)) << "a repaint";
+    for (std::string number : {"0.12", "0.12", "1.32", "12.36"}) {
+        window.show(number);
+        probe().settle(); // the object's own repaint, if the platform sends one
+        EXPECT_EQ(probe().shownCaption(window.amount), "DM " + number);
+        EXPECT_EQ(window.amount.name(), "DM " + number);
+        EXPECT_TRUE(window.shown(false)) << number;
+    }
+    probe().repaint(window);
+    probe().settle();
+    EXPECT_TRUE(window.shown(true)) << "after a repaint";
+}
+
+TEST_F(OutputTest, ADrawnTextTakesNoFocus) {
+    auto& window = open<AmountWindow>();
+    for (int press = 0; press < 3; ++press) {
+        probe().pressKey(window, keyTab);
+        EXPECT_TRUE(probe().shownFocused(window.start)) << "Tab " << press;
+    }
 }
 
 } // namespace

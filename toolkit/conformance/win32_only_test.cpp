@@ -57,6 +57,97 @@ TEST_F(Win32Platform, AFocusedControlSwitchedOffLeavesTheFocusInItsWindow) {
     EXPECT_EQ(GetFocus(), handleOf(window)) << "no control left to take it";
 }
 
+RECT rectInWindow(HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+int fontHeight(HWND control) {
+    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (!font)
+        return 0;
+    LOGFONTW description{};
+    GetObjectW(font, sizeof description, &description);
+    return description.lfHeight;
+}
+
+std::vector<LONG> edges(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// The monitor's scale changed (the window was moved to another monitor, or the user set
+// another scale): the window takes the rectangle the platform suggests and lays its controls
+// out at the new scale, in the font of that scale; back at 96 DPI all is as it was.
+TEST_F(Win32Platform, AScaleChangeMovesTheWindowToTheSuggestedPlaceAndLaysItOutAgain) {
+    auto& window = open<MeterLikeWindow>();
+    HWND handle = handleOf(window);
+    RECT shown;
+    GetWindowRect(handle, &shown);
+    const RECT startAt96 = rectInWindow(handleOf(window.start));
+    const RECT boxAt96 = rectInWindow(handleOf(window.box));
+    ASSERT_EQ(edges(startAt96), (std::vector<LONG>{300, 15, 400, 40})) << "the rig runs at 96 DPI";
+
+    RECT suggested{60, 50, 60 + 900, 50 + 700};
+    SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RECT taken;
+    GetWindowRect(handle, &taken);
+    EXPECT_EQ(edges(taken), edges(suggested));
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.start))), (std::vector<LONG>{600, 30, 800, 80}));
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.box))), (std::vector<LONG>{50, 280, 230, 320}));
+    EXPECT_GT(fontHeight(handleOf(window.box)), 16) << "a font of the new scale";
+    EXPECT_GT(fontHeight(handleOf(window.label)), 16);
+
+    SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&shown));
+    GetWindowRect(handle, &taken);
+    EXPECT_EQ(edges(taken), edges(shown));
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.start))), edges(startAt96));
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.box))), edges(boxAt96));
+    EXPECT_EQ(fontHeight(handleOf(window.box)), 0) << "the System font again";
+}
+
+// Wider and higher than any screen of the rig: it is moved onto the work area, cut to it, and
+// scrolls over the rest, its controls with it.
+class OversizedWindow : public ProbeWindow {
+public:
+    OversizedWindow() : ProbeWindow(nullptr, "Liste") {
+        attributes().x = 100;
+        attributes().y = 100;
+        attributes().width = 5000;
+        attributes().height = 3000;
+    }
+    PushButton farButton{this, 903, "Schließen"_cp1252, 4800, 2800, 100, 25};
+};
+
+TEST_F(Win32Platform, AWindowLargerThanTheWorkAreaIsCutToItAndScrollsOverTheRest) {
+    auto& window = open<OversizedWindow>();
+    HWND handle = handleOf(window);
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    RECT outer;
+    GetWindowRect(handle, &outer);
+    EXPECT_EQ(edges(outer), edges(area)) << "moved onto the work area and cut to it";
+    const LONG style = GetWindowLongW(handle, GWL_STYLE);
+    ASSERT_TRUE(style & WS_HSCROLL);
+    ASSERT_TRUE(style & WS_VSCROLL);
+
+    const RECT before = rectInWindow(handleOf(window.farButton));
+    SendMessageW(handle, WM_HSCROLL, SB_BOTTOM, 0);
+    SendMessageW(handle, WM_VSCROLL, SB_BOTTOM, 0);
+    RECT client;
+    GetClientRect(handle, &client);
+    const RECT after = rectInWindow(handleOf(window.farButton));
+    EXPECT_LT(after.left, before.left);
+    EXPECT_LE(after.right, client.right) << "scrolled to the end, the far button is in view";
+    EXPECT_LE(after.bottom, client.bottom);
+    EXPECT_GE(after.top, 0);
+
+    SendMessageW(handle, WM_HSCROLL, SB_TOP, 0);
+    SendMessageW(handle, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(edges(rectInWindow(handleOf(window.farButton))), edges(before)) << "and back";
+}
+
 TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
     auto& window = open<MeterLikeWindow>();
     HMENU menu = GetMenu(handleOf(window));

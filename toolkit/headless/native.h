@@ -24,6 +24,7 @@ struct NativeWindow {
     bool enabled = true;
     bool repaintRequested = false; // the platform would send a repaint when idle
     std::string caption;
+    int captionsSet = 0; // captions set while the window exists
     WindowClass windowClass;
     std::vector<ShowMode> showRequests;
     std::vector<headless::TextRecord> texts;

@@ -169,6 +169,9 @@ void clearTextRecords(const Window& w) {
     nativeOf(w).fills.clear();
     nativeOf(w).lines.clear();
 }
+int captionsSet(const Window& w) {
+    return nativeOf(w).captionsSet;
+}
 bool repaintRequested(const Window& w) {
     return nativeOf(w).repaintRequested;
 }

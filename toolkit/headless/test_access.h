@@ -82,6 +82,8 @@ const std::vector<ShowMode>& showRequests(const Window& window);
 const WindowClass& windowClass(const Window& window);
 // The next window created with this title fails to be created.
 void failNextCreation(const std::string& title);
+// How many captions (for a drawn text: names) were set while the window existed.
+int captionsSet(const Window& window);
 // The user closes the window from its system menu (or with Alt+F4).
 void closeFromSystemMenu(Window& window);
 void setStartShowMode(ShowMode mode);

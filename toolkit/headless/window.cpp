@@ -1,4 +1,5 @@
 #include "toolkit/headless/native.h"
+#include "toolkit/headless/system_font.h"
 
 #include <algorithm>
 
@@ -16,6 +17,11 @@ public:
         native_.texts.push_back(
             {x, y, std::string(text, static_cast<std::size_t>(count)), count, inRepaint_});
     }
+    using Surface::textWidth;
+    int textWidth(const char* text, int count) override {
+        return headless::systemFontWidth(std::string_view(text, static_cast<std::size_t>(count)));
+    }
+    bool atDesignScale() const override { return true; }
     void alignedTextOut(int x, int y, std::string_view text, TextAlign align) override {
         native_.texts.push_back(
             {x, y, std::string(text), static_cast<int>(text.size()), inRepaint_, align});
@@ -111,6 +117,7 @@ void Window::setCaption(const std::string& caption) {
         return;
     }
     native_->caption = caption;
+    ++native_->captionsSet;
     native_->selection = {0, 0};
     // An edit tells its parent of every change of its text, as the platform's edit does.
     auto* edit = dynamic_cast<Edit*>(this);
@@ -178,6 +185,10 @@ void Window::show(ShowMode mode) {
 
 void Control::setFocus() {
     headless::giveFocus(*this);
+}
+
+void Control::setAccessibleName(std::string name) {
+    accessibleName_ = std::move(name);
 }
 
 bool Control::hasFocus() const {

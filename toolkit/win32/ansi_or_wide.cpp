@@ -113,6 +113,18 @@ void textOut(HDC dc, int x, int y, const char* text, int count) {
     TextOutW(dc, x, y, wide.data(), count);
 }
 
+int textWidth(HDC dc, const char* text, int count) {
+    SIZE extent{0, 0};
+    if (ansiFunctions()) {
+        GetTextExtentPoint32A(dc, text, count, &extent);
+        return extent.cx;
+    }
+    const std::wstring wide =
+        cp1252::toWide(std::string_view(text, static_cast<std::size_t>(count)));
+    GetTextExtentPoint32W(dc, wide.data(), count, &extent);
+    return extent.cx;
+}
+
 HMODULE loadSystemLibrary(const std::string& name) {
     if (GetProcAddress(GetModuleHandleA("kernel32.dll"), "AddDllDirectory"))
         return LoadLibraryExA(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);

@@ -40,6 +40,8 @@ int messageBox(HWND owner, std::string_view text, std::optional<std::string_view
                UINT flags);
 // Draws count characters of Windows-1252 text.
 void textOut(HDC dc, int x, int y, const char* text, int count);
+// The width in pixels of count characters of Windows-1252 text in the context's font.
+int textWidth(HDC dc, const char* text, int count);
 
 // A library of the system directory, never one of the current directory or the program's: by
 // LOAD_LIBRARY_SEARCH_SYSTEM32 where the system knows the flag (it has AddDllDirectory: Windows

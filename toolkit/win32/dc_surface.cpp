@@ -2,6 +2,7 @@
 
 #include "toolkit/win32/ansi_or_wide.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace toolkit::win32 {
@@ -44,25 +45,37 @@ UINT textAlignFlags(TextAlign align) {
 }
 
 // Fills with a brush made for the call.
-void fillWith(HDC dc, const Rect& rect, HBRUSH brush) {
+void fillWith(HDC dc, const RECT& area, HBRUSH brush) {
     if (!brush)
         return;
-    RECT area{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
     FillRect(dc, &area, brush);
     DeleteObject(brush);
 }
 
 } // namespace
 
-DcSurface::DcSurface(HDC dc) : dc_(dc) {
+DcSurface::DcSurface(HDC dc, const ScreenScale& scale, POINT scrolled)
+    : dc_(dc), scale_(scale), scrolled_(scrolled) {
     SetTextColor(dc_, RGB(0, 0, 0));
     SetBkColor(dc_, RGB(255, 255, 255));
     SetBkMode(dc_, OPAQUE);
+    if (HFONT font = scale_.font())
+        previousFont_ = SelectObject(dc_, font);
+}
+
+DcSurface::~DcSurface() {
+    if (previousFont_)
+        SelectObject(dc_, previousFont_);
 }
 
 void DcSurface::textOut(int x, int y, const char* text, int count) {
     assert(count >= 0);
-    win32::textOut(dc_, x, y, text, count);
+    win32::textOut(dc_, screenX(x), screenY(y), text, count);
+}
+
+int DcSurface::textWidth(const char* text, int count) {
+    assert(count >= 0);
+    return scale_.toDesign(win32::textWidth(dc_, text, count));
 }
 
 void DcSurface::alignedTextOut(int x, int y, std::string_view text, TextAlign align) {
@@ -72,21 +85,23 @@ void DcSurface::alignedTextOut(int x, int y, std::string_view text, TextAlign al
 }
 
 void DcSurface::fillRect(const Rect& rect, Colour colour, Hatch hatch) {
-    fillWith(dc_, rect, CreateSolidBrush(colourRef(colour)));
+    const RECT area{screenX(rect.x), screenY(rect.y), screenX(rect.x + rect.width),
+                    screenY(rect.y + rect.height)};
+    fillWith(dc_, area, CreateSolidBrush(colourRef(colour)));
     if (hatch == Hatch::None)
         return;
     const int previousMode = SetBkMode(dc_, TRANSPARENT);
-    fillWith(dc_, rect, CreateHatchBrush(hatchStyle(hatch), RGB(0, 0, 0)));
+    fillWith(dc_, area, CreateHatchBrush(hatchStyle(hatch), RGB(0, 0, 0)));
     SetBkMode(dc_, previousMode);
 }
 
 void DcSurface::line(int x1, int y1, int x2, int y2, Colour colour) {
-    HPEN pen = CreatePen(PS_SOLID, 1, colourRef(colour));
+    HPEN pen = CreatePen(PS_SOLID, std::max(1, scale_.toScreen(1)), colourRef(colour));
     if (!pen)
         return;
     HGDIOBJ previous = SelectObject(dc_, pen);
-    MoveToEx(dc_, x1, y1, nullptr);
-    LineTo(dc_, x2, y2);
+    MoveToEx(dc_, screenX(x1), screenY(y1), nullptr);
+    LineTo(dc_, screenX(x2), screenY(y2));
     SelectObject(dc_, previous);
     DeleteObject(pen);
 }

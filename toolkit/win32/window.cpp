@@ -1,9 +1,12 @@
 #include "text/cp1252.h"
+#include "toolkit/win32/accessible_name.h"
 #include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/screen_scale.h"
+#include "toolkit/win32/window_placement.h"
 
 #include <vector>
 
@@ -61,14 +64,12 @@ ControlClass controlClass(ControlKind kind) {
         return {"Static", SS_OWNERDRAW};
     case ControlKind::Edit:
         return {"Edit", ES_LEFT | ES_AUTOHSCROLL};
+    case ControlKind::AccessibleText:
+        // Owner-drawn, and its owner draws nothing for it: what the window drew there stays.
+        // SS_NOTIFY makes it answer a hit test instead of passing it on to its window.
+        return {"Static", SS_OWNERDRAW | SS_NOTIFY};
     }
     return {"Static", 0};
-}
-
-int position(int value, bool topLevel) {
-    if (value != useDefault)
-        return value;
-    return topLevel ? CW_USEDEFAULT : 0;
 }
 
 // What CreateWindowEx needs for this window; the class hook runs here.
@@ -104,6 +105,10 @@ bool prepareCreation(Window& window, Creation& creation) {
 
 void setUpControl(Control& control) {
     HWND handle = handleOf(control);
+    if (!WindowAccess::native(control)->scale.atDesign())
+        win32::setFont(handle, WindowAccess::native(control)->scale, false);
+    if (control.hasAccessibleName())
+        win32::giveAccessibleName(handle, cp1252::toWide(control.accessibleName()));
     if (control.kind() == ControlKind::Edit)
         win32::sendMessage(handle, EM_LIMITTEXT, static_cast<Edit&>(control).textLimit(), 0);
     if (control.kind() == ControlKind::CheckBox) {
@@ -155,11 +160,13 @@ bool createNative(Window& window) {
     if (!prepareCreation(window, creation))
         return false;
     auto* control = dynamic_cast<Control*>(&window);
-    const WindowAttributes& a = window.attributes();
-    HWND handle = win32::createWindow(
-        {creation.className, WindowAccess::title(window), creation.style, position(a.x, !control),
-         position(a.y, !control), position(a.width, !control), position(a.height, !control),
-         parentHandle, creation.menu, &window});
+    win32::ScreenScale& scale = WindowAccess::native(window)->scale;
+    scale = parent && control ? WindowAccess::native(*parent)->scale : win32::systemScale();
+    const win32::Placement p =
+        win32::placement(window.attributes(), !control, scale, creation.style, creation.menu);
+    HWND handle =
+        win32::createWindow({creation.className, WindowAccess::title(window), creation.style, p.x,
+                             p.y, p.width, p.height, parentHandle, creation.menu, &window});
     if (!handle) {
         if (!control && creation.menu)
             DestroyMenu(creation.menu);
@@ -174,6 +181,7 @@ bool createNative(Window& window) {
         return false;
     }
     if (!control) {
+        win32::fitScrollBars(window, p.cut);
         // The focus is shown from the start, not only once the keyboard has been used.
         win32::sendMessage(handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         // A window created visible was activated before its controls existed.
@@ -205,6 +213,17 @@ bool Window::exists() const {
 void Window::setCaption(const std::string& caption) {
     if (!native_->handle) {
         title_ = caption;
+        return;
+    }
+    // A drawn text's object compared its name already, and draws nothing: its text is set
+    // without the static's own repaint that setting a window text runs.
+    if (dynamic_cast<AccessibleText*>(this)) {
+        if (win32::ansiFunctions())
+            DefWindowProcA(native_->handle, WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>(caption.c_str()));
+        else
+            DefWindowProcW(native_->handle, WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>(cp1252::toWide(caption).c_str()));
         return;
     }
     if (win32::windowText(native_->handle) != cp1252::toWide(caption))
@@ -247,7 +266,7 @@ void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
     win32::ClientDc client(native_->handle);
     if (!client.dc())
         return;
-    win32::DcSurface surface(client.dc());
+    win32::DcSurface surface(client.dc(), native_->scale, native_->scrolled);
     draw(context, surface);
 }
 
@@ -272,6 +291,12 @@ void Window::show(ShowMode mode) {
 void Control::setFocus() {
     if (Window* window = WindowAccess::parent(*this); window && handleOf(*this))
         win32::giveFocus(*window, *this);
+}
+
+void Control::setAccessibleName(std::string name) {
+    accessibleName_ = std::move(name);
+    if (HWND handle = handleOf(*this))
+        win32::giveAccessibleName(handle, cp1252::toWide(accessibleName()));
 }
 
 bool Control::hasFocus() const {

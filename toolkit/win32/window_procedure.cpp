@@ -131,7 +131,7 @@ bool drawControl(Window& window, const DRAWITEMSTRUCT& item) {
         return false;
     FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     DispatchScope scope(window, true);
-    DcSurface surface(item.hDC);
+    DcSurface surface(item.hDC, WindowAccess::native(*control)->scale);
     WindowAccess::paintHook(*control, surface);
     return true;
 }
@@ -139,7 +139,8 @@ bool drawControl(Window& window, const DRAWITEMSTRUCT& item) {
 void handlePaint(Window& window, HWND handle) {
     DispatchScope scope(window, true); // ends after EndPaint: a delayed destroy runs then
     PaintDc paint(handle);
-    DcSurface surface(paint.dc());
+    DcSurface surface(paint.dc(), WindowAccess::native(window)->scale,
+                      WindowAccess::native(window)->scrolled);
     WindowAccess::paintHook(window, surface);
 }
 
@@ -200,6 +201,15 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
         if (restoreFocus(window))
             return 0;
         break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (lParam != 0)
+            break;
+        scrollWindow(window, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        return 0;
+    case WM_DPICHANGED:
+        layOutAgain(window, ScreenScale(HIWORD(wParam)), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_NEXTDLGCTL:
         moveFocusAsAsked(window, wParam, lParam);
         return 0;

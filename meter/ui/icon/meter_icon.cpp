@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr int iconSize = 64;
+// The sizes Windows shows an icon at: the caption, the task bar and Explorer's views. The
+// picture is drawn in a 64 x 64 square and sampled at each size.
+constexpr std::array<int, 4> iconSizes = {16, 32, 48, 64};
+constexpr double drawingSize = 64;
 constexpr int samplesPerAxis = 4;
 constexpr double pi = 3.14159265358979323846;
 
@@ -133,12 +136,14 @@ struct Pixel {
 
 // A pixel is opaque when at least half its samples are covered; edges blend towards the
 // light grey of a window frame, so they look smooth on the usual backgrounds.
-Pixel renderPixel(const std::array<Colour, 256>& palette, int px, int py) {
+Pixel renderPixel(const std::array<Colour, 256>& palette, int size, int px, int py) {
+    const double unit = drawingSize / size;
     Colour sum{};
     int covered = 0;
     for (int sy = 0; sy < samplesPerAxis; ++sy)
         for (int sx = 0; sx < samplesPerAxis; ++sx) {
-            Sample s = sampleAt(px + (sx + 0.5) / samplesPerAxis, py + (sy + 0.5) / samplesPerAxis);
+            Sample s = sampleAt((px + (sx + 0.5) / samplesPerAxis) * unit,
+                                (py + (sy + 0.5) / samplesPerAxis) * unit);
             if (!s.covered)
                 continue;
             ++covered;
@@ -166,39 +171,29 @@ std::uint8_t toByte(double v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
 }
 
-} // namespace
+// A mask row holds a bit per pixel, padded to whole 32-bit words.
+unsigned maskRowBytes(int size) {
+    return static_cast<unsigned>((size + 31) / 32 * 4);
+}
 
-std::vector<std::uint8_t> makeMeterIcon() {
-    const auto palette = makePalette();
-    std::array<Pixel, iconSize * iconSize> pixels{};
-    for (int y = 0; y < iconSize; ++y)
-        for (int x = 0; x < iconSize; ++x)
-            pixels[y * iconSize + x] = renderPixel(palette, x, y);
+unsigned imageBytes(int size) {
+    return 40 + 256 * 4 + static_cast<unsigned>(size * size) + maskRowBytes(size) * size;
+}
 
-    constexpr unsigned maskRowBytes = iconSize / 8; // 8 bytes: already a multiple of 4
-    constexpr unsigned imageBytes = 40 + 256 * 4 + iconSize * iconSize + maskRowBytes * iconSize;
-    std::vector<std::uint8_t> out;
-    out.reserve(22 + imageBytes);
-    // Icon directory with its one entry.
-    put16(out, 0);
-    put16(out, 1);
-    put16(out, 1);
-    out.push_back(iconSize);
-    out.push_back(iconSize);
-    out.push_back(0); // 256 colours
-    out.push_back(0);
-    put16(out, 1);
-    put16(out, 8);
-    put32(out, imageBytes);
-    put32(out, 22);
+// One image of the icon file: bitmap header, palette, colour indices and mask.
+void putImage(std::vector<std::uint8_t>& out, const std::array<Colour, 256>& palette, int size) {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(size * size));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels[static_cast<std::size_t>(y * size + x)] = renderPixel(palette, size, x, y);
     // Bitmap header: the height counts the colour image and the mask.
     put32(out, 40);
-    put32(out, iconSize);
-    put32(out, iconSize * 2);
+    put32(out, static_cast<unsigned>(size));
+    put32(out, static_cast<unsigned>(size * 2));
     put16(out, 1);
     put16(out, 8);
     put32(out, 0);
-    put32(out, iconSize * iconSize + maskRowBytes * iconSize);
+    put32(out, imageBytes(size) - 40 - 256 * 4);
     put32(out, 0);
     put32(out, 0);
     put32(out, 256);
@@ -210,16 +205,43 @@ std::vector<std::uint8_t> makeMeterIcon() {
         out.push_back(0);
     }
     // Rows bottom-up: first the colour indices, then the transparency mask.
-    for (int y = iconSize - 1; y >= 0; --y)
-        for (int x = 0; x < iconSize; ++x)
-            out.push_back(pixels[y * iconSize + x].index);
-    for (int y = iconSize - 1; y >= 0; --y)
-        for (unsigned byte = 0; byte < maskRowBytes; ++byte) {
+    for (int y = size - 1; y >= 0; --y)
+        for (int x = 0; x < size; ++x)
+            out.push_back(pixels[static_cast<std::size_t>(y * size + x)].index);
+    for (int y = size - 1; y >= 0; --y)
+        for (unsigned byte = 0; byte < maskRowBytes(size); ++byte) {
             std::uint8_t bits = 0;
-            for (int bit = 0; bit < 8; ++bit)
-                if (!pixels[y * iconSize + byte * 8 + bit].opaque)
+            for (int bit = 0; bit < 8; ++bit) {
+                const int x = static_cast<int>(byte) * 8 + bit;
+                if (x < size && !pixels[static_cast<std::size_t>(y * size + x)].opaque)
                     bits |= static_cast<std::uint8_t>(0x80 >> bit);
+            }
             out.push_back(bits);
         }
+}
+
+} // namespace
+
+std::vector<std::uint8_t> makeMeterIcon() {
+    const auto palette = makePalette();
+    std::vector<std::uint8_t> out;
+    // Icon directory: one entry per size, the images after it in the same order.
+    put16(out, 0);
+    put16(out, 1);
+    put16(out, static_cast<unsigned>(iconSizes.size()));
+    unsigned offset = 6 + 16 * static_cast<unsigned>(iconSizes.size());
+    for (int size : iconSizes) {
+        out.push_back(static_cast<std::uint8_t>(size));
+        out.push_back(static_cast<std::uint8_t>(size));
+        out.push_back(0); // 256 colours
+        out.push_back(0);
+        put16(out, 1);
+        put16(out, 8);
+        put32(out, imageBytes(size));
+        put32(out, offset);
+        offset += imageBytes(size);
+    }
+    for (int size : iconSizes)
+        putImage(out, palette, size);
     return out;
 }

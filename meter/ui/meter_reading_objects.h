@@ -1,0 +1,29 @@
+// What a screen reader finds of the texts the main window draws: an object for each label and
+// each reading, at the place where it is drawn, named with the whole text shown there.
+#pragma once
+
+#include "meter/tariff/readings.h"
+#include "toolkit/controls.h"
+
+class MeterReadingObjects {
+public:
+    // Made as controls of the window, after those made before; the readings are unnamed until
+    // they are shown, the amount is "DM 0.00".
+    explicit MeterReadingObjects(toolkit::Window* window);
+
+    void showStartReading(const ClockReading& clock, const CalendarReading& date);
+    void showStopReading(const ClockReading& clock, const CalendarReading& date);
+    void showAmount(double amount);
+
+private:
+    toolkit::AccessibleText startDateLabel;
+    toolkit::AccessibleText startDate;
+    toolkit::AccessibleText startTimeLabel;
+    toolkit::AccessibleText startTime;
+    toolkit::AccessibleText stopDateLabel;
+    toolkit::AccessibleText stopDate;
+    toolkit::AccessibleText stopTimeLabel;
+    toolkit::AccessibleText stopTime;
+    toolkit::AccessibleText amountLabel;
+    toolkit::AccessibleText amount;
+};
