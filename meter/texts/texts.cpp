@@ -72,9 +72,13 @@ ShortText formatPfennigText(std::int64_t pfennig) {
 }
 
 ShortText runningCaption(double amount) {
+    return runningCaption(formatAmountText(amount));
+}
+
+ShortText runningCaption(const ShortText& amountText) {
     ShortText caption(productName);
     caption.append("  ");
-    caption.append(formatAmountText(amount).view());
+    caption.append(amountText.view());
     return caption;
 }
 

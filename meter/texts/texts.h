@@ -37,6 +37,8 @@ ShortText formatPfennigText(std::int64_t pfennig);
 
 // The caption while a call runs: "Plaudrix  " and the amount text, cut to 20.
 ShortText runningCaption(double amount);
+// The same from an amount text already formatted.
+ShortText runningCaption(const ShortText& amountText);
 
 // The caption while no call runs: "Plaudrix 1997".
 ShortText idleCaption();

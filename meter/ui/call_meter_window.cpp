@@ -85,16 +85,13 @@ void CallMeterWindow::setUpHook() {
 
 void CallMeterWindow::paintHook(toolkit::Surface& surface) {
     drawLabels(surface);
-    if (shownStartReading_) {
-        drawTimeText(surface, startTimeBase, shownStartReading_->clock);
-        drawDateText(surface, startDateBase, shownStartReading_->date);
-    }
-    if (shownStopReading_) {
-        drawTimeText(surface, stopTimeBase, shownStopReading_->clock);
-        drawDateText(surface, stopDateBase, shownStopReading_->date);
-    }
-    drawAmountText(surface, callSession_.amount());
+    if (shownStartReading_)
+        drawReading(surface, startReadingBases, shownStartReading_->clock,
+                    shownStartReading_->date);
+    if (shownStopReading_)
+        drawReading(surface, stopReadingBases, shownStopReading_->clock, shownStopReading_->date);
     shownAmountText_ = formatAmountText(callSession_.amount());
+    drawAmountText(surface, shownAmountText_);
 }
 
 void CallMeterWindow::onCommand(int commandId) {
@@ -222,25 +219,22 @@ void CallMeterWindow::setBoxChecked(ChoiceBox box, bool checked) {
 }
 
 void CallMeterWindow::showStartReading(const ClockReading& clock, const CalendarReading& date) {
-    showReading(shownStartReading_, startDateBase.x, clock, date);
+    showReading(shownStartReading_, startReadingBases, clock, date);
     readingObjects_.showStartReading(clock, date);
 }
 
 void CallMeterWindow::showStopReading(const ClockReading& clock, const CalendarReading& date) {
-    showReading(shownStopReading_, stopDateBase.x, clock, date);
+    showReading(shownStopReading_, stopReadingBases, clock, date);
     readingObjects_.showStopReading(clock, date);
 }
 
 // Draws the reading at once and keeps it for the repaint. A new weekday may be narrower than
 // the one on display; then the whole window is repainted so that nothing of the old one stays.
-void CallMeterWindow::showReading(std::optional<ShownReading>& kept, int x,
+void CallMeterWindow::showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
                                   const ClockReading& clock, const CalendarReading& date) {
     const bool weekdayChanged = kept && kept->date.dayOfWeek != date.dayOfWeek;
     kept = ShownReading{clock, date};
-    drawNow([&](toolkit::Surface& surface) {
-        drawDateText(surface, {x, startDateBase.y}, date);
-        drawTimeText(surface, {x, startTimeBase.y}, clock);
-    });
+    drawNow([&](toolkit::Surface& surface) { drawReading(surface, bases, clock, date); });
     if (weekdayChanged)
         invalidate();
 }
@@ -251,11 +245,11 @@ void CallMeterWindow::showAmount(double amount) {
     const ShortText text = formatAmountText(amount);
     const bool shorter = text.size() < shownAmountText_.size();
     shownAmountText_ = text;
-    drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, amount); });
+    drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, text); });
     if (shorter)
         invalidate();
-    readingObjects_.showAmount(amount);
-    setCaption(std::string(runningCaption(amount).view()));
+    readingObjects_.showAmount(text);
+    setCaption(std::string(runningCaption(text).view()));
 }
 
 void CallMeterWindow::showIdleCaption() {

@@ -3,6 +3,7 @@
 #include "meter/session/call_session.h"
 #include "meter/texts/texts.h"
 #include "meter/ui/call_list_commands.h"
+#include "meter/ui/meter_drawing.h"
 #include "meter/ui/meter_reading_objects.h"
 #include "toolkit/toolkit.h"
 
@@ -50,8 +51,8 @@ private:
                          void (CallSession::*operation)());
     toolkit::CheckBox& boxFor(ChoiceBox box);
     void clickBox(ChoiceBox box);
-    void showReading(std::optional<ShownReading>& kept, int x, const ClockReading& clock,
-                     const CalendarReading& date);
+    void showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
+                     const ClockReading& clock, const CalendarReading& date);
     void showHelpIndex();
     void showInformation();
     // The call list's commands (F2 and F3).

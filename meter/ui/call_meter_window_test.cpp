@@ -290,10 +290,10 @@ TEST(CallMeterWindow, RepaintsTheLastTextsDuringAndAfterACall) {
         headless::clearTextRecords(meter.window);
         headless::repaint(meter.window);
         const auto duringCall = joined({labelRecords(),
-                                        timeRecords(20, 75, started, true),
                                         dateRecords(20, 30, monday, true),
-                                        timeRecords(160, 75, now.clock, true),
+                                        timeRecords(20, 75, started, true),
                                         dateRecords(160, 30, monday, true),
+                                        timeRecords(160, 75, now.clock, true),
                                         {amountRecord("DM 0.12", true)}});
         EXPECT_RECORDS(drawnTexts(meter.window), duringCall);
 
@@ -306,10 +306,10 @@ TEST(CallMeterWindow, RepaintsTheLastTextsDuringAndAfterACall) {
         headless::clearTextRecords(meter.window);
         headless::repaint(meter.window);
         EXPECT_RECORDS(drawnTexts(meter.window), joined({labelRecords(),
-                                                         timeRecords(20, 75, started, true),
                                                          dateRecords(20, 30, monday, true),
-                                                         timeRecords(160, 75, now.clock, true),
+                                                         timeRecords(20, 75, started, true),
                                                          dateRecords(160, 30, monday, true),
+                                                         timeRecords(160, 75, now.clock, true),
                                                          {amountRecord("DM 0.12", true)}}));
     });
 }
@@ -331,10 +331,10 @@ TEST(CallMeterWindow, RepaintBetweenStartAndFirstTickShowsTheNewStartWithThePrev
         headless::repaint(meter.window);
         EXPECT_RECORDS(drawnTexts(meter.window),
                        joined({labelRecords(),
-                               timeRecords(20, 75, now.clock, true),
                                dateRecords(20, 30, saturday, true),
-                               timeRecords(160, 75, firstStop.clock, true),
+                               timeRecords(20, 75, now.clock, true),
                                dateRecords(160, 30, monday, true),
+                               timeRecords(160, 75, firstStop.clock, true),
                                {amountRecord(firstAmount, true)}}));
         EXPECT_EQ(meter.checkedBoxes(),
                   (std::vector<int>{ID_START_WEEKEND, ID_STOP_WORKDAY, ID_AREA_CITY}));

@@ -42,7 +42,7 @@ void drawPieces(toolkit::Surface& surface, BasePoint base, const std::array<Text
 
 void drawLabels(toolkit::Surface& surface) {
     for (const Label& label : labels)
-        surface.textOut(label.at.x, label.at.y, label.text, label.count);
+        surface.textOut(label.at.x, label.at.y, label.text);
 }
 
 void drawDateText(toolkit::Surface& surface, BasePoint base, const CalendarReading& date) {
@@ -54,6 +54,12 @@ void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading&
     drawPieces(surface, base, formatTimeText(clock));
 }
 
-void drawAmountText(toolkit::Surface& surface, double amount) {
-    surface.textOut(amountBase.x, amountBase.y, formatAmountText(amount).view());
+void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const ClockReading& clock,
+                 const CalendarReading& date) {
+    drawDateText(surface, bases.date, date);
+    drawTimeText(surface, bases.time, clock);
+}
+
+void drawAmountText(toolkit::Surface& surface, const ShortText& amountText) {
+    surface.textOut(amountBase.x, amountBase.y, amountText.view());
 }

@@ -3,33 +3,44 @@
 #pragma once
 
 #include "meter/tariff/readings.h"
+#include "meter/texts/texts.h"
 #include "toolkit/surface.h"
+
+#include <string_view>
 
 struct BasePoint {
     int x = 0;
     int y = 0;
 };
 
+// Where a reading (a date and a time) is drawn: at every tick and at every repaint alike.
+struct ReadingBases {
+    BasePoint date;
+    BasePoint time;
+};
+
 // The base points of the drawn fields, in client-area pixels.
-inline constexpr BasePoint startDateBase{20, 30};
-inline constexpr BasePoint startTimeBase{20, 75};
-inline constexpr BasePoint stopDateBase{160, 30};
-inline constexpr BasePoint stopTimeBase{160, 75};
+inline constexpr ReadingBases startReadingBases{{20, 30}, {20, 75}};
+inline constexpr ReadingBases stopReadingBases{{160, 30}, {160, 75}};
+inline constexpr BasePoint startDateBase = startReadingBases.date;
+inline constexpr BasePoint startTimeBase = startReadingBases.time;
+inline constexpr BasePoint stopDateBase = stopReadingBases.date;
+inline constexpr BasePoint stopTimeBase = stopReadingBases.time;
 inline constexpr BasePoint amountBase{450, 65};
 
+// A label drawn with all its characters.
 struct Label {
     BasePoint at;
-    const char* text;
-    int count;
+    std::string_view text;
 };
 
 // The five labels, in the order of the fields they name: start date, start time, stop date,
 // stop time, amount.
-inline constexpr Label startDateLabel{{20, 10}, "Startdatum :", 12};
-inline constexpr Label startTimeLabel{{20, 55}, "Startzeit :", 11};
-inline constexpr Label stopDateLabel{{160, 10}, "Stopdatum :", 11};
-inline constexpr Label stopTimeLabel{{160, 55}, "Stopzeit :", 10};
-inline constexpr Label amountLabel{{450, 45}, "Betrag :", 8};
+inline constexpr Label startDateLabel{{20, 10}, "Startdatum :"};
+inline constexpr Label startTimeLabel{{20, 55}, "Startzeit :"};
+inline constexpr Label stopDateLabel{{160, 10}, "Stopdatum :"};
+inline constexpr Label stopTimeLabel{{160, 55}, "Stopzeit :"};
+inline constexpr Label amountLabel{{450, 45}, "Betrag :"};
 
 // The room a drawn field or label may take to the right of its base point, and its height:
 // a line of the platform's system font, up to the next field or the window's edge.
@@ -40,4 +51,8 @@ inline constexpr int fieldHeight = 16;
 void drawLabels(toolkit::Surface& surface);
 void drawDateText(toolkit::Surface& surface, BasePoint base, const CalendarReading& date);
 void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading& clock);
-void drawAmountText(toolkit::Surface& surface, double amount);
+// The date and the time of a reading at its base points.
+void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const ClockReading& clock,
+                 const CalendarReading& date);
+// The amount text, formatted once by the caller for the drawing and the caption alike.
+void drawAmountText(toolkit::Surface& surface, const ShortText& amountText);

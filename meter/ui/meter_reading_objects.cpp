@@ -9,7 +9,7 @@
 namespace {
 
 toolkit::AccessibleText labelObject(toolkit::Window* window, int id, const Label& label) {
-    return {window,     id,         std::string(label.text, static_cast<std::size_t>(label.count)),
+    return {window,     id,         std::string(label.text),
             label.at.x, label.at.y, label.at.x == amountBase.x ? amountFieldWidth : fieldWidth,
             fieldHeight};
 }
@@ -43,6 +43,6 @@ void MeterReadingObjects::showStopReading(const ClockReading& clock, const Calen
     stopTime.setName(joinedText(formatTimeText(clock)).view());
 }
 
-void MeterReadingObjects::showAmount(double value) {
-    amount.setName(formatAmountText(value).view());
+void MeterReadingObjects::showAmount(const ShortText& amountText) {
+    amount.setName(amountText.view());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "meter/tariff/readings.h"
+#include "meter/texts/texts.h"
 #include "toolkit/controls.h"
 
 class MeterReadingObjects {
@@ -13,7 +14,7 @@ public:
 
     void showStartReading(const ClockReading& clock, const CalendarReading& date);
     void showStopReading(const ClockReading& clock, const CalendarReading& date);
-    void showAmount(double amount);
+    void showAmount(const ShortText& amountText);
 
 private:
     toolkit::AccessibleText startDateLabel;
