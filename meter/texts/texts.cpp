@@ -25,8 +25,8 @@ FixedText<4> twoDigitText(std::uint16_t value) {
     return text;
 }
 
-TextPiece piece(int dx, FixedText<4> text, int count) {
-    return TextPiece{dx, text, count};
+TextPiece piece(FixedText<4> text, int count) {
+    return TextPiece{text, count};
 }
 
 // The amount in whole Pfennig, a half rounded away from zero; kept within what the
@@ -49,16 +49,16 @@ std::array<TextPiece, 7> formatDateText(const CalendarReading& date) {
     const char* weekday = date.dayOfWeek < weekdayAbbreviations.size()
                               ? weekdayAbbreviations[date.dayOfWeek]
                               : unknownWeekdayAbbreviation;
-    return {piece(0, FixedText<4>(weekday), 2),     piece(20, FixedText<4>(", "), 2),
-            piece(26, twoDigitText(date.day), 2),   piece(42, FixedText<4>("."), 1),
-            piece(46, twoDigitText(date.month), 2), piece(62, FixedText<4>("."), 1),
-            piece(66, numberText(date.year), 4)};
+    return {piece(FixedText<4>(weekday), 2),    piece(FixedText<4>(", "), 2),
+            piece(twoDigitText(date.day), 2),   piece(FixedText<4>("."), 1),
+            piece(twoDigitText(date.month), 2), piece(FixedText<4>("."), 1),
+            piece(numberText(date.year), 4)};
 }
 
 std::array<TextPiece, 5> formatTimeText(const ClockReading& time) {
-    return {piece(0, twoDigitText(time.hour), 2), piece(16, FixedText<4>(":"), 1),
-            piece(20, twoDigitText(time.minute), 2), piece(36, FixedText<4>(":"), 1),
-            piece(40, twoDigitText(time.second), 2)};
+    return {piece(twoDigitText(time.hour), 2), piece(FixedText<4>(":"), 1),
+            piece(twoDigitText(time.minute), 2), piece(FixedText<4>(":"), 1),
+            piece(twoDigitText(time.second), 2)};
 }
 
 ShortText formatAmountText(double amount) {

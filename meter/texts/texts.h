@@ -9,9 +9,8 @@
 // The amount text and the captions: at most 20 characters.
 using ShortText = FixedText<20>;
 
-// One separately drawn field of a date or time text.
+// One separately drawn field of a date or time text; where it stands is the drawing's matter.
 struct TextPiece {
-    int dx = 0;        // offset in pixels to the right of the text's base point
     FixedText<4> text; // the piece's characters
     int count = 0;     // the number of characters drawn, fixed per piece
 };

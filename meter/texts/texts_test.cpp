@@ -8,14 +8,13 @@ namespace {
 template <std::size_t N> std::string describe(const std::array<TextPiece, N>& pieces) {
     std::string out;
     for (const TextPiece& p : pieces)
-        out += std::to_string(p.dx) + ":" + std::string(p.text.view()) + "/" +
-               std::to_string(p.count) + " ";
+        out += std::string(p.text.view()) + "/" + std::to_string(p.count) + " ";
     return out;
 }
 
-TEST(FormatDateText, PiecesCarryTheirOffsetsAndFixedCounts) {
+TEST(FormatDateText, PiecesCarryFixedCounts) {
     auto pieces = formatDateText(CalendarReading{1997, 1, 6, 1});
-    EXPECT_EQ(describe(pieces), "0:Mo/2 20:, /2 26:06/2 42:./1 46:01/2 62:./1 66:1997/4 ");
+    EXPECT_EQ(describe(pieces), "Mo/2 , /2 06/2 ./1 01/2 ./1 1997/4 ");
     EXPECT_EQ(joinedText(pieces), "Mo, 06.01.1997");
 }
 
@@ -50,7 +49,7 @@ TEST(FormatDateText, EveryPieceHoldsAtLeastItsCountEvenForOddReadings) {
 
 TEST(FormatTimeText, PiecesPaddingAndNoHundredths) {
     auto pieces = formatTimeText(ClockReading{9, 5, 7, 42});
-    EXPECT_EQ(describe(pieces), "0:09/2 16::/1 20:05/2 36::/1 40:07/2 ");
+    EXPECT_EQ(describe(pieces), "09/2 :/1 05/2 :/1 07/2 ");
     EXPECT_EQ(joinedText(formatTimeText(ClockReading{23, 59, 59, 99})), "23:59:59");
     EXPECT_EQ(joinedText(formatTimeText(ClockReading{0, 0, 0, 0})), "00:00:00");
     EXPECT_EQ(joinedText(formatTimeText(ClockReading{10, 0, 30, 0})), "10:00:30");

@@ -24,13 +24,13 @@ int weekdayWidth(toolkit::Surface& surface) {
 // that in a font of other proportions the pieces neither overlap nor drift apart.
 template <std::size_t N>
 void drawPieces(toolkit::Surface& surface, BasePoint base, const std::array<TextPiece, N>& pieces,
-                int firstWidth = -1) {
+                const std::array<int, N>& offsets, int firstWidth = -1) {
     const bool designed = surface.atDesignScale();
     int x = base.x;
     for (std::size_t i = 0; i < N; ++i) {
         const TextPiece& piece = pieces[i];
         if (designed)
-            x = base.x + piece.dx;
+            x = base.x + offsets[i];
         surface.textOut(x, base.y, piece.text.data(), piece.count);
         if (!designed)
             x += i == 0 && firstWidth >= 0 ? firstWidth
@@ -46,12 +46,12 @@ void drawLabels(toolkit::Surface& surface) {
 }
 
 void drawDateText(toolkit::Surface& surface, BasePoint base, const CalendarReading& date) {
-    drawPieces(surface, base, formatDateText(date),
+    drawPieces(surface, base, formatDateText(date), datePieceOffsets,
                surface.atDesignScale() ? -1 : weekdayWidth(surface));
 }
 
 void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading& clock) {
-    drawPieces(surface, base, formatTimeText(clock));
+    drawPieces(surface, base, formatTimeText(clock), timePieceOffsets);
 }
 
 void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const ClockReading& clock,

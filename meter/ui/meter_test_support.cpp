@@ -1,6 +1,7 @@
 #include "meter/ui/meter_test_support.h"
 
 #include "meter/texts/texts.h"
+#include "meter/ui/meter_drawing.h"
 #include "meter/ui/meter_resources.h"
 #include "toolkit/headless/test_access.h"
 
@@ -65,22 +66,22 @@ namespace {
 
 template <std::size_t N>
 std::vector<TextRecord> pieceRecords(int x, int y, const std::array<TextPiece, N>& pieces,
-                                     bool inRepaint) {
+                                     const std::array<int, N>& offsets, bool inRepaint) {
     std::vector<TextRecord> records;
-    for (const TextPiece& piece : pieces)
+    for (std::size_t i = 0; i < N; ++i)
         records.push_back(
-            {x + piece.dx, y, std::string(piece.text.view()), piece.count, inRepaint});
+            {x + offsets[i], y, std::string(pieces[i].text.view()), pieces[i].count, inRepaint});
     return records;
 }
 
 } // namespace
 
 std::vector<TextRecord> dateRecords(int x, int y, const CalendarReading& date, bool inRepaint) {
-    return pieceRecords(x, y, formatDateText(date), inRepaint);
+    return pieceRecords(x, y, formatDateText(date), datePieceOffsets, inRepaint);
 }
 
 std::vector<TextRecord> timeRecords(int x, int y, const ClockReading& clock, bool inRepaint) {
-    return pieceRecords(x, y, formatTimeText(clock), inRepaint);
+    return pieceRecords(x, y, formatTimeText(clock), timePieceOffsets, inRepaint);
 }
 
 std::vector<TextRecord> labelRecords() {
