@@ -8,6 +8,7 @@
 #include "meter/tariff/calendar.h"
 #include "meter/ui/overview_chart.h"
 #include "meter/ui/overview_window.h"
+#include "toolkit/headless/system_font.h"
 #include "toolkit/headless/test_access.h"
 
 #include <benchmark/benchmark.h>
@@ -77,7 +78,14 @@ BENCHMARK(BM_MonthDetailAndBillCheckOfTheLargestList)->Unit(benchmark::kMillisec
 class NullSurface : public toolkit::Surface {
 public:
     using Surface::textOut;
+    using Surface::textWidth;
     void textOut(int, int, const char* text, int count) override { characters += count + *text; }
+    // Widths as the headless backend's surface gives them.
+    int textWidth(const char* text, int count) override {
+        return toolkit::headless::systemFontWidth(
+            std::string_view(text, static_cast<std::size_t>(count)));
+    }
+    bool atDesignScale() const override { return true; }
     void alignedTextOut(int, int, std::string_view text, toolkit::TextAlign) override {
         characters += static_cast<long>(text.size());
     }
