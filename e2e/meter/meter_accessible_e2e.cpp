@@ -4,6 +4,7 @@
 // faked_clock_e2e.sh starts the meter with its clock at Monday, 6 January 1997, 09:05:07.
 // Argument: the directory for artefacts.
 #include "e2e/common/accessible_reader.h"
+#include "e2e/common/test_arguments.h"
 #include "e2e/common/win32_driver.h"
 #include "e2e/meter/meter_window.h"
 #include "meter/ui/meter_resources.h"
@@ -170,10 +171,7 @@ TEST_F(AccessibleMeter, EveryDrawnTextIsNamedBeforeDuringAndAfterACall) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s ARTEFACT_DIR\n", argv[0]);
+    if (!takeTestArguments(argc, argv, {{"ARTEFACT_DIR", &artefactDir}}))
         return 2;
-    }
-    artefactDir = argv[1];
     return RUN_ALL_TESTS();
 }
