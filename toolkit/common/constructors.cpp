@@ -1,7 +1,7 @@
 // The constructors and destructors of Window and Application, the same on both backends. Built
-// into each backend's library, with that backend's state of windows and of the application
-// (TOOLKIT_NATIVE_H names its header).
-#include TOOLKIT_NATIVE_H
+// into each backend's library, with that backend's state of windows and of the application:
+// "native.h" is the backend's own, from the backend's directory on its library's include path.
+#include "native.h"
 
 #include <utility>
 
