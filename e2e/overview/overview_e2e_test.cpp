@@ -130,6 +130,14 @@ std::string clipboardNarrow() {
     return text;
 }
 
+bool emptyClipboard() {
+    if (!OpenClipboard(nullptr))
+        return false;
+    const bool emptied = EmptyClipboard();
+    CloseClipboard();
+    return emptied;
+}
+
 class OverviewE2E : public MeterCopyTest {
 protected:
     void SetUp() override {
@@ -250,9 +258,12 @@ TEST_F(OverviewE2E, TheYearsAndTheMonthsAsTheListHasThemAndCopiedCellByCell) {
     EXPECT_EQ(dearest.at(0), L"31.03.1997");
     EXPECT_EQ(dearest.at(2), L"0:10:00") << "over midnight";
 
+    // What an earlier run left on the clipboard must not pass for this copy.
+    ASSERT_TRUE(emptyClipboard());
     ASSERT_TRUE(pressKeys(overview, {{'C', VK_CONTROL}}));
-    ASSERT_TRUE(waitUntil([] { return clipboardWide().starts_with(L"1997\t"); }))
-        << toUtf8(clipboardWide());
+    ASSERT_TRUE(waitUntil([] {
+        return clipboardWide().starts_with(L"1997\t") && clipboardNarrow().starts_with("1997\t");
+    })) << toUtf8(clipboardWide());
     const std::wstring copied = clipboardWide();
     const CsvSums january = months.at({1997, 1});
     const std::wstring januaryRow =
