@@ -427,17 +427,35 @@ bool sendInputs(std::vector<INPUT> inputs) {
            inputs.size();
 }
 
+INPUT mouseInput(POINT at, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
 bool clickOnScreen(POINT at) {
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(at.x, 65535, width - 1);
-    move.mi.dy = MulDiv(at.y, 65535, height - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    INPUT down = move, up = move;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    return sendInputs({move, down, up});
+    return sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN),
+                       mouseInput(at, MOUSEEVENTF_LEFTUP)});
+}
+
+bool movingOrSizing(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+           (info.flags & GUI_INMOVESIZE);
+}
+
+// A click on a title bar, as a user's: the button goes down, the window's thread takes the
+// mouse to move the window, the button comes up and the move ends. Sent at once, the release
+// can reach the program before its move begins, and then the next click ends that move.
+bool clickOnTitleBar(HWND window, POINT at) {
+    return sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}) &&
+           waitUntil([&] { return movingOrSizing(window); }) &&
+           sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)}) &&
+           waitUntil([&] { return !movingOrSizing(window); });
 }
 
 INPUT keyInput(WORD virtualKey, bool up, wchar_t character = 0) {
@@ -529,7 +547,7 @@ TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
         ASSERT_EQ(GetForegroundWindow(), dialog)
             << "in front: " << toUtf8(caption(GetForegroundWindow()))
             << (GetForegroundWindow() == backdrop ? " (the backdrop)" : "");
-        EXPECT_TRUE(inFrontOf(dialog, backdrop));
+        EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
         ASSERT_TRUE(waitForFocus(edit)) << "the focus is back in the edit";
         const fs::path target = targets / way.key;
         SendMessageW(edit, EM_SETSEL, 0, -1);
@@ -556,7 +574,7 @@ TEST_F(InstallerE2E, TheBackdropActiveKeepsTheDialogInFrontAndAltF4EndsTheInstal
     start();
     HWND edit = control(dialog, targetEditId);
     ASSERT_TRUE(bringToFront(dialog));
-    ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, true)));
+    ASSERT_TRUE(clickOnTitleBar(backdrop, onBackdrop(backdrop, true)));
     ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == backdrop; }))
         << "in front: " << toUtf8(caption(GetForegroundWindow()));
     EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
@@ -565,9 +583,9 @@ TEST_F(InstallerE2E, TheBackdropActiveKeepsTheDialogInFrontAndAltF4EndsTheInstal
     ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == dialog; }))
         << "in front: " << toUtf8(caption(GetForegroundWindow()));
     ASSERT_TRUE(waitForFocus(edit));
-    EXPECT_TRUE(inFrontOf(dialog, backdrop));
+    EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
 
-    ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, true)));
+    ASSERT_TRUE(clickOnTitleBar(backdrop, onBackdrop(backdrop, true)));
     ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == backdrop; }));
     ASSERT_TRUE(pressWhereFocused(VK_F4, VK_MENU));
     EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
