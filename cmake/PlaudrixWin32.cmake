@@ -18,6 +18,14 @@ if(PLAUDRIX_PROGRAMS_TREE)
     # same, are built and run by the win32 tree around this one. The programs run on one
     # thread: their function-local statics need no lock.
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-threadsafe-statics>)
+    # Nothing in the programs catches an exception but the window procedure's guard, which ends
+    # the program, and their run-time (toolkit/win32/program_runtime.cpp) ends it so at once
+    # where the library reports a failure. So they are built without exceptions and without
+    # unwind tables: the exception handling of the run-time and the tables of every function
+    # stay out of the files. A check in the library's headers that would throw instead (std::get
+    # of the other alternative, value() of an empty optional) aborts with the C run-time's own
+    # message, so the programs' code reads variants and optionals after testing them.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions> -fno-asynchronous-unwind-tables)
     return()
 endif()
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/compile_time_failure.h"
 #include "text/cp1252.h"
 
 #include <cstddef>
@@ -31,7 +32,7 @@ template <std::size_t N> struct Literal {
     static consteval char byteOfLiteral(char32_t c) {
         const char byte = byteOf(c);
         if (byte == missingCharacter && c != U'?')
-            throw "not a Windows-1252 character";
+            compileTimeFailure("not a Windows-1252 character");
         return byte;
     }
 };

@@ -1,5 +1,6 @@
 // A failure that nothing in a program expected ends it with the German stop message and exit
-// code 255, also where the standard library reports it and where an exception is not caught.
+// code 255: where the standard library reports it, where memory runs out and where an exception
+// is not caught.
 // Argument: failing_program.exe.
 #include "e2e/common/test_arguments.h"
 #include "e2e/common/win32_driver.h"
@@ -30,7 +31,8 @@ TEST_P(RuntimeFailure, EndsAfterTheGermanStopMessage) {
     EXPECT_EQ(program.waitForExit(), std::optional<DWORD>(255));
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, RuntimeFailure, ::testing::Values(L"library", L"uncaught"));
+INSTANTIATE_TEST_SUITE_P(Failures, RuntimeFailure,
+                         ::testing::Values(L"library", L"memory", L"uncaught"));
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meter/tariff/tariff_types.h"
+#include "text/compile_time_failure.h"
 
 #include <array>
 #include <cstddef>
@@ -43,10 +44,10 @@ consteval std::array<std::uint16_t, N> inHalfSeconds(const double (&seconds)[N])
     for (std::size_t i = 0; i < N; ++i) {
         double doubled = 2 * seconds[i];
         if (!(doubled >= 1 && doubled <= 65535))
-            throw "a unit length out of range";
+            compileTimeFailure("a unit length out of range");
         halfSeconds[i] = static_cast<std::uint16_t>(doubled);
         if (halfSeconds[i] != doubled)
-            throw "a unit length that is no whole number of half-seconds";
+            compileTimeFailure("a unit length that is no whole number of half-seconds");
     }
     return halfSeconds;
 }

@@ -51,7 +51,7 @@ void CallListCommands::save(toolkit::Window& owner, const CallSession& session) 
     std::variant<CallRecord, std::string> call = callOnDisplay(session);
     if (const std::string* why = std::get_if<std::string>(&call))
         return tell(owner, *why);
-    const CallRecord& record = std::get<CallRecord>(call);
+    const CallRecord& record = *std::get_if<CallRecord>(&call);
     std::optional<CallListPath> path =
         toolkit::saveFileDialog(owner, dialogRequest("Gespräch speichern"_cp1252, suggestedFile()));
     if (!path)

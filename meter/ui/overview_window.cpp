@@ -181,7 +181,7 @@ void OverviewWindow::checkBill() {
         toolkit::messageBox(*this, *problem, messageCaption);
         return;
     }
-    bill_ = std::get<BillEntry>(entry);
+    bill_ = *std::get_if<BillEntry>(&entry);
     showBillFigures();
 }
 

@@ -59,7 +59,7 @@ const Libraries& libraries() {
 }
 
 // The platform's object of a control, named otherwise: every call but the name goes to it.
-class NamedAccessible : public IAccessible {
+class NamedAccessible final : public IAccessible {
 public:
     NamedAccessible(IAccessible* inner, const std::wstring& name) : inner_(inner), name_(name) {}
 

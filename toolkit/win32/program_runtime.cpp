@@ -1,9 +1,11 @@
-// Linked into the programs themselves, not into their tests: two parts of the C++ run-time
-// that a window program without a console never shows anything of, and the run-time's one
-// call of a wide function.
+// Linked into the programs themselves, not into their tests: the parts of the C++ run-time
+// that report a failure, which a window program without a console must report in German, and
+// the run-time's one call of a wide function.
 #include "toolkit/win32/unexpected_failure.h"
 
 #include <bits/functexcept.h>
+#include <cstdlib>
+#include <new>
 #include <windows.h>
 
 // The run-time's mutexes (frame registration of the exception handling, thread-local
@@ -56,6 +58,9 @@ namespace std {
 [[noreturn]] void __throw_bad_array_new_length() {
     toolkit::win32::endAfterUnexpectedFailure(nullptr);
 }
+[[noreturn]] void __throw_bad_function_call() {
+    toolkit::win32::endAfterUnexpectedFailure(nullptr);
+}
 [[noreturn]] void __throw_bad_cast() {
     toolkit::win32::endAfterUnexpectedFailure(nullptr);
 }
@@ -94,3 +99,33 @@ namespace std {
 }
 
 } // namespace std
+
+// Memory for the program's objects. Where none is left the program ends with the German stop
+// message, as where the library reports a failure; the run-time's own operator new would
+// throw, and would bring the whole exception handling into programs built without it.
+namespace {
+
+void* memoryOrNull(std::size_t size) noexcept {
+    return std::malloc(size ? size : 1);
+}
+
+void* memoryOrEnd(std::size_t size) {
+    if (void* memory = memoryOrNull(size))
+        return memory;
+    toolkit::win32::endAfterUnexpectedFailure(nullptr);
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return memoryOrEnd(size);
+}
+void* operator new[](std::size_t size) {
+    return memoryOrEnd(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return memoryOrNull(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return memoryOrNull(size);
+}

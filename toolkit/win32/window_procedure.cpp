@@ -239,8 +239,11 @@ void endAfterUnexpectedFailure(const char* what) {
 namespace {
 
 // Runs a part of the program's own code for the platform: nothing may cross back into it, so an
-// unexpected failure ends the program after telling the user.
+// unexpected failure ends the program after telling the user. The shipped programs are built
+// without exceptions (their run-time ends the program where the library reports a failure);
+// the test programs have them.
 template <class Call> auto guarded(Call call) {
+#if __cpp_exceptions
     try {
         return call();
     } catch (const std::exception& failure) {
@@ -248,6 +251,9 @@ template <class Call> auto guarded(Call call) {
     } catch (...) {
         endAfterUnexpectedFailure(nullptr);
     }
+#else
+    return call();
+#endif
 }
 
 } // namespace
