@@ -259,10 +259,14 @@ TEST_F(OverviewE2E, TheYearsAndTheMonthsAsTheListHasThemAndCopiedCellByCell) {
     EXPECT_EQ(dearest.at(2), L"0:10:00") << "over midnight";
 
     // What an earlier run left on the clipboard must not pass for this copy.
+    // The clipboard is opened only once the meter has put its copy there: a reader holding it
+    // open would make the meter's own opening fail.
     ASSERT_TRUE(emptyClipboard());
+    const DWORD emptied = GetClipboardSequenceNumber();
     ASSERT_TRUE(pressKeys(overview, {{'C', VK_CONTROL}}));
-    ASSERT_TRUE(waitUntil([] {
-        return clipboardWide().starts_with(L"1997\t") && clipboardNarrow().starts_with("1997\t");
+    ASSERT_TRUE(waitUntil([&] {
+        return GetClipboardSequenceNumber() != emptied && clipboardWide().starts_with(L"1997\t") &&
+               clipboardNarrow().starts_with("1997\t");
     })) << toUtf8(clipboardWide());
     const std::wstring copied = clipboardWide();
     const CsvSums january = months.at({1997, 1});

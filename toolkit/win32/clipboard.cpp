@@ -36,10 +36,21 @@ bool place(UINT format, HGLOBAL block) {
     return false;
 }
 
+// Another program may hold the clipboard open for a moment (a reader, a clipboard manager): the
+// clipboard is asked again for a short while before the copy is given up.
+bool openClipboard(HWND owner) {
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        if (OpenClipboard(owner))
+            return true;
+        Sleep(20);
+    }
+    return false;
+}
+
 } // namespace
 
 bool copyTextToClipboard(const Window& owner, std::string_view text) {
-    if (!OpenClipboard(win32::handleOf(owner)))
+    if (!openClipboard(win32::handleOf(owner)))
         return false;
     const std::string narrow(text);
     const std::wstring wide = cp1252::toWide(text);
