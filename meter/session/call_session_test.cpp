@@ -585,14 +585,6 @@ TEST(CallSessionClockDrift, PricesWithinASecondOfTheTickCount) {
     }
 }
 
-// Central European time in 1997: summer time (+2 h) from 30 March to 26 October, each time
-// at 1:00 universal time; +1 h otherwise.
-std::int32_t berlin1997(std::int64_t universal) {
-    const std::int64_t summerFrom = *momentMilliseconds({1, 0, 0, 0}, {1997, 3, 30, 0});
-    const std::int64_t summerTo = *momentMilliseconds({1, 0, 0, 0}, {1997, 10, 26, 0});
-    return universal >= summerFrom && universal < summerTo ? 120 : 60;
-}
-
 // Summer time begins or ends during a call: the local time changes, and the call goes on at
 // the new local time, each real second priced at the band the clock showed then. A setting
 // of the clock in the same call is still priced at the time that really passed.
