@@ -121,9 +121,9 @@ int captionPfennig(const std::wstring& text) {
 
 // What the caption showed during a call, looked at every 10 ms against the time that really
 // passed since just before Start: at 11.5 s a unit (Fern, a workday morning) or the unit
-// length given, never more
-// than the units begun a second later (the price counts the whole seconds of the readings),
-// never less than those begun three seconds earlier, and never less than it showed before.
+// length given, never more than the units begun a second later (the whole seconds billed are
+// the tick count's, rounded down or up), never less than those begun three seconds earlier,
+// and never less than it showed before.
 class BillWatch {
 public:
     BillWatch(HWND window, int unitMilliseconds = 11500)
@@ -139,8 +139,8 @@ public:
         if (shown > begun * 12 && problem_.empty())
             problem_ = "DM " + std::to_string(shown) + " Pfennig after " +
                        std::to_string(passed.count()) + " ms";
-        // The price may lag the time that passed by a second, the whole seconds of the
-        // readings by one more, and the caption by a tick and what a busy machine adds.
+        // The whole seconds billed may lag the time that passed by a second, and the caption
+        // by a tick and what a busy machine adds.
         int due = static_cast<int>(std::max<std::int64_t>(passed.count() - 3000, 0) / unit_) + 1;
         if (shown < due * 12 && problem_.empty())
             problem_ = "only " + std::to_string(shown) + " Pfennig after " +

@@ -417,8 +417,14 @@ TEST(CallSessionClockSetting, PricesTheTimeThatReallyPassed) {
          {10, 0, 0, 99},
          monday,
          TariffArea::City,
-         // 90 s by the clock, 89.01 s by the tick count: exactly one unit, 2 charged
-         {{{10, 1, 30, 0}, monday, 89000, 24, false}, {{10, 3, 0, 0}, monday, 89990, 36, false}}},
+         // 89.01 s by the clock, 90 whole seconds; 89.005 s by the tick count: one unit,
+         // 2 charged
+         {{{10, 1, 30, 0}, monday, 89005, 24, false},
+          // 180 whole seconds, 179.005 s by the tick count: two units, 3 charged
+          {{10, 3, 0, 0}, monday, 90000, 36, false},
+          // 270 whole seconds, 268.995 s by the tick count: more than a second apart, so
+          // 269 s are billed, 2.99 units, 3 charged
+          {{10, 4, 30, 0}, monday, 89990, 36, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -499,13 +505,14 @@ TEST(CallSessionClockDrift, PricesWithinASecondOfTheTickCount) {
         int ticks; // 200 ms apart
         std::int64_t (*clockStep)(int tick);
         long pfennig;
-        bool atItsReadings = false; // priced at every stop reading exactly as it is
+        bool atItsReadings = false;        // priced at every stop reading exactly as it is
+        std::uint16_t startHundredths = 0; // of 10:00:00
     };
     // Workday 10:00: Fern 11.5 s a unit, City 90 s. 300 ticks are a minute: 6 units Fern.
     const Case cases[] = {
         {"nobody moves the clock", TariffArea::Fern, 300, [](int) { return std::int64_t{0}; }, 72,
          true},
-        // The four: DM 0.36, 0.12, 0.96 and 0.96 when every step counts as real.
+        // Taken at its word, each step as real, the clock gives DM 0.36, 0.12, 0.96 and 0.96.
         {"0.1 s back at every tick: half speed", TariffArea::Fern, 300,
          [](int) { return std::int64_t{-100}; }, 72},
         {"0.19 s back at every tick: it almost stands", TariffArea::Fern, 300,
@@ -532,36 +539,50 @@ TEST(CallSessionClockDrift, PricesWithinASecondOfTheTickCount) {
          [](int n) { return std::int64_t{n % 10 == 0 ? -1 : 0}; }, 492},
         {"slewed 500 ppm fast for an hour", TariffArea::City, 17993,
          [](int n) { return std::int64_t{n % 10 == 0 ? 1 : 0}; }, 480},
+        // Started late or early in its second: 21.2 s are 22 whole seconds from 10:00:00.99
+        // and 21 from 10:00:00.00, 2 units either way; 23.8 s are 24 and 23, 3 units.
+        {"nobody moves the clock, 21.2 s from .99", TariffArea::Fern, 106,
+         [](int) { return std::int64_t{0}; }, 24, true, 99},
+        {"nobody moves the clock, 23.8 s from .00", TariffArea::Fern, 119,
+         [](int) { return std::int64_t{0}; }, 36, true, 0},
+        {"50 % fast, 21.2 s from .99", TariffArea::Fern, 106, [](int) { return std::int64_t{100}; },
+         24, false, 99},
+        {"50 % fast, 21.2 s from .00", TariffArea::Fern, 106, [](int) { return std::int64_t{100}; },
+         24, false, 0},
+        {"50 % slow, 23.8 s from .00", TariffArea::Fern, 119,
+         [](int) { return std::int64_t{-100}; }, 36, false, 0},
+        {"50 % slow, 23.8 s from .99", TariffArea::Fern, 119,
+         [](int) { return std::int64_t{-100}; }, 36, false, 99},
+        // 22 s and 23 s are 22 and 23 whole seconds from any start.
+        {"twice as fast, 22 s from .99", TariffArea::Fern, 110,
+         [](int) { return std::int64_t{200}; }, 24, false, 99},
+        {"it stands, 23 s from .00", TariffArea::Fern, 115, [](int) { return std::int64_t{-200}; },
+         36, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TimedClock clock;
-        clock.showLocal({{10, 0, 0, 0}, monday});
+        clock.showLocal({{10, 0, 0, c.startHundredths}, monday});
         const std::int64_t start = clock.universal;
         const TickCount startTicks = clock.ticks;
         long pfennig =
             runTimedCall(clock, c.area, c.ticks, 200, c.clockStep, [&](const CallSession& session) {
                 const CallMoment& priced = session.pricedStop();
-                std::int64_t pricedTime = *momentMilliseconds(priced.clock, priced.date) - start;
+                std::int64_t pricedAt = *momentMilliseconds(priced.clock, priced.date);
+                std::int64_t pricedTime = pricedAt - start;
+                std::int64_t billedTime = (pricedAt / 1000 - start / 1000) * 1000;
                 std::int64_t tickTime = static_cast<std::int64_t>(clock.ticks - startTicks);
-                bool withinTolerance = std::abs(pricedTime - tickTime) <= clockStepTolerance;
+                bool withinTolerance = std::abs(pricedTime - tickTime) <= clockStepTolerance &&
+                                       std::abs(billedTime - tickTime) < 1000;
                 bool readingsKept = !c.atItsReadings || priced.clock == session.stopClock();
                 EXPECT_TRUE(withinTolerance && readingsKept)
-                    << "at tick " << tickTime / 200 << ": priced " << pricedTime
-                    << " ms, tick count " << tickTime << " ms, stop reading "
+                    << "at tick " << tickTime / 200 << ": priced " << pricedTime << " ms, billed "
+                    << billedTime / 1000 << " s, tick count " << tickTime << " ms, stop reading "
                     << RecordingView::reading(session.stopClock(), session.stopDate());
                 return withinTolerance && readingsKept;
             });
         EXPECT_EQ(pfennig, c.pfennig);
     }
-}
-
-// Central European time in 1997: summer time (+2 h) from 30 March to 26 October, each time
-// at 1:00 universal time; +1 h otherwise.
-std::int32_t berlin1997(std::int64_t universal) {
-    const std::int64_t summerFrom = *momentMilliseconds({1, 0, 0, 0}, {1997, 3, 30, 0});
-    const std::int64_t summerTo = *momentMilliseconds({1, 0, 0, 0}, {1997, 10, 26, 0});
-    return universal >= summerFrom && universal < summerTo ? 120 : 60;
 }
 
 // Summer time begins or ends during a call: the local time changes, and the call goes on at
@@ -654,6 +675,24 @@ TEST(CallSessionSummerTime, PricesEachSecondAtTheLocalTimeItHad) {
          {{300, -10000}, {900, 10000}},
          588,
          {2, 10, 0, 0}},
+        // The tick that reaches 2:00 also sets the clock 2 s on: 1:30-2:00 and 3:00-5:00 at
+        // 25 s, 5:00-6:59:59 at 20 s, 719.95 units; on winter time to 5:59:59, 683.95.
+        {"summer time begins in the tick that sets the clock 2 s on",
+         {{1, 30, 0, 0}, lastSundayInMarch},
+         60,
+         1800 + 4 * 3600 - 1,
+         {{1800, 2000}},
+         8640,
+         {7, 0, 1, 0}},
+        // 2:30-3:00 and 2:00-5:00 at 25 s, 5:00-5:30 at 20 s: 594 units; on summer time
+        // to 6:30, 630.
+        {"summer time ends in the tick that sets the clock 2 s on",
+         {{2, 30, 0, 0}, lastSundayInOctober},
+         120,
+         4 * 3600,
+         {{1800, 2000}},
+         7140,
+         {5, 30, 2, 0}},
         // No change of offset: 1:30-5:00 at 25 s, 5:00-5:30 at 20 s, 595 units.
         {"in January, the clock set an hour on",
          {{1, 30, 0, 0}, sunday},

@@ -27,12 +27,8 @@ CallMoment CallTimeline::advance(const CallMoment& reading, TickCount ticks,
         runningOn = moved >= 0 && moved - ticked <= clockStepTolerance &&
                     ticked - moved <= clockStepTolerance;
     }
-    std::int64_t real = callTime_ + ticked;
-    if (runningOn)
-        real = std::clamp(callTime_ + moved, tickTime_ - clockStepTolerance,
-                          tickTime_ + clockStepTolerance);
     if (count_ != 0)
-        moveOn(real, zoneOffset, runningOn);
+        moveOn(heldToTickCount(callTime_ + (runningOn ? moved : ticked)), zoneOffset);
     lastMoment_ = moment;
     lastOffset_ = zoneOffset;
     // Without a date, or where the call's time agrees with the clock, the reading stands.
@@ -41,14 +37,41 @@ CallMoment CallTimeline::advance(const CallMoment& reading, TickCount ticks,
     return momentAt(stretches_[count_ - 1].to);
 }
 
-// The call's time moves on to `real`; a change of the zone's offset while the clock ran on
-// opens a stretch at the new local time. When all stretches are taken (a call over years of
-// offset changes), the call goes on at the local time of the last.
-void CallTimeline::moveOn(std::int64_t real, std::int32_t zoneOffset, bool runningOn) {
+// The whole seconds billed when the call's own time is callTime. The offsets between the
+// stretches are whole minutes, so these are the seconds of the clock from the start reading
+// to where the call's time has brought it.
+std::int64_t CallTimeline::billedSecondsAt(std::int64_t callTime) const {
+    std::int64_t start = stretches_[0].from;
+    return wholeSecondOf(start + callTime) - wholeSecondOf(start);
+}
+
+// The call's own time at which its billed seconds reach `seconds`.
+std::int64_t CallTimeline::callTimeBilling(std::int64_t seconds) const {
+    std::int64_t start = stretches_[0].from;
+    return (wholeSecondOf(start) + seconds) * millisecondsPerSecond - start;
+}
+
+// The call's own time nearest to callTime that keeps within clockStepTolerance of the tick
+// count's time and bills the tick count's time in seconds, rounded down or up. The tick
+// count's time itself always does, and neither bound ever goes back.
+std::int64_t CallTimeline::heldToTickCount(std::int64_t callTime) const {
+    std::int64_t fewestSeconds = wholeSecondOf(tickTime_);
+    std::int64_t mostSeconds = wholeSecondOf(tickTime_ + millisecondsPerSecond - 1);
+    std::int64_t earliest =
+        std::max(tickTime_ - clockStepTolerance, callTimeBilling(fewestSeconds));
+    std::int64_t latest =
+        std::min(tickTime_ + clockStepTolerance, callTimeBilling(mostSeconds + 1) - 1);
+    return std::clamp(callTime, earliest, latest);
+}
+
+// The call's time moves on to `real`; a change of the zone's offset opens a stretch at the new
+// local time. When all stretches are taken (a call over years of offset changes), the call
+// goes on at the local time of the last.
+void CallTimeline::moveOn(std::int64_t real, std::int32_t zoneOffset) {
     LocalStretch& current = stretches_[count_ - 1];
     current.to += real - callTime_;
     callTime_ = real;
-    if (!runningOn || zoneOffset == lastOffset_ || count_ == maxLocalStretches)
+    if (zoneOffset == lastOffset_ || count_ == maxLocalStretches)
         return;
     std::int64_t local = current.to + (zoneOffset - lastOffset_) * millisecondsPerMinute;
     stretches_[count_++] = {local, local};

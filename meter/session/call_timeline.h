@@ -27,13 +27,17 @@ inline constexpr std::size_t maxLocalStretches = 8;
 // offset), unless the clock went back or moved on more than clockStepTolerance further or less
 // far than the tick count: then the clock was set, and for that step the call moves on by the
 // tick count alone. Over the whole call its time never differs from the tick count's by more
-// than clockStepTolerance, so many small steps or a slew cannot add up.
+// than clockStepTolerance, so many small steps or a slew cannot add up; and the whole seconds
+// it is billed for (billedSeconds) are always the tick count's time in seconds, rounded down
+// or up, as they are for a clock that nobody touches, whatever fraction of a second the start
+// reading showed.
 //
 // A change of the zone's offset (summer time begins or ends) is no setting of the clock: it
 // changes the local time, and from that moment the call goes on at the new local time, in a
-// new stretch. The moment to price at is the end of the last stretch: for a call whose clock
-// nobody set, exactly its reading. The price is walked stretch by stretch, so each second of
-// the call is priced at the local time it had, and it never goes down.
+// new stretch; also when the clock was set in the same step. The moment to price at is the end
+// of the last stretch: for a call whose clock nobody set, exactly its reading. The price is
+// walked stretch by stretch, so each second of the call is priced at the local time it had,
+// and it never goes down.
 class CallTimeline {
 public:
     // The call starts at this reading; zoneOffset is local time less universal time, in
@@ -44,9 +48,15 @@ public:
     // The stretches of local time the call went through, the first from the start reading and
     // the last to the moment to price at; none when the start had no date.
     std::span<const LocalStretch> stretches() const { return {stretches_.data(), count_}; }
+    // The whole seconds the call is billed for: those that its price walks over the stretches,
+    // from the start reading to the moment to price at.
+    std::int64_t billedSeconds() const { return billedSecondsAt(callTime_); }
 
 private:
-    void moveOn(std::int64_t real, std::int32_t zoneOffset, bool runningOn);
+    std::int64_t billedSecondsAt(std::int64_t callTime) const;
+    std::int64_t callTimeBilling(std::int64_t seconds) const;
+    std::int64_t heldToTickCount(std::int64_t callTime) const;
+    void moveOn(std::int64_t real, std::int32_t zoneOffset);
 
     std::array<LocalStretch, maxLocalStretches> stretches_{};
     std::size_t count_ = 0;

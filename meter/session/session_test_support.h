@@ -99,6 +99,14 @@ struct TimedClock : ClockSource {
     std::int32_t readZoneOffset() override { return zoneOffset; }
 };
 
+// Central European time in 1997: summer time (+2 h) from 30 March to 26 October, each time
+// at 1:00 universal time; +1 h otherwise.
+inline std::int32_t berlin1997(std::int64_t universal) {
+    const std::int64_t summerFrom = *momentMilliseconds({1, 0, 0, 0}, {1997, 3, 30, 0});
+    const std::int64_t summerTo = *momentMilliseconds({1, 0, 0, 0}, {1997, 10, 26, 0});
+    return universal >= summerFrom && universal < summerTo ? 120 : 60;
+}
+
 // A view that writes down every request, one line each.
 struct RecordingView : CallSessionView {
     std::vector<std::string> requests;

@@ -47,10 +47,11 @@ struct StretchDays {
     }
 };
 
-// The day number and the whole seconds since its midnight of a moment; hundredths never count.
+// The day number and the second since its midnight of a moment's whole second.
 std::pair<std::int64_t, std::uint32_t> dayAndSecond(std::int64_t milliseconds) {
-    CallMoment moment = momentAt(milliseconds);
-    return {dayNumber(moment.date).value_or(0), secondsOfDay(moment.clock)};
+    std::int64_t second = wholeSecondOf(milliseconds);
+    std::int64_t day = second >= 0 ? second / secondsPerDay : -((-second - 1) / secondsPerDay) - 1;
+    return {day, static_cast<std::uint32_t>(second - day * secondsPerDay)};
 }
 
 std::int64_t stretchNumerator(const LocalStretch& stretch, const StretchDays& days,

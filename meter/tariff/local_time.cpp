@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr std::int64_t millisecondsPerSecond = 1000;
 constexpr std::int64_t millisecondsPerHundredth = 10;
 constexpr std::int64_t millisecondsPerHour = secondsPerHour * millisecondsPerSecond;
 constexpr std::int64_t millisecondsPerDay = secondsPerDay * millisecondsPerSecond;

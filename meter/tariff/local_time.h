@@ -23,7 +23,16 @@ std::optional<std::int64_t> momentMilliseconds(const ClockReading& clock,
 // inverse of momentMilliseconds for the days of the years 1..9999.
 CallMoment momentAt(std::int64_t milliseconds);
 
-inline constexpr std::int64_t millisecondsPerMinute = 60 * 1000;
+inline constexpr std::int64_t millisecondsPerSecond = 1000;
+inline constexpr std::int64_t millisecondsPerMinute = 60 * millisecondsPerSecond;
+
+// The second of the clock in which a moment (milliseconds since 1 January 1970, 00:00) lies,
+// counted from the same moment. A call is billed for whole seconds: the seconds of the
+// clock that it reached, the hundredths of its readings left out.
+constexpr std::int64_t wholeSecondOf(std::int64_t milliseconds) {
+    return milliseconds >= 0 ? milliseconds / millisecondsPerSecond
+                             : -((-milliseconds - 1) / millisecondsPerSecond) - 1;
+}
 
 // A stretch of local time that a call went through, [from, to) in milliseconds since
 // 1 January 1970 on the local clock.
@@ -31,3 +40,8 @@ struct LocalStretch {
     std::int64_t from = 0;
     std::int64_t to = 0;
 };
+
+// The whole seconds of a stretch that its price walks.
+constexpr std::int64_t billedSecondsOf(const LocalStretch& stretch) {
+    return wholeSecondOf(stretch.to) - wholeSecondOf(stretch.from);
+}
