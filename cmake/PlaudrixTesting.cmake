@@ -55,20 +55,26 @@ function(plaudrix_add_wine_test target timeout)
     plaudrix_wine_test_verdict(${target} ${timeout})
 endfunction()
 
-# plaudrix_add_9x_test(NAME name TEST target [ARGS arg ...] [TIMEOUT seconds])
+# plaudrix_add_9x_test(NAME name TEST target [ARGS arg ...] [WINDOWS window ...]
+#                      [TIMEOUT seconds])
 #   Runs the end-to-end test program `target` once more with the prefix's Windows version set
 #   to Windows 98 (scripts/wine-9x.sh): the programs take their Windows 9x path, and the run
-#   fails where they call a W function that Windows 9x only stubs. The trace is left in
-#   <name>.trace beside the test's build files.
+#   fails where they call a W function that Windows 9x only stubs, or where the trace shows
+#   one of WINDOWS (a title, or "OWNER > TITLE") not made through CreateWindowExA. The trace
+#   is left in <name>.trace beside the test's build files.
 function(plaudrix_add_9x_test)
-    cmake_parse_arguments(T "" "NAME;TEST;TIMEOUT" "ARGS" ${ARGN})
+    cmake_parse_arguments(T "" "NAME;TEST;TIMEOUT" "ARGS;WINDOWS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    set(windows)
+    foreach(window IN LISTS T_WINDOWS)
+        list(APPEND windows --window ${window})
+    endforeach()
     add_test(NAME ${T_NAME}
         COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/wine-9x.sh ${CMAKE_BINARY_DIR}
                 ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.trace $<TARGET_FILE:rufmeter>
-                $<TARGET_FILE:installer> -- $<TARGET_FILE:${T_TEST}> ${T_ARGS})
+                $<TARGET_FILE:installer> ${windows} -- $<TARGET_FILE:${T_TEST}> ${T_ARGS})
     plaudrix_wine_test_verdict(${T_NAME} ${T_TIMEOUT} "wine-9x: ")
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "toolkit/win32/window_placement.h"
 
+#include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/native.h"
 
@@ -76,7 +77,7 @@ Placement placement(const WindowAttributes& a, bool topLevel, const ScreenScale&
 }
 
 void setFont(HWND control, const ScreenScale& scale, bool redraw) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(scale.font()), redraw);
+    sendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(scale.font()), redraw);
 }
 
 void layOutAgain(Window& window, const ScreenScale& scale, const RECT& outer) {
