@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -628,6 +629,46 @@ TEST_F(InstallerE2E, TheBackdropActiveKeepsTheDialogInFrontAndAltF4EndsTheInstal
     ASSERT_TRUE(pressWhereFocused(VK_F4, VK_MENU));
     EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
     EXPECT_EQ(visibleMessageBox(installer->id()), nullptr);
+    EXPECT_TRUE(fs::is_empty(targets));
+}
+
+bool capturedBy(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+           info.hwndCapture == window;
+}
+
+// Where the window's close box shows on the screen, found as the window itself tells its
+// parts apart; nullopt where none shows.
+std::optional<POINT> closeBoxOnScreen(HWND window) {
+    const RECT frame = windowRect(window);
+    const int y = frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    const int right = std::min<int>(frame.right, GetSystemMetrics(SM_CXSCREEN)) - 1;
+    for (int x = right; x > right - 4 * GetSystemMetrics(SM_CXSIZE); --x)
+        if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+            return POINT{x - GetSystemMetrics(SM_CXSIZE) / 4, y};
+    return std::nullopt;
+}
+
+// A click on a close box, as a user's: the window takes the mouse while the button is down,
+// and the close follows the release over the box.
+bool clickOnCloseBox(HWND window, POINT at) {
+    return sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}) &&
+           waitUntil([&] { return capturedBy(window); }) &&
+           sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)});
+}
+
+// The backdrop, cut to the screen by the system, shows its close box; a click on it ends the
+// installer at once, without a message and without copying.
+TEST_F(InstallerE2E, TheBackdropsCloseBoxEndsTheInstallerAtOnce) {
+    start();
+    typeInto(control(dialog, targetEditId), (targets / "plaudrix").wstring());
+    ASSERT_TRUE(bringToFront(dialog));
+    const std::optional<POINT> closeBox = closeBoxOnScreen(backdrop);
+    ASSERT_TRUE(closeBox) << "no close box on the screen: " << rectText(windowRect(backdrop));
+    ASSERT_TRUE(clickOnCloseBox(backdrop, *closeBox));
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
     EXPECT_TRUE(fs::is_empty(targets));
 }
 
