@@ -2,11 +2,19 @@
 # Holds Windows programs against what Windows 95 and NT 4.0 start: a 32-bit program (PE32) that
 # asks for subsystem and system version 4.0 at most, and whose import table holds only functions
 # that imports/first_windows.txt lists as there on Windows 95 (or exported there as a stub) and
-# on Windows NT 4.0. Prints each program's verdict and everything that breaks it.
+# on Windows NT 4.0, and that the DLLs of a real Windows 95 and NT 4.0 export
+# (imports/windows-exports/). Prints each program's verdict and everything that breaks it.
 #
 #   imports/check_imports.sh OBJDUMP PROGRAM.exe ...
 set -euo pipefail
-table="$(dirname "$0")/first_windows.txt"
+here=$(dirname "$0")
+table="$here/first_windows.txt"
+# What the DLLs of a real Windows 95 and NT 4.0 export, "library<TAB>function" a line.
+win95="$here/windows-exports/win95.tsv"
+winnt4="$here/windows-exports/winnt4.tsv"
+for list in "$table" "$win95" "$winnt4"; do
+    [ -r "$list" ] || { echo "check_imports: cannot read $list" >&2; exit 2; }
+done
 objdump=${1:?usage: $0 OBJDUMP PROGRAM.exe ...}
 shift
 
@@ -42,7 +50,9 @@ for program in "$@"; do
         continue
     fi
     verdicts=$(awk '
-        NR == FNR { if ($0 !~ /^#/ && NF >= 4) { ninex[$1 " " $2] = $3; nt[$1 " " $2] = $4 } next }
+        FILENAME == ARGV[1] { if ($0 !~ /^#/ && NF >= 4) { ninex[$1 " " $2] = $3; nt[$1 " " $2] = $4 } next }
+        FILENAME == ARGV[2] { on95[$1 " " $2] = 1; next }
+        FILENAME == ARGV[3] { onNt4[$1 " " $2] = 1; next }
         {
             key = $1 " " $2
             if (!(key in ninex))
@@ -51,14 +61,18 @@ for program in "$@"; do
                 print "  " key ": Windows 9x " ninex[key]
             else if (nt[key] !~ /^(3\.1|3\.5|3\.51|4\.0)$/)
                 print "  " key ": Windows NT " nt[key]
-        }' "$table" - <<<"$imported")
+            if (!(key in on95))
+                print "  " key ": not exported by the " $1 " of Windows 95"
+            if (!(key in onNt4))
+                print "  " key ": not exported by the " $1 " of Windows NT 4.0"
+        }' "$table" "$win95" "$winnt4" - <<<"$imported")
     count=$(wc -l <<<"$imported")
     if [ -n "$verdicts" ]; then
         echo "$(basename "$program"): $count imports, these are missing on Windows 95 or NT 4.0:"
         echo "$verdicts"
         failed=1
     else
-        echo "$(basename "$program"): all $count imports are on Windows 95 and NT 4.0"
+        echo "$(basename "$program"): all $count imports are on Windows 95 and NT 4.0 and exported by their DLLs"
     fi
 done
 exit $failed

@@ -16,6 +16,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,34 +154,70 @@ protected:
     HWND dialog = nullptr;
 };
 
-BOOL CALLBACK collectResourceType(HMODULE, LPWSTR type, LONG_PTR found) {
-    if (IS_INTRESOURCE(type))
-        reinterpret_cast<std::vector<WORD>*>(found)->push_back(
-            static_cast<WORD>(reinterpret_cast<ULONG_PTR>(type)));
+// A resource's name as the file holds it: "#3" for a number, the name in capitals otherwise.
+std::wstring resourceName(LPCWSTR name) {
+    if (IS_INTRESOURCE(name))
+        return L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name));
+    return name;
+}
+
+using ResourceBytes = std::map<std::pair<WORD, std::wstring>, std::string>;
+
+struct ResourceReading {
+    HMODULE module;
+    ResourceBytes* found;
+};
+
+BOOL CALLBACK collectResource(HMODULE, LPCWSTR type, LPWSTR name, LONG_PTR reading) {
+    auto& [module, found] = *reinterpret_cast<ResourceReading*>(reading);
+    std::string bytes;
+    if (HRSRC resource = FindResourceW(module, name, type))
+        if (const void* data = LockResource(LoadResource(module, resource)))
+            bytes.assign(static_cast<const char*>(data), SizeofResource(module, resource));
+    const auto typeNumber = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(type));
+    (*found)[{typeNumber, resourceName(name)}] = bytes;
     return TRUE;
 }
 
-// The resource types of a program file, read from the file as Explorer reads them.
-std::vector<WORD> resourceTypesOf(const fs::path& program) {
-    std::vector<WORD> types;
+// The resources of these types in a program file, by type and name, read from the file as
+// Explorer reads them.
+ResourceBytes resourcesOf(const fs::path& program, std::initializer_list<WORD> types) {
+    ResourceBytes found;
     HMODULE module = LoadLibraryExW(program.c_str(), nullptr,
                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (module == nullptr)
-        return types;
-    EnumResourceTypesW(module, collectResourceType, reinterpret_cast<LONG_PTR>(&types));
+        return found;
+    ResourceReading reading{module, &found};
+    for (const WORD type : types)
+        EnumResourceNamesW(module, MAKEINTRESOURCEW(type), collectResource,
+                           reinterpret_cast<LONG_PTR>(&reading));
     FreeLibrary(module);
-    return types;
+    return found;
 }
 
-// The installer loads no menu, accelerators or icon: its file holds none of the meter's, so
-// Explorer shows it with the icon of a plain program. It keeps its version block.
-TEST(InstallerResources, OnlyTheVersionBlockNoneOfTheMetersMenuKeysOrIcon) {
-    const std::vector<WORD> types = resourceTypesOf(installerProgram);
-    ASSERT_NE(std::find(types.begin(), types.end(), 16), types.end()) << "RT_VERSION is read";
-    const std::pair<WORD, const char*> absent[] = {
-        {4, "RT_MENU"}, {9, "RT_ACCELERATOR"}, {3, "RT_ICON"}, {14, "RT_GROUP_ICON"}};
-    for (const auto& [type, name] : absent)
-        EXPECT_EQ(std::find(types.begin(), types.end(), type), types.end()) << name;
+std::string describe(const ResourceBytes& resources) {
+    std::string text;
+    for (const auto& [key, bytes] : resources)
+        text += std::to_string(key.first) + " " + toUtf8(key.second) + " (" +
+                std::to_string(bytes.size()) + " bytes)\n";
+    return text;
+}
+
+// The installer's file carries the meter's menu bar, keys and icon, byte for byte, so that
+// Explorer shows it with the meter's icon; its version block is its own.
+TEST(InstallerResources, TheMetersMenuKeysAndIconAndAVersionBlock) {
+    const std::initializer_list<WORD> shared = {4, 9, 14, 3}; // menu, keys, icon group, images
+    const ResourceBytes meters = resourcesOf(meterProgram, shared);
+    const ResourceBytes installers = resourcesOf(installerProgram, shared);
+    for (const auto& [type, name] :
+         {std::pair<WORD, const wchar_t*>{4, L"MENU_1"}, {9, L"ACCELERATORS_1"}, {14, L"ICON_2"}}) {
+        SCOPED_TRACE(toUtf8(name));
+        ASSERT_TRUE(meters.contains({type, name})) << describe(meters);
+        EXPECT_FALSE(meters.at({type, name}).empty());
+    }
+    EXPECT_EQ(describe(installers), describe(meters));
+    EXPECT_TRUE(installers == meters) << "the installer's copies differ from the meter's";
+    EXPECT_EQ(resourcesOf(installerProgram, {16}).size(), 1u) << "one version block";
 }
 
 // Windows lays both programs out at the screen's scale instead of stretching them as bitmaps:
@@ -211,6 +249,8 @@ TEST_F(InstallerE2E, ShowsTheBackdropOverTheScreenAndTheDialogInFront) {
     EXPECT_EQ(rectText(windowRect(dialog)), rectText(RECT{200, 100, 615, 280}));
     EXPECT_FALSE(style(dialog) & WS_SYSMENU);
     EXPECT_FALSE(style(dialog) & WS_THICKFRAME);
+    EXPECT_EQ(GetMenu(backdrop), nullptr) << "the meter's menu bar is in the file, not loaded";
+    EXPECT_EQ(GetMenu(dialog), nullptr);
 
     struct Expected {
         int id;
@@ -382,8 +422,8 @@ TEST_F(InstallerE2E, InstallingByKeyboardAlone) {
     EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
 }
 
-// Escape, Enter on Abbruch, Alt+F4 and Close from the system menu: each is Abbruch, with its
-// warning, nothing copied and the exit code 0.
+// Escape, Enter on Abbruch and Alt+F4 (the dialog has no system menu): each is Abbruch, with
+// its warning, nothing copied and the exit code 0.
 TEST_F(InstallerE2E, GivingUpByKeyboardOrByClosingTheDialogIsAbbruch) {
     struct Way {
         const char* name;
@@ -399,7 +439,6 @@ TEST_F(InstallerE2E, GivingUpByKeyboardOrByClosingTheDialogIsAbbruch) {
          [](HWND d) {
              return pressKeys(d, {{VK_F4, VK_MENU}});
          }},
-        {"system menu", [](HWND d) { return PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0) != 0; }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -590,6 +629,46 @@ TEST_F(InstallerE2E, TheBackdropActiveKeepsTheDialogInFrontAndAltF4EndsTheInstal
     ASSERT_TRUE(pressWhereFocused(VK_F4, VK_MENU));
     EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
     EXPECT_EQ(visibleMessageBox(installer->id()), nullptr);
+    EXPECT_TRUE(fs::is_empty(targets));
+}
+
+bool capturedBy(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+           info.hwndCapture == window;
+}
+
+// Where the window's close box shows on the screen, found as the window itself tells its
+// parts apart; nullopt where none shows.
+std::optional<POINT> closeBoxOnScreen(HWND window) {
+    const RECT frame = windowRect(window);
+    const int y = frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    const int right = std::min<int>(frame.right, GetSystemMetrics(SM_CXSCREEN)) - 1;
+    for (int x = right; x > right - 4 * GetSystemMetrics(SM_CXSIZE); --x)
+        if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+            return POINT{x - GetSystemMetrics(SM_CXSIZE) / 4, y};
+    return std::nullopt;
+}
+
+// A click on a close box, as a user's: the window takes the mouse while the button is down,
+// and the close follows the release over the box.
+bool clickOnCloseBox(HWND window, POINT at) {
+    return sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}) &&
+           waitUntil([&] { return capturedBy(window); }) &&
+           sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)});
+}
+
+// The backdrop, cut to the screen by the system, shows its close box; a click on it ends the
+// installer at once, without a message and without copying.
+TEST_F(InstallerE2E, TheBackdropsCloseBoxEndsTheInstallerAtOnce) {
+    start();
+    typeInto(control(dialog, targetEditId), (targets / "plaudrix").wstring());
+    ASSERT_TRUE(bringToFront(dialog));
+    const std::optional<POINT> closeBox = closeBoxOnScreen(backdrop);
+    ASSERT_TRUE(closeBox) << "no close box on the screen: " << rectText(windowRect(backdrop));
+    ASSERT_TRUE(clickOnCloseBox(backdrop, *closeBox));
+    EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
     EXPECT_TRUE(fs::is_empty(targets));
 }
 

@@ -48,13 +48,17 @@ TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
         EXPECT_EQ(full.style, toolkit::overlappedWindowStyle);
         EXPECT_EQ((std::vector<int>{full.x, full.y, full.width, full.height}),
                   (std::vector<int>{0, 0, 4000, 2000}));
+        // The file carries the meter's menu bar and icon; neither window loads them.
         EXPECT_TRUE(full.menu.empty());
+        EXPECT_EQ(headless::windowClass(backdrop).icon, "");
         EXPECT_EQ(headless::showRequests(backdrop).front(), ShowMode::NoActivate);
 
         EXPECT_EQ(dialog.caption(), "Plaudrix 1997  -  Install");
         EXPECT_EQ(dialog.parent(), &backdrop);
         EXPECT_TRUE(headless::visible(dialog));
         EXPECT_FALSE(dialog.autoCreate());
+        EXPECT_TRUE(dialog.attributes().menu.empty());
+        EXPECT_EQ(headless::windowClass(dialog).icon, "");
         const toolkit::WindowAttributes& small = dialog.attributes();
         EXPECT_EQ(small.style, toolkit::ownedWindowStyle);
         EXPECT_EQ((std::vector<int>{small.x, small.y, small.width, small.height}),
@@ -194,7 +198,8 @@ TEST_F(InstallerWindowsTest, TheFocusStartsInTheEditWithItsTextSelectedAndEnterI
     EXPECT_EQ(files.files.count("c:\\plaudrix\\file_id.diz"), 1u);
 }
 
-// Escape, Enter on a focused Abbruch, Alt+F4 and Close in the system menu all mean Abbruch.
+// Escape, Enter on a focused Abbruch and Alt+F4 all mean Abbruch (the dialog has no system
+// menu).
 TEST_F(InstallerWindowsTest, EveryWayOfGivingUpWarnsCopiesNothingAndEndsWithZero) {
     struct Way {
         const char* name;
@@ -211,7 +216,6 @@ TEST_F(InstallerWindowsTest, EveryWayOfGivingUpWarnsCopiesNothingAndEndsWithZero
          [](InstallDialogWindow& d) {
              headless::pressKey(d, headless::keyF4, headless::KeyModifier::Alt);
          }},
-        {"system menu", [](InstallDialogWindow& d) { headless::closeFromSystemMenu(d); }},
     };
     for (const Way& way : ways) {
         SetUp();
