@@ -31,8 +31,8 @@ public:
         confirm_ = std::move(seen);
         watchMessageBoxes();
     }
-    void answerQuestions(
-        std::function<Answer(const std::string&, const std::string&)> answer) override {
+    void
+    answerQuestions(std::function<Answer(const std::string&, const std::string&)> answer) override {
         answer_ = std::move(answer);
         watchMessageBoxes();
     }

@@ -216,8 +216,8 @@ public:
         watchMessageBoxes();
     }
 
-    void answerQuestions(
-        std::function<Answer(const std::string&, const std::string&)> answer) override {
+    void
+    answerQuestions(std::function<Answer(const std::string&, const std::string&)> answer) override {
         answer_ = std::move(answer);
         watchMessageBoxes();
     }
