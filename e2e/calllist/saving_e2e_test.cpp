@@ -18,10 +18,13 @@ namespace {
 std::string listOfSize(std::size_t size) {
     std::string header = formatHeaderRow();
     std::string list = header.substr(0, header.size() - 2) + "\n";
-    for (std::uint16_t n = 0;; ++n) {
-        CallRecord call{{1997, 1, 6, 1},  {8, n, 0, 0},     {1997, 1, 6, 1},  {8, n, 30, 0},
-                        DayType::Workday, DayType::Workday, TariffArea::City, 1,
-                        pfennigPerUnit};
+    for (int n = 0;; ++n) {
+        auto hour = static_cast<std::uint16_t>(8 + n / 60);
+        auto minute = static_cast<std::uint16_t>(n % 60);
+        CallRecord call{
+            {1997, 1, 6, 1},  {hour, minute, 0, 0}, {1997, 1, 6, 1},  {hour, minute, 30, 0},
+            DayType::Workday, DayType::Workday,     TariffArea::City, 1,
+            pfennigPerUnit};
         std::string row = formatCallRow(call, "\n");
         if (list.size() + row.size() > size)
             break;
