@@ -8,6 +8,13 @@ class Window;
 
 // A message box with one OK button, owned by `owner`; returns when the user confirmed it.
 void messageBox(const Window& owner, std::string_view text, std::string_view caption);
+
+// The button the user pressed to answer a question.
+enum class Answer { Yes, No, Cancel };
+
+// A question owned by `owner`, with the question mark and the platform's buttons Ja, Nein and
+// Abbrechen, Ja the default; Escape answers Abbrechen. Returns the user's answer.
+Answer askYesNoCancel(const Window& owner, std::string_view text, std::string_view caption);
 // A system-modal message box with the stop icon, no owner and the platform's default caption;
 // returns when the user confirmed it.
 void stopMessageBox(std::string_view text);

@@ -1,7 +1,7 @@
 // Speichern (F3) and Öffnen (F2) of the real Plaudrix.exe under Wine, through the platform's
 // own file dialogs, on real files. Arguments: the path of Plaudrix.exe and the directory for
 // artefacts (the runs' files and screenshots).
-#include "e2e/calllist/file_dialog_driver.h"
+#include "e2e/calllist/call_list_e2e.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/calllist/call_list_format.h"
@@ -28,29 +28,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-fs::path meterProgram;
-fs::path artefactDir;
-
-const std::wstring& idleTitle = meterIdleTitle;
-const std::wstring saveTitle = L"Gespräch speichern";
-const std::wstring openTitle = L"Gesprächsliste öffnen";
-// The controls of a call list window; it is ready once all of them exist.
-const std::vector<int> listControls = {callListPreviousButtonId, callListNextButtonId,
-                                       callListCloseButtonId};
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-bool contains(const std::wstring& text, const std::wstring& part) {
-    return text.find(part) != std::wstring::npos;
-}
-
 // Whether the process has the library of this name loaded.
 bool hasModule(DWORD processId, const std::wstring& name) {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
@@ -65,66 +42,6 @@ bool hasModule(DWORD processId, const std::wstring& name) {
     CloseHandle(snapshot);
     return found;
 }
-
-class CallListE2E : public MeterCopyTest {
-protected:
-    void SetUp() override { startMeterCopy(meterProgram, artefactDir / "runs"); }
-
-    // Times a call of about a second; returns the amount text the caption showed last.
-    std::wstring timeCall() {
-        click(control(main, ID_START_BUTTON));
-        EXPECT_TRUE(waitUntil([&] { return caption(main).starts_with(L"Plaudrix  DM "); }, 2000ms));
-        std::this_thread::sleep_for(800ms);
-        std::wstring shown = caption(main).substr(10);
-        click(control(main, ID_STOP_BUTTON));
-        EXPECT_EQ(caption(main), idleTitle);
-        return shown;
-    }
-
-    // The list once it holds that many calls: Speichern writes it after its dialog is gone,
-    // and the meter was idle already while the dialog was up.
-    CallListReading listHolding(const fs::path& list, std::size_t calls) const {
-        CallListReading reading;
-        waitUntil([&] {
-            reading = readCallList(contentsOf(list));
-            return reading.ok() && reading.records.size() == calls;
-        });
-        return reading;
-    }
-
-    // Gives the command and answers its file dialog with the path.
-    void answerDialog(int command, const std::wstring& title, const fs::path& path) {
-        postCommand(main, command);
-        HWND dialog = waitForFileDialog(meter->id(), title);
-        ASSERT_NE(dialog, nullptr) << "no dialog " << toUtf8(title);
-        EXPECT_EQ(GetWindow(dialog, GW_OWNER), main);
-        ASSERT_TRUE(chooseFile(dialog, path.wstring())) << describeChildren(dialog);
-        meter->waitForIdle();
-    }
-
-    // The message box the program shows now; confirmed after its text was read.
-    std::wstring takeMessage() {
-        HWND box = waitForMessageBox(meter->id());
-        if (!box)
-            return L"(no message box)";
-        std::wstring text = messageBoxText(box);
-        EXPECT_EQ(GetWindow(box, GW_OWNER), main);
-        confirm(box);
-        waitUntil([&] { return !IsWindow(box); });
-        meter->waitForIdle();
-        return text;
-    }
-
-    bool messageBoxShown() const { return visibleMessageBox(meter->id()) != nullptr; }
-    std::wstring messageShown() const {
-        HWND box = visibleMessageBox(meter->id());
-        return box ? messageBoxText(box) : L"";
-    }
-
-    std::vector<HWND> listWindows(const std::wstring& fileName) const {
-        return topLevelWindows(meter->id(), {L"Gesprächsliste - " + fileName, L""});
-    }
-};
 
 TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     const fs::path list = directory / L"Gespräche.csv";

@@ -1,6 +1,7 @@
 #include "e2e/calllist/file_dialog_driver.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace e2e {
@@ -58,6 +59,19 @@ bool chooseFile(HWND dialog, const std::wstring& path) {
     std::wstring typed = path; // typed as a user would, with backslashes
     std::replace(typed.begin(), typed.end(), L'/', L'\\');
     SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    return pressAndWaitGone(dialog, IDOK);
+}
+
+std::wstring fileNameShown(HWND dialog) {
+    HWND field = fileNameField(dialog);
+    if (!field)
+        return L"(no file name field)";
+    wchar_t text[MAX_PATH * 2] = {};
+    SendMessageW(field, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+bool acceptDialog(HWND dialog) {
     return pressAndWaitGone(dialog, IDOK);
 }
 

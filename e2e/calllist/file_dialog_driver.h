@@ -17,6 +17,12 @@ HWND waitForFileDialog(DWORD processId, const std::wstring& title,
 // is gone. Says whether it went away.
 bool chooseFile(HWND dialog, const std::wstring& path);
 
+// The text the dialog's file name field holds: what it suggests until the user types.
+std::wstring fileNameShown(HWND dialog);
+
+// Presses OK on what the dialog shows, as Enter does; waits until the dialog is gone.
+bool acceptDialog(HWND dialog);
+
 // Presses Cancel; waits until the dialog is gone.
 bool cancelDialog(HWND dialog);
 

@@ -62,15 +62,19 @@ std::string appendixFor(const std::string& existing, const CallRecord& record) {
     return text;
 }
 
-// Puts the file back as it was before the write; the flush after cutting back is
-// the best that can be done, since the flush is what failed before.
+// Puts the file back as it was before the write, and says whether it is so now. A write that
+// added nothing leaves nothing to cut back: a full file system may refuse even to set the end
+// where it is (Wine extends the file to set it). The flush after cutting back is the best
+// that can be done, since the flush is what failed before.
 bool restore(CallListFile& file, std::uint64_t oldSize) {
     if (file.wasCreated())
         return file.removeCreated();
+    if (file.size() == oldSize)
+        return true;
     if (!file.truncateTo(oldSize))
         return false;
     file.flush();
-    return true;
+    return file.size() == oldSize;
 }
 
 AppendOutcome writeAppendix(CallListFile& file, std::uint64_t oldSize, const std::string& text) {

@@ -185,6 +185,21 @@ TEST_F(CallListStore, AFailedWriteLeavesTheFileAsBefore) {
     EXPECT_EQ(listFile(), before);
 }
 
+// A full disk under Wine refuses to set the end of a file even where it is: a write that
+// added nothing leaves the file unchanged, and the message says so.
+TEST_F(CallListStore, AWriteThatAddedNothingNeedsNothingPutBack) {
+    const std::string before = formatHeaderRow() + formatCallRow(testcalls::holidayLong());
+    listFile() = before;
+    files.faults.writeStopsAfter = 0;
+    files.faults.keepingTheSizeFails = true;
+    AppendOutcome outcome = save(call);
+    EXPECT_EQ(outcome.result, AppendResult::WriteFailed);
+    EXPECT_TRUE(contains(outcome.message, "Der Datenträger ist voll. Die Datei ist "
+                                          "unverändert."_cp1252))
+        << outcome.message;
+    EXPECT_EQ(listFile(), before);
+}
+
 TEST_F(CallListStore, AFailedWriteIntoANewFileLeavesNoFileBehind) {
     files.faults.writeStopsAfter = 20;
     EXPECT_EQ(save(call).result, AppendResult::WriteFailed);

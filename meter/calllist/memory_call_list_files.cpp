@@ -34,7 +34,8 @@ public:
     bool flush() override { return !owner_.faults.flushFails; }
 
     bool truncateTo(std::uint64_t size) override {
-        if (owner_.faults.truncateFails)
+        if (owner_.faults.truncateFails ||
+            (owner_.faults.keepingTheSizeFails && size == contents().size()))
             return false;
         contents().resize(size);
         return true;

@@ -15,6 +15,7 @@ struct MemoryFileFaults {
     std::optional<std::size_t> writeStopsAfter; // bytes written before the disk is full
     bool flushFails = false;
     bool truncateFails = false;
+    bool keepingTheSizeFails = false; // setting the end where it is (Wine on a full disk)
     bool removeFails = false;
 };
 

@@ -54,13 +54,21 @@ void CallListCommands::save(toolkit::Window& owner, const CallSession& session) 
     const CallRecord& record = *std::get_if<CallRecord>(&call);
     std::optional<CallListPath> path =
         toolkit::saveFileDialog(owner, dialogRequest("Gespräch speichern"_cp1252, suggestedFile()));
-    if (!path)
-        return;
-    listPath_ = *path;
-    AppendOutcome outcome = appendCallRecord(platformCallListFiles(), *path, record);
+    if (path && saveInto(owner, *path, record))
+        showSavedCall(*path, record);
+}
+
+// A list that holds the call already is in use as well as one that got it now.
+bool CallListCommands::saveInto(toolkit::Window& owner, const CallListPath& path,
+                                const CallRecord& record) {
+    AppendOutcome outcome = appendCallRecord(platformCallListFiles(), path, record);
+    if (outcome.result == AppendResult::Appended || outcome.result == AppendResult::AlreadyListed) {
+        listPath_ = path;
+        savedCall_ = record;
+    }
     if (outcome.result != AppendResult::Appended)
-        return tellAbout(owner, outcome.message, *path);
-    showSavedCall(*path, record);
+        tellAbout(owner, outcome.message, path);
+    return outcome.result == AppendResult::Appended;
 }
 
 // The windows that show the list get its new call and its new totals: the list as it is now
@@ -86,7 +94,30 @@ void CallListCommands::open(toolkit::Window& owner) {
     LoadOutcome loaded = loadCallList(platformCallListFiles(), *path);
     if (!loaded.ok)
         return tellAbout(owner, loaded.message, *path);
+    listPath_ = *path;
     std::string title = joinText({"Gesprächsliste - "_cp1252, displayFileName(*path)});
     toolkit::makeAppear(
         std::make_unique<CallListWindow>(&owner, title, *path, std::move(loaded.records)));
+}
+
+// Ja saves without the Save dialog: the question names the list the call goes into.
+bool CallListCommands::saveBeforeClosing(toolkit::Window& owner, const CallSession& session) {
+    std::variant<CallRecord, std::string> call = callOnDisplay(session);
+    const CallRecord* record = std::get_if<CallRecord>(&call);
+    if (!listPath_ || !record || savedCall_ == *record)
+        return true;
+    const std::string question =
+        joinText({"Das letzte Gespräch ist noch nicht gespeichert. Soll es vor dem Beenden in "
+                  "der Gesprächsliste „"_cp1252,
+                  displayFileName(*listPath_), "“ gespeichert werden?\n\nDatei: "_cp1252,
+                  displayPath(*listPath_)});
+    switch (toolkit::askYesNoCancel(owner, question, messageCaption)) {
+    case toolkit::Answer::Yes:
+        return saveInto(owner, *listPath_, *record) || savedCall_ == *record;
+    case toolkit::Answer::No:
+        return true;
+    case toolkit::Answer::Cancel:
+        break;
+    }
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "meter/ui/call_list_commands.h"
 #include "meter/ui/call_list_test_support.h"
 #include "meter/ui/meter_resources.h"
+#include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
 #include "toolkit/headless/file_dialog_access.h"
 
@@ -122,6 +123,51 @@ TEST_F(CallListCommandsTest, TheChosenFileIsSuggestedAgainAndEachCallAppendedOnc
         EXPECT_EQ(headless::fileDialogs()[1].request.fileName, list);
         EXPECT_EQ(headless::fileDialogs()[2].request.fileName, list);
         EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + mondayRow + saturdayRow);
+    });
+}
+
+// Speichern and Öffnen suggest the list last opened or saved into, from whichever window
+// the key comes; a file that could not be opened or saved into is not suggested.
+TEST_F(CallListCommandsTest, BothDialogsSuggestTheListLastOpenedOrSaved) {
+    const CallListPath other = directory.path(u"andere.csv");
+    const CallListPath letter = directory.path(u"Brief.txt");
+    ListDirectory::write(list, formatHeaderRow() + saturdayRow);
+    ListDirectory::write(letter, "Lieber Herr Meier,\r\n");
+    runWithMondayCall([&](MeterScene& meter) {
+        openFrom(meter, list);
+        ASSERT_EQ(callListWindows(meter.window).size(), 1u);
+        CallListWindow& window = *callListWindows(meter.window)[0];
+        headless::answerNextFileDialog(list);
+        headless::pressKey(window, headless::keyF3);
+        EXPECT_EQ(headless::fileDialogs().back().request.fileName, list);
+        EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + saturdayRow + mondayRow);
+        EXPECT_EQ(window.calls().size(), 2u) << "the open list's window shows the saved call";
+
+        headless::click(*headless::childControl(window, callListOverviewButtonId));
+        OverviewWindow* overview = overviewOwnedBy(window);
+        ASSERT_NE(overview, nullptr);
+        timeCall(meter, now, at(saturday, 11, 0, 0), at(saturday, 11, 1, 0));
+        headless::answerNextFileDialog(list);
+        headless::pressKey(*overview, headless::keyF3);
+        EXPECT_EQ(headless::fileDialogs().back().request.fileName, list);
+        EXPECT_EQ(window.calls().size(), 3u);
+
+        saveInto(meter, other);
+        openFrom(meter, letter); // no call list: a message, and the suggestion stays
+        headless::answerNextFileDialog(std::nullopt);
+        headless::pressKey(window, headless::keyF2);
+        EXPECT_EQ(headless::fileDialogs().back().request.fileName, other);
+
+        timeCall(meter, now, at(saturday, 10, 0, 0), at(saturday, 10, 10, 0));
+        saveInto(meter, letter); // refused: the letter is not suggested either
+        headless::answerNextFileDialog(std::nullopt);
+        headless::pressKey(meter.window, headless::keyF3);
+        EXPECT_EQ(headless::fileDialogs().back().request.fileName, other);
+
+        openFrom(meter, list);
+        headless::answerNextFileDialog(std::nullopt);
+        headless::pressKey(meter.window, headless::keyF3);
+        EXPECT_EQ(headless::fileDialogs().back().request.fileName, list);
     });
 }
 
@@ -263,8 +309,8 @@ TEST_F(CallListCommandsTest, OpenShowsTheListInAWindowOfItsOwnWithItsTotal) {
         EXPECT_EQ(ListDirectory::contents(list), formatHeaderRow() + mondayRow + saturdayRow);
 
         headless::pressKey(window, headless::keyF2);
-        EXPECT_EQ(headless::fileDialogs().at(1).request.fileName, u"Gespraeche.csv")
-            << "F2 reaches the main window from the list window; opening remembers nothing";
+        EXPECT_EQ(headless::fileDialogs().at(1).request.fileName, list)
+            << "F2 reaches the main window from the list window and suggests the open list";
     });
 }
 

@@ -103,7 +103,7 @@ void CallMeterWindow::onCommand(int commandId) {
         saveCallList();
         break;
     case CM_FILE_EXIT:
-        close();
+        closeMeter();
         break;
     case CM_HELP_INDEX:
         showHelpIndex();

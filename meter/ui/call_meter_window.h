@@ -35,6 +35,7 @@ protected:
     void onCommand(int commandId) override;
     void onControl(int controlId, toolkit::Notification notification) override;
     void onTimer(int timerId) override;
+    void onCloseRequest() override;
 
 private:
     void setStartEnabled(bool enabled) override;
@@ -58,6 +59,8 @@ private:
     // The call list's commands (F2 and F3).
     void openCallList();
     void saveCallList();
+    // Beenden, Alt+F4 and the close box: closes, unless the user keeps the meter open.
+    void closeMeter();
 
     toolkit::PushButton startButton_;
     toolkit::PushButton stopButton_;

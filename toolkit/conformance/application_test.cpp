@@ -163,6 +163,23 @@ TEST_F(ApplicationTest, MessageBoxesReturnWhenConfirmed) {
     EXPECT_EQ(seen[2].first, "Runtime error 002 at 0001:0002.");
 }
 
+TEST_F(ApplicationTest, AQuestionReturnsTheButtonTheUserPressed) {
+    auto& owner = open<ProbeWindow>(nullptr, "Plaudrix 1997");
+    const Answer answers[] = {Answer::No, Answer::Yes, Answer::Cancel};
+    std::vector<std::pair<std::string, std::string>> seen;
+    probe().answerQuestions([&](const std::string& text, const std::string& caption) {
+        seen.emplace_back(text, caption);
+        return answers[seen.size() - 1];
+    });
+    const std::string last = "Gespräch in die Liste »a.csv« speichern?"_cp1252;
+    std::vector<Answer> got;
+    for (const std::string& text : {std::string("Eins?"), std::string("Zwei?"), last})
+        got.push_back(askYesNoCancel(owner, text, "Plaudrix 1997"));
+    EXPECT_EQ(got, std::vector<Answer>(std::begin(answers), std::end(answers)));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2], std::make_pair(last, std::string("Plaudrix 1997")));
+}
+
 // The installer's way to end: an owned window in front is closed after its message box, the
 // main window is painted again where it was covered, and its paint hook destroys it.
 TEST_F(ApplicationTest, MainWindowDestroyedByItsRepaintAfterTheOwnedWindowWentAway) {

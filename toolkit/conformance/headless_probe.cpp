@@ -11,7 +11,11 @@ namespace {
 
 class HeadlessProbe : public Probe {
 public:
-    void reset() override { headless::reset(); }
+    void reset() override {
+        headless::reset();
+        confirm_ = nullptr;
+        answer_ = nullptr;
+    }
     void settle() override {}
     void letTimePass(unsigned milliseconds) override { headless::advanceTime(milliseconds); }
 
@@ -24,8 +28,13 @@ public:
     void closeFromSystemMenu(Window& window) override { headless::closeFromSystemMenu(window); }
     void
     confirmMessageBoxes(std::function<void(const std::string&, const std::string&)> seen) override {
-        headless::onMessageBox(
-            [seen](const headless::MessageBoxRecord& box) { seen(box.text, box.caption); });
+        confirm_ = std::move(seen);
+        watchMessageBoxes();
+    }
+    void
+    answerQuestions(std::function<Answer(const std::string&, const std::string&)> answer) override {
+        answer_ = std::move(answer);
+        watchMessageBoxes();
     }
 
     void post(std::function<void()> event) override { headless::post(std::move(event)); }
@@ -79,6 +88,22 @@ public:
                          headless::LineRecord{x1, y1, x2, y2, colour, true}) != records.end();
     }
     std::string clipboardText(bool) override { return headless::clipboardText(); }
+
+private:
+    // A question gets its answer arranged while it is up, before the toolkit takes it.
+    void watchMessageBoxes() {
+        headless::onMessageBox([this](const headless::MessageBoxRecord& box) {
+            if (box.kind != headless::MessageBoxKind::Question) {
+                if (confirm_)
+                    confirm_(box.text, box.caption);
+            } else if (answer_) {
+                headless::answerNextQuestion(answer_(box.text, box.caption));
+            }
+        });
+    }
+
+    std::function<void(const std::string&, const std::string&)> confirm_;
+    std::function<Answer(const std::string&, const std::string&)> answer_;
 };
 
 } // namespace

@@ -36,6 +36,9 @@ public:
     // Each message box that comes up is shown to `seen` and then confirmed.
     virtual void confirmMessageBoxes(
         std::function<void(const std::string& text, const std::string& caption)> seen) = 0;
+    // Each question that comes up is answered with the button `answer` picks for it.
+    virtual void answerQuestions(
+        std::function<Answer(const std::string& text, const std::string& caption)> answer) = 0;
 
     // --- as the platform ---
     // An event handled by the running message loop, after what is queued already.

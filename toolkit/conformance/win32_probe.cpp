@@ -137,6 +137,7 @@ class Win32Probe : public Probe {
 public:
     void reset() override {
         confirm_ = nullptr;
+        answer_ = nullptr;
         settle();
     }
 
@@ -212,8 +213,13 @@ public:
     void
     confirmMessageBoxes(std::function<void(const std::string&, const std::string&)> seen) override {
         confirm_ = std::move(seen);
-        if (!confirmTimer_)
-            confirmTimer_ = SetTimer(nullptr, 0, 50, confirmShownBoxes);
+        watchMessageBoxes();
+    }
+
+    void
+    answerQuestions(std::function<Answer(const std::string&, const std::string&)> answer) override {
+        answer_ = std::move(answer);
+        watchMessageBoxes();
     }
 
     void post(std::function<void()> event) override {
@@ -350,6 +356,11 @@ private:
         DispatchMessageW(&key);
     }
 
+    void watchMessageBoxes() {
+        if (!confirmTimer_)
+            confirmTimer_ = SetTimer(nullptr, 0, 50, confirmShownBoxes);
+    }
+
     static void CALLBACK confirmShownBoxes(HWND, UINT, UINT_PTR, DWORD) {
         EnumThreadWindows(GetCurrentThreadId(), confirmIfMessageBox, 0);
     }
@@ -362,15 +373,34 @@ private:
             return TRUE;
         SetPropW(handle, L"ConformanceConfirmed", reinterpret_cast<HANDLE>(1));
         auto& self = static_cast<Win32Probe&>(probe());
-        if (self.confirm_) {
-            std::wstring text = windowText(GetDlgItem(handle, 0xFFFF));
-            self.confirm_(cp1252::fromWide(text), cp1252::fromWide(windowText(handle)));
+        const std::string text = cp1252::fromWide(windowText(GetDlgItem(handle, 0xFFFF)));
+        const std::string caption = cp1252::fromWide(windowText(handle));
+        // A question is told by its Ja button; it is answered by a click on the button picked.
+        if (GetDlgItem(handle, IDYES)) {
+            const Answer answer = self.answer_ ? self.answer_(text, caption) : Answer::Cancel;
+            PostMessageW(GetDlgItem(handle, buttonFor(answer)), BM_CLICK, 0, 0);
+            return TRUE;
         }
+        if (self.confirm_)
+            self.confirm_(text, caption);
         PostMessageW(handle, WM_COMMAND, IDOK, 0);
         return TRUE;
     }
 
+    static int buttonFor(Answer answer) {
+        switch (answer) {
+        case Answer::Yes:
+            return IDYES;
+        case Answer::No:
+            return IDNO;
+        case Answer::Cancel:
+            break;
+        }
+        return IDCANCEL;
+    }
+
     std::function<void(const std::string&, const std::string&)> confirm_;
+    std::function<Answer(const std::string&, const std::string&)> answer_;
     UINT_PTR confirmTimer_ = 0;
 };
 

@@ -18,6 +18,7 @@ struct HeadlessWorld {
     std::deque<std::function<void()>> events;
     std::vector<headless::MessageBoxRecord> messageBoxes;
     std::function<void(const headless::MessageBoxRecord&)> whileMessageBoxShown;
+    std::deque<Answer> questionAnswers;
     std::string clipboard;
     bool clipboardHeld = false;
 };
@@ -58,6 +59,16 @@ std::pair<Window*, int> nextDueTimer(unsigned long long limit) {
 void messageBox(const Window& owner, std::string_view text, std::string_view caption) {
     showMessageBox(
         {&owner, std::string(text), std::string(caption), headless::MessageBoxKind::Owned});
+}
+
+Answer askYesNoCancel(const Window& owner, std::string_view text, std::string_view caption) {
+    showMessageBox(
+        {&owner, std::string(text), std::string(caption), headless::MessageBoxKind::Question});
+    if (world().questionAnswers.empty())
+        return Answer::Cancel;
+    Answer answer = world().questionAnswers.front();
+    world().questionAnswers.pop_front();
+    return answer;
 }
 
 void stopMessageBox(std::string_view text) {
@@ -269,6 +280,10 @@ const std::vector<MessageBoxRecord>& messageBoxes() {
 
 void onMessageBox(std::function<void(const MessageBoxRecord&)> whileShown) {
     world().whileMessageBoxShown = std::move(whileShown);
+}
+
+void answerNextQuestion(Answer answer) {
+    world().questionAnswers.push_back(answer);
 }
 
 const std::string& clipboardText() {

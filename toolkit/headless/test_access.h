@@ -52,7 +52,7 @@ struct TimerRequest {
     bool operator==(const TimerRequest&) const = default;
 };
 
-enum class MessageBoxKind { Owned, SystemModalStop };
+enum class MessageBoxKind { Owned, SystemModalStop, Question };
 
 struct MessageBoxRecord {
     const Window* owner = nullptr; // nullptr for the system-modal stop box
@@ -145,8 +145,11 @@ Window* focusedWindow();
 
 // --- message boxes ---
 const std::vector<MessageBoxRecord>& messageBoxes();
-// Runs while each message box is up, before the user confirms it.
+// Runs while each message box is up, before the user confirms or answers it.
 void onMessageBox(std::function<void(const MessageBoxRecord&)> whileShown);
+// The user's answer to the next question (askYesNoCancel). Answers are used in the order
+// arranged; a question with no answer left is answered Abbrechen, which changes nothing.
+void answerNextQuestion(Answer answer);
 
 // --- clipboard ---
 // The text last put on the clipboard (both of its forms are the same text).
