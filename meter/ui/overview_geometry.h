@@ -45,6 +45,8 @@ inline constexpr int billLabelLeft = detailLeft + 6;
 inline constexpr int billValueColumn = 174; // from billLabelLeft
 
 inline constexpr int windowWidth = detailRight + 10;
+// Between the meter's window and the overview beside it.
+inline constexpr int windowGap = 16;
 inline constexpr int windowHeight = bottomButtonTop + 25 + 40;
 
 // The columns of the detail's rows and of the dearest calls, from the detail's left edge.

@@ -42,11 +42,18 @@ void OverviewWindow::setUpHook() {
     showYearButtons();
 }
 
+// The year and the month chosen stay while the year still holds calls; otherwise the overview
+// goes on to the newest month with calls, as when it opens.
 void OverviewWindow::showCalls(std::vector<CallRecord> calls) {
     overview_ = CallOverview(std::move(calls));
-    const std::optional<YearSpan> span = overview_.span();
-    const bool keepYear = span && year_ >= span->first && year_ <= span->last;
-    showYear(keepYear ? year_ : span ? span->last : 0);
+    if (overview_.hasCallsIn(year_)) {
+        showYear(year_);
+    } else {
+        const std::optional<YearSpan> span = overview_.span();
+        const std::uint16_t newest = span ? span->last : 0;
+        month_ = latestMonthWithCalls(overview_.year(newest));
+        showYear(newest);
+    }
     if (bill_)
         showBillFigures();
 }
@@ -62,9 +69,9 @@ void OverviewWindow::onControl(int controlId, toolkit::Notification notification
         return showMonth(controlId - overviewMonthButtonId(0));
     switch (controlId) {
     case overviewPreviousYearButtonId:
-        return showYear(static_cast<std::uint16_t>(year_ - 1));
+        return showPreviousYear();
     case overviewNextYearButtonId:
-        return showYear(static_cast<std::uint16_t>(year_ + 1));
+        return showNextYear();
     case overviewCheckBillButtonId:
         return checkBill();
     case overviewCopyButtonId:
@@ -79,12 +86,10 @@ void OverviewWindow::onControl(int controlId, toolkit::Notification notification
 bool OverviewWindow::onKey(int virtualKey) {
     switch (virtualKey) {
     case toolkit::keys::keyPageUp:
-        if (previousYearButton_->enabled())
-            showYear(static_cast<std::uint16_t>(year_ - 1));
+        showPreviousYear();
         return true;
     case toolkit::keys::keyPageDown:
-        if (nextYearButton_->enabled())
-            showYear(static_cast<std::uint16_t>(year_ + 1));
+        showNextYear();
         return true;
     case toolkit::keys::keyF1:
         toolkit::showHelpTopic(*this, meterHelpFileName, "Übersicht"_cp1252);
@@ -105,12 +110,21 @@ void OverviewWindow::onEscape() {
     close();
 }
 
+void OverviewWindow::showPreviousYear() {
+    if (const std::optional<std::uint16_t> year = overview_.yearWithCallsBefore(year_))
+        showYear(*year);
+}
+
+void OverviewWindow::showNextYear() {
+    if (const std::optional<std::uint16_t> year = overview_.yearWithCallsAfter(year_))
+        showYear(*year);
+}
+
 void OverviewWindow::showYear(std::uint16_t year) {
-    const std::optional<YearSpan> span = overview_.span();
     year_ = year;
     yearSums_ = overview_.year(year);
     showYearButtons();
-    setText(overviewYearTextId, span ? countText(year_) : "Keine Gespräche"_cp1252);
+    setText(overviewYearTextId, yearTitle(overview_, year_));
     showYearFigures();
     chart_ = layoutChart(yearSums_, chartBox, 1.0);
     chartLabels_ = chartLabels(chart_);
@@ -119,9 +133,8 @@ void OverviewWindow::showYear(std::uint16_t year) {
 }
 
 void OverviewWindow::showYearButtons() {
-    const std::optional<YearSpan> span = overview_.span();
-    previousYearButton_->setEnabled(span && year_ > span->first);
-    nextYearButton_->setEnabled(span && year_ < span->last);
+    previousYearButton_->setEnabled(overview_.yearWithCallsBefore(year_).has_value());
+    nextYearButton_->setEnabled(overview_.yearWithCallsAfter(year_).has_value());
 }
 
 void OverviewWindow::showYearFigures() {
@@ -131,10 +144,10 @@ void OverviewWindow::showYearFigures() {
             total ? yearSums_.total : yearSums_.months[static_cast<std::size_t>(row)];
         std::vector<std::string> cells = {total ? std::string("Summe")
                                                 : std::string(monthName(row + 1))};
-        for (std::string& text : sumTexts(sums.all))
+        for (std::string& text : screenSumTexts(sums.all))
             cells.push_back(std::move(text));
         for (const CallSums& area : sums.byArea)
-            cells.push_back(amountText(area.pfennig));
+            cells.push_back(screenAmountText(area.pfennig));
         setRow(overviewYearRowId(row), cells);
     }
 }
@@ -146,9 +159,7 @@ void OverviewWindow::showMonth(int month) {
 }
 
 void OverviewWindow::showMonthFigures() {
-    setText(overviewMonthTitleId, overview_.span()
-                                      ? joinText({monthName(month_), " ", countText(year_)})
-                                      : "Die Liste enthält noch keine Gespräche."_cp1252);
+    setText(overviewMonthTitleId, monthTitle(overview_, year_, month_));
     for (int row = 0; row < overviewDetailRowCount; ++row) {
         const CallSums& sums =
             row < areaCount ? monthDetail_.sums.byArea[static_cast<std::size_t>(row)]
@@ -156,7 +167,7 @@ void OverviewWindow::showMonthFigures() {
                 ? monthDetail_.byDayType[static_cast<std::size_t>(row - areaCount)]
                 : monthDetail_.byBand[static_cast<std::size_t>(row - areaCount - dayTypeCount)];
         std::vector<std::string> cells = {detailRowLabel(row)};
-        for (std::string& text : sumTexts(sums))
+        for (std::string& text : screenSumTexts(sums))
             cells.push_back(std::move(text));
         setRow(overviewDetailRowId(row), cells);
     }
@@ -166,7 +177,7 @@ void OverviewWindow::showMonthFigures() {
             const CallRecord& call = monthDetail_.mostExpensive[rank];
             cells = {formatListDate(call.startDate), formatListClock(call.startClock),
                      durationText(callDurationSeconds(call)), std::string(areaName(call.area)),
-                     amountText(call.amountPfennig)};
+                     screenAmountText(call.amountPfennig)};
         }
         setRow(overviewDearestRowId(static_cast<int>(rank)), cells);
     }
@@ -189,7 +200,7 @@ void OverviewWindow::showBillFigures() {
     const BillComparison comparison = overview_.compareBill(bill_->period, bill_->billedUnits);
     showBillRows(countText(comparison.listed.calls), countText(comparison.listed.units),
                  signedCountText(comparison.differenceUnits),
-                 "DM " + signedAmountText(comparison.differencePfennig));
+                 signedScreenAmountText(comparison.differencePfennig));
     setText(overviewVerdictId, billVerdict(comparison));
 }
 
@@ -207,7 +218,7 @@ void OverviewWindow::showBillRows(std::string calls, std::string units, std::str
 
 void OverviewWindow::copyToClipboard() {
     const MonthDetail* month = overview_.span() ? &monthDetail_ : nullptr;
-    if (!toolkit::copyTextToClipboard(*this, overviewClipboardText(yearSums_, month)))
+    if (!toolkit::copyTextToClipboard(*this, overviewClipboardText(overview_, yearSums_, month)))
         toolkit::messageBox(*this,
                             "Die Zwischenablage ist gerade von einem anderen Programm belegt. "
                             "Bitte versuchen Sie es gleich noch einmal.",
