@@ -106,9 +106,18 @@ std::string screenAmountText(std::int64_t pfennig) {
     return std::string(formatPfennigText(pfennig).view());
 }
 
+std::string bareScreenAmountText(std::int64_t pfennig) {
+    return screenAmountText(pfennig).substr(3);
+}
+
+std::string wholeMarkText(std::int64_t pfennig) {
+    const std::uint64_t marks = (magnitude(pfennig) + 50) / 100;
+    return withSign(pfennig < 0 && marks > 0 ? -1 : 0, formatListNumber(marks));
+}
+
 std::string signedScreenAmountText(std::int64_t pfennig) {
-    const std::string digits = screenAmountText(static_cast<std::int64_t>(magnitude(pfennig)));
-    return joinText({"DM ", withSign(pfennig, digits.substr(3))});
+    return joinText({"DM ", withSign(pfennig, bareScreenAmountText(
+                                                  static_cast<std::int64_t>(magnitude(pfennig))))});
 }
 
 std::string countText(std::int64_t value) {

@@ -19,6 +19,10 @@ std::string durationText(std::int64_t seconds);
 std::string amountText(std::int64_t pfennig);
 // An amount as the meter and the list window show it on the screen: "DM 1234.56".
 std::string screenAmountText(std::int64_t pfennig);
+// The same without its "DM ": "1234.56".
+std::string bareScreenAmountText(std::int64_t pfennig);
+// The amount rounded to whole marks, where there is no room for more: "1235".
+std::string wholeMarkText(std::int64_t pfennig);
 // A difference on the screen with its sign after "DM ": "DM +1.44", "DM 0.00", "DM -0.36".
 std::string signedScreenAmountText(std::int64_t pfennig);
 // A whole number: "1230".

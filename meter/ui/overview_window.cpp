@@ -126,10 +126,21 @@ void OverviewWindow::showYear(std::uint16_t year) {
     showYearButtons();
     setText(overviewYearTextId, yearTitle(overview_, year_));
     showYearFigures();
-    chart_ = layoutChart(yearSums_, chartBox, 1.0);
-    chartLabels_ = chartLabels(chart_);
+    layOutChart();
     invalidate({chartBox.x, chartBox.y, chartBox.width, chartBox.height});
     showMonth(month_);
+}
+
+// The chart leaves room for its widest axis text and writes each bar's amount in a form
+// that stands free, both measured as the window draws them.
+void OverviewWindow::layOutChart() {
+    chart_ = layoutChart(yearSums_, chartBox, 1.0);
+    drawNow([&](toolkit::Surface& surface) {
+        const int axisWidth = widestAxisLabel(chartLabels(chart_), chart_.tickCount, surface);
+        chart_ = layoutChart(yearSums_, chartBox, 1.0, axisWidth);
+        chartLabels_ = chartLabels(chart_);
+        fitChartLabels(chartLabels_, chart_, chartBox, surface);
+    });
 }
 
 void OverviewWindow::showYearButtons() {

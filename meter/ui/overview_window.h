@@ -59,6 +59,7 @@ private:
     void showNextYear();
     void showYear(std::uint16_t year);
     void showYearButtons();
+    void layOutChart();
     void showMonth(int month);
     void showYearFigures();
     void showMonthFigures();
