@@ -49,6 +49,9 @@ inline constexpr int windowWidth = detailRight + 10;
 inline constexpr int windowGap = 16;
 inline constexpr int windowHeight = bottomButtonTop + 25 + 40;
 
+// Kept free after the widest text of a column.
+inline constexpr int columnGap = 8;
+
 // The columns of the detail's rows and of the dearest calls, from the detail's left edge.
 inline const std::vector<int> detailColumns = {0, 92, 132, 204, 264};
 inline const std::vector<int> dearestColumns = {0, 82, 150, 210, 288};

@@ -1,6 +1,7 @@
 #include "meter/ui/overview_window.h"
 
 #include "meter/calllist/call_list_format.h"
+#include "meter/overview/column_fit.h"
 #include "meter/overview/overview_texts.h"
 #include "meter/ui/meter_help.h"
 #include "meter/ui/meter_window_class.h"
@@ -9,6 +10,7 @@
 #include "text/join_text.h"
 #include "toolkit/help.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace overviewgeometry;
@@ -161,6 +163,71 @@ void OverviewWindow::showYearFigures() {
             cells.push_back(screenAmountText(area.pfennig));
         setRow(overviewYearRowId(row), cells);
     }
+    fitYearTable();
+}
+
+// Sizes the columns of a table's rows, given by their identifiers, for their widest texts;
+// where the table is too narrow for them all the same, its amounts go without their "DM ".
+// `designed` holds the columns' left edges in the window, `end` the table's right edge.
+void OverviewWindow::fitTable(const std::vector<int>& rowIds, const std::vector<int>& designed,
+                              int end, int firstColumnWidth) {
+    std::vector<FigureRow*> rows;
+    for (const auto& control : controls_)
+        if (auto* row = dynamic_cast<FigureRow*>(control.get());
+            row && std::find(rowIds.begin(), rowIds.end(), row->id()) != rowIds.end())
+            rows.push_back(row);
+    drawNow([&](toolkit::Surface& surface) {
+        for (const bool bare : {false, true}) {
+            std::vector<int> widest(designed.size(), 0);
+            widest[0] = firstColumnWidth;
+            for (const FigureRow* row : rows) {
+                const std::vector<int> widths = row->drawnCellWidths(surface, bare);
+                const std::size_t offset = designed.size() - widths.size();
+                for (std::size_t i = 0; i < widths.size(); ++i)
+                    widest[offset + i] = std::max(widest[offset + i], widths[i]);
+            }
+            const std::vector<int> lefts = fitColumns(designed, widest, columnGap, end);
+            if (!bare && !columnsFit(lefts, widest, columnGap, end))
+                continue;
+            for (FigureRow* row : rows) {
+                const std::size_t offset = designed.size() - row->columns().size();
+                std::vector<int> columns;
+                for (std::size_t i = offset; i < lefts.size(); ++i)
+                    columns.push_back(lefts[i] - row->attributes().x);
+                row->setColumns(std::move(columns), bare);
+            }
+            return;
+        }
+    });
+}
+
+void OverviewWindow::fitYearTable() {
+    std::vector<int> ids = {overviewYearHeadingId};
+    for (int row = 0; row <= overviewTotalRow; ++row)
+        ids.push_back(overviewYearRowId(row));
+    std::vector<int> designed = {monthColumnLeft};
+    designed.insert(designed.end(), yearColumnLeft.begin(), yearColumnLeft.end() - 1);
+    // The months' buttons keep the first column at least as wide as they are.
+    fitTable(ids, designed, yearColumnLeft.back(), yearColumnLeft[0] - monthColumnLeft - columnGap);
+}
+
+void OverviewWindow::fitMonthTables() {
+    std::vector<int> ids;
+    for (int part = 0; part < static_cast<int>(detailPartTop.size()); ++part)
+        ids.push_back(overviewDetailHeadingId(part));
+    for (int row = 0; row < overviewDetailRowCount; ++row)
+        ids.push_back(overviewDetailRowId(row));
+    const auto inWindow = [](const std::vector<int>& columns) {
+        std::vector<int> lefts;
+        for (int column : columns)
+            lefts.push_back(detailLeft + column);
+        return lefts;
+    };
+    fitTable(ids, inWindow(detailColumns), detailRight, 0);
+    ids.clear();
+    for (int rank = 0; rank < static_cast<int>(expensiveCallCount); ++rank)
+        ids.push_back(overviewDearestRowId(rank));
+    fitTable(ids, inWindow(dearestColumns), detailRight, 0);
 }
 
 void OverviewWindow::showMonth(int month) {
@@ -192,6 +259,7 @@ void OverviewWindow::showMonthFigures() {
         }
         setRow(overviewDearestRowId(static_cast<int>(rank)), cells);
     }
+    fitMonthTables();
 }
 
 void OverviewWindow::checkBill() {

@@ -60,6 +60,10 @@ private:
     void showYear(std::uint16_t year);
     void showYearButtons();
     void layOutChart();
+    void fitTable(const std::vector<int>& rowIds, const std::vector<int>& designed, int end,
+                  int firstColumnWidth);
+    void fitYearTable();
+    void fitMonthTables();
     void showMonth(int month);
     void showYearFigures();
     void showMonthFigures();

@@ -1,8 +1,10 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
 #include "meter/ui/call_list_test_support.h"
+#include "meter/ui/overview_geometry.h"
 #include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
+#include "toolkit/headless/system_font.h"
 #include "toolkit/headless/test_access.h"
 #include "toolkit/help/help_viewer.h"
 
@@ -310,6 +312,37 @@ TEST(OverviewWindow, TheChartStacksEachMonthsAreasWithItsAmountAbove) {
     });
 }
 
+// Where the figures of a row are drawn: each text's left and right end.
+struct DrawnCell {
+    int left, right;
+    std::string text;
+};
+
+std::vector<DrawnCell> drawnCells(toolkit::Control& row) {
+    headless::clearTextRecords(row);
+    headless::repaint(row);
+    std::vector<DrawnCell> cells;
+    for (const headless::TextRecord& record : headless::textRecords(row))
+        cells.push_back({row.attributes().x + record.x,
+                         row.attributes().x + record.x + headless::systemFontWidth(record.text),
+                         record.text});
+    return cells;
+}
+
+// Checks that the rows' figures leave a gap between each other and end within `right`.
+void expectApart(OverviewWindow& overview, const std::vector<int>& rowIds, int right) {
+    for (int id : rowIds) {
+        const std::vector<DrawnCell> cells = drawnCells(control(overview, id));
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i + 1 < cells.size())
+                EXPECT_LT(cells[i].right, cells[i + 1].left)
+                    << "row " << id << ": " << cells[i].text;
+            else
+                EXPECT_LE(cells[i].right, right) << "row " << id << ": " << cells[i].text;
+        }
+    }
+}
+
 TEST(OverviewWindow, ARowDrawsEachFigureAtItsColumnBesideItsMonthsButton) {
     runMeter({}, [](MeterScene& meter) {
         OverviewWindow& overview = openOverview(openList(meter, fourYears()));
@@ -318,19 +351,52 @@ TEST(OverviewWindow, ARowDrawsEachFigureAtItsColumnBesideItsMonthsButton) {
                   control(overview, overviewMonthButtonId(2)).attributes().x +
                       control(overview, overviewMonthButtonId(2)).attributes().width)
             << "the row leaves its month's button alone";
-        headless::clearTextRecords(february);
-        headless::repaint(february);
-        std::vector<std::pair<int, std::string>> drawn;
-        for (const headless::TextRecord& record : headless::textRecords(february))
-            drawn.emplace_back(record.x, record.text);
-        EXPECT_EQ(drawn, (std::vector<std::pair<int, std::string>>{{0, "1"},
-                                                                   {48, "0:30:00"},
-                                                                   {123, "134"},
-                                                                   {195, "16,08"},
-                                                                   {265, "0,00"},
-                                                                   {335, "0,00"},
-                                                                   {411, "16,08"},
-                                                                   {491, "0,00"}}));
+        std::vector<std::string> texts;
+        for (const DrawnCell& cell : drawnCells(february)) {
+            texts.push_back(cell.text);
+            EXPECT_GE(cell.left, february.attributes().x);
+        }
+        EXPECT_EQ(texts, (Cells{"1", "0:30:00", "134", "DM 16.08", "DM 0.00", "DM 0.00", "DM 16.08",
+                                "DM 0.00"}));
+        std::vector<int> rows = {overviewYearHeadingId};
+        for (int row = 0; row <= overviewTotalRow; ++row)
+            rows.push_back(overviewYearRowId(row));
+        expectApart(overview, rows, overviewgeometry::frameWidth);
+    });
+}
+
+// A call of 70128 hours (a stop date typed wrong in a spreadsheet) and months of DM 2880: the
+// columns make room, and where the table has no room for "DM " before every amount its amounts
+// go without it.
+TEST(OverviewWindow, ColumnsMakeRoomForTheirWidestFigure) {
+    std::vector<CallRecord> calls;
+    CallRecord endless =
+        callOf({1997, 1, 6, 1}, {9, 0, 0, 0}, {2005, 1, 6, 4}, {9, 5, 1, 0}, TariffArea::Fern, 7);
+    calls.push_back(endless);
+    for (std::uint16_t month = 2; month <= 12; ++month)
+        for (TariffArea area :
+             {TariffArea::City, TariffArea::Region50, TariffArea::Region200, TariffArea::Fern})
+            calls.push_back(callOf({1997, month, 3, 1}, {10, 0, 0, 0}, {1997, month, 3, 1},
+                                   {23, 0, 0, 0}, area, 6000));
+    runMeter({}, [&](MeterScene& meter) {
+        OverviewWindow& overview = openOverview(openList(meter, calls));
+        EXPECT_EQ(yearRow(overview, 0)[1], "70128:05:01");
+        std::vector<int> yearRows = {overviewYearHeadingId};
+        for (int row = 0; row <= overviewTotalRow; ++row)
+            yearRows.push_back(overviewYearRowId(row));
+        expectApart(overview, yearRows, overviewgeometry::frameWidth);
+        EXPECT_EQ(drawnCells(control(overview, overviewYearRowId(overviewTotalRow))).back().text,
+                  "7920.84")
+            << "no room for DM before every amount";
+        EXPECT_EQ(yearRow(overview, overviewTotalRow).back(), "DM 7920.84")
+            << "a screen reader hears it";
+        headless::click(control(overview, overviewMonthButtonId(1)));
+        std::vector<int> monthRows;
+        for (int row = 0; row < overviewDetailRowCount; ++row)
+            monthRows.push_back(overviewDetailRowId(row));
+        for (int rank = 0; rank < 5; ++rank)
+            monthRows.push_back(overviewDearestRowId(rank));
+        expectApart(overview, monthRows, overviewgeometry::detailRight);
     });
 }
 
