@@ -50,9 +50,6 @@ std::array<int, monthsPerYear> fitAmountLabels(const ChartLayout& layout, const 
     std::array<int, monthsPerYear> forms;
     forms.fill(noAmountLabel);
     std::array<ChartBox, monthsPerYear> labels{};
-    const auto boxOf = [&](std::size_t month, std::size_t form) {
-        return labelBox(layout.bars[month], widths[month][form], scale);
-    };
     // Whether the label stands free of the box's edges, the other bars and the labels kept.
     const auto free = [&](std::size_t month, const ChartBox& label) {
         if (!standsFree(layout, box, month, label))
@@ -62,43 +59,39 @@ std::array<int, monthsPerYear> fitAmountLabels(const ChartLayout& layout, const 
                 return false;
         return true;
     };
+    const auto place = [&](std::size_t month, std::size_t form) {
+        const ChartBox label = labelBox(layout.bars[month], widths[month][form], scale);
+        if (!free(month, label))
+            return false;
+        labels[month] = label;
+        forms[month] = static_cast<int>(form);
+        return true;
+    };
     // Dearest first; of two as dear, the earlier month.
     std::array<std::size_t, monthsPerYear> order;
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return layout.bars[a].pfennig > layout.bars[b].pfennig;
     });
-    // One form for the months with calls, the longest in which all of them stand free.
-    std::size_t common = amountLabelFormCount;
-    for (std::size_t form = 0; form < amountLabelFormCount && common == amountLabelFormCount;
-         ++form) {
-        forms.fill(noAmountLabel);
-        bool allFree = true;
-        for (std::size_t month : order) {
-            if (layout.bars[month].pfennig == 0)
-                break;
-            labels[month] = boxOf(month, form);
-            if (!(allFree = free(month, labels[month])))
-                break;
-            forms[month] = static_cast<int>(form);
+    const auto withCalls = static_cast<std::size_t>(std::count_if(
+        order.begin(), order.end(), [&](std::size_t m) { return layout.bars[m].pfennig > 0; }));
+    // The months with calls, then those without: each group in one form, the longest in which
+    // all of the group stand free; where none is, as many as stand free in the shortest.
+    for (const auto [from, to] :
+         {std::pair{std::size_t{0}, withCalls}, std::pair{withCalls, std::size_t{monthsPerYear}}}) {
+        const std::array<int, monthsPerYear> before = forms;
+        bool placed = false;
+        for (std::size_t form = 0; form < amountLabelFormCount && !placed; ++form) {
+            forms = before;
+            placed = true;
+            for (std::size_t i = from; i < to && placed; ++i)
+                placed = place(order[i], form);
         }
-        if (allFree)
-            common = form;
-    }
-    if (common == amountLabelFormCount) {
-        forms.fill(noAmountLabel);
-        common = amountLabelFormCount - 1;
-    }
-    // The rest, dearest first, in that form or a shorter one where it stands free.
-    for (std::size_t month : order) {
-        for (std::size_t form = common;
-             form < amountLabelFormCount && forms[month] == noAmountLabel; ++form) {
-            const ChartBox label = boxOf(month, form);
-            if (free(month, label)) {
-                labels[month] = label;
-                forms[month] = static_cast<int>(form);
-            }
-        }
+        if (placed)
+            continue;
+        forms = before;
+        for (std::size_t i = from; i < to; ++i)
+            place(order[i], amountLabelFormCount - 1);
     }
     return forms;
 }

@@ -17,7 +17,7 @@ using AmountLabelWidths = std::array<std::array<int, amountLabelFormCount>, mont
 // The form (0 the whole amount .. amountLabelFormCount - 1 the shortest) of each bar's label, or
 // noAmountLabel. No label overlaps another label or another month's bar, and each stays within
 // `box`. The months with calls take one form, the longest in which all of them stand free;
-// where even the shortest does not, the labels of the dearer months are kept first. The
-// months without calls get their "0" only where it stands free.
+// where even the shortest does not, the labels of the dearer months are kept first. The months
+// without calls then do the same among the room that is left.
 std::array<int, monthsPerYear> fitAmountLabels(const ChartLayout& layout, const ChartBox& box,
                                                const AmountLabelWidths& widths, double scale);

@@ -85,9 +85,16 @@ TEST(ChartLabelFit, LabelsTakeTheLongestFormThatStandsFreeOrGiveWay) {
         const std::array<int, monthsPerYear> forms = fitAmountLabels(layout, box, widths, 1.0);
         expectFree(layout, widths, forms);
         if (c.wantedForm != noAmountLabel) {
-            for (std::size_t m = 0; m < monthsPerYear; ++m)
-                if (c.pfennig[m] > 0)
+            int emptyForm = noAmountLabel;
+            for (std::size_t m = 0; m < monthsPerYear; ++m) {
+                if (c.pfennig[m] > 0) {
                     EXPECT_EQ(forms[m], c.wantedForm) << "month " << m + 1;
+                    continue;
+                }
+                if (emptyForm == noAmountLabel)
+                    emptyForm = forms[m];
+                EXPECT_EQ(forms[m], emptyForm) << "the empty months alike, month " << m + 1;
+            }
             continue;
         }
         EXPECT_NE(std::count(forms.begin(), forms.end(), noAmountLabel), 0);
