@@ -166,6 +166,7 @@ protected:
         overview = waitForReadyWindow(*meter, {L"Übersicht - liste.csv", L""}, overviewControls);
         ASSERT_NE(overview, nullptr) << "Alt+B opens no overview";
         EXPECT_EQ(GetWindow(overview, GW_OWNER), list);
+        EXPECT_TRUE(GetWindowLongW(overview, GWL_STYLE) & WS_SYSMENU) << "a close box";
     }
 
     // The year table as the window shows it, against the sums of the CSV file.
@@ -190,10 +191,10 @@ protected:
 
     void expectRow(int row, const CsvSums& sums, const std::string& context) {
         const std::vector<std::wstring> wanted = {
-            std::to_wstring(sums.calls),     durationText(sums.seconds),
-            std::to_wstring(sums.units),     amountText(sums.pfennig),
-            amountText(sums.areaPfennig[0]), amountText(sums.areaPfennig[1]),
-            amountText(sums.areaPfennig[2]), amountText(sums.areaPfennig[3])};
+            std::to_wstring(sums.calls),           durationText(sums.seconds),
+            std::to_wstring(sums.units),           screenAmountText(sums.pfennig),
+            screenAmountText(sums.areaPfennig[0]), screenAmountText(sums.areaPfennig[1]),
+            screenAmountText(sums.areaPfennig[2]), screenAmountText(sums.areaPfennig[3])};
         std::vector<std::wstring> shown = cellsOf(overview, overviewYearRowId(row));
         ASSERT_EQ(shown.size(), wanted.size() + 1)
             << context << ": " << toUtf8(textOf(overview, overviewYearRowId(row)));
@@ -252,7 +253,7 @@ TEST_F(OverviewE2E, TheYearsAndTheMonthsAsTheListHasThemAndCopiedCellByCell) {
     const CsvSums march = months.at({1997, 3});
     for (int area = 0; area < 4; ++area)
         EXPECT_EQ(cellsOf(overview, overviewDetailRowId(area)).at(4),
-                  amountText(march.areaPfennig[static_cast<std::size_t>(area)]))
+                  screenAmountText(march.areaPfennig[static_cast<std::size_t>(area)]))
             << "area " << area;
     const std::vector<std::wstring> dearest = cellsOf(overview, overviewDearestRowId(0));
     EXPECT_EQ(dearest.at(0), L"31.03.1997");
@@ -277,6 +278,10 @@ TEST_F(OverviewE2E, TheYearsAndTheMonthsAsTheListHasThemAndCopiedCellByCell) {
     EXPECT_NE(copied.find(L"\r\nMärz 1997\r\n"), std::wstring::npos) << "the month detail";
     EXPECT_NE(copied.find(L"\r\n21–24 Uhr\t1\t0:10:00\t10\t1,20\r\n"), std::wstring::npos);
     EXPECT_EQ(clipboardNarrow(), cp1252::fromWide(copied)) << "the 8-bit form is Windows-1252";
+
+    // Close in the system menu, as the close box sends it.
+    PostMessageW(overview, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(overview); })) << "the close box closes it";
 }
 
 TEST_F(OverviewE2E, ABillTypedInIsCheckedAndABadDateIsSaidSo) {
@@ -294,9 +299,9 @@ TEST_F(OverviewE2E, ABillTypedInIsCheckedAndABadDateIsSaidSo) {
         return cellsOf(overview, overviewListedUnitsId).back() == std::to_wstring(period.units);
     })) << toUtf8(textOf(overview, overviewListedUnitsId));
     EXPECT_EQ(cellsOf(overview, overviewListedCallsId).back(), std::to_wstring(period.calls));
-    EXPECT_EQ(textOf(overview, overviewDifferenceId), L"Unterschied:\t+5\tDM +0,60");
+    EXPECT_EQ(textOf(overview, overviewDifferenceId), L"Unterschied:\t+5\tDM +0.60");
     EXPECT_EQ(textOf(overview, overviewVerdictId),
-              L"Die Rechnung berechnet 5 Einheiten (DM 0,60) mehr als die Liste.");
+              L"Die Rechnung berechnet 5 Einheiten (DM 0.60) mehr als die Liste.");
     screenshot("overview-bill.bmp");
 
     typeInto(overviewBillFirstDayEditId, L"30.02.1997");

@@ -27,6 +27,39 @@ std::uint32_t numberOf(std::string_view digits) {
     return value;
 }
 
+bool isThousandsSeparator(char c) {
+    return c == '.' || c == ' ' || c == '\xA0';
+}
+
+// The digits of a whole number as a bill prints it: plain ("1045") or with a point or a blank
+// between the thousands ("1.045", "1 045", "1.234.567"). Nothing when it is no such number.
+std::optional<std::string> digitsOfGroupedNumber(std::string_view text) {
+    std::string digits;
+    std::size_t groupLength = 0;
+    bool grouped = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            ++groupLength;
+            continue;
+        }
+        if (!isThousandsSeparator(c) || groupLength == 0 || (grouped && groupLength != 3) ||
+            (!grouped && groupLength > 3))
+            return std::nullopt;
+        grouped = true;
+        groupLength = 0;
+    }
+    if (digits.empty() || (grouped && groupLength != 3))
+        return std::nullopt;
+    return digits;
+}
+
+std::string_view withoutLeadingZeros(std::string_view digits) {
+    while (digits.size() > 1 && digits.front() == '0')
+        digits.remove_prefix(1);
+    return digits;
+}
+
 // The next part of a date up to the next '.', or to the end.
 std::string_view takePart(std::string_view& text) {
     const std::size_t dot = text.find('.');
@@ -80,9 +113,16 @@ readBillEntry(std::string_view firstDay, std::string_view lastDay, std::string_v
     if (dayNumber(*last) < dayNumber(*first))
         return joinText({"Der letzte Tag der Rechnung (", formatListDate(*last),
                          ") liegt vor ihrem ersten Tag (", formatListDate(*first), ")."});
-    const std::string_view digits = trimmed(units);
-    if (!allDigits(digits) || digits.size() > maxBilledUnitDigits)
+    const std::string_view typed = trimmed(units);
+    const std::optional<std::string> digits = digitsOfGroupedNumber(typed);
+    if (!digits)
         return std::string("Bitte geben Sie die Einheiten der Rechnung als ganze Zahl ein, zum "
                            "Beispiel 1230.");
-    return BillEntry{{*first, *last}, static_cast<std::int64_t>(numberOf(digits))};
+    const std::string_view significant = withoutLeadingZeros(*digits);
+    static_assert(maxBilledUnitDigits == 9, "the message names the largest number of units");
+    if (significant.size() > maxBilledUnitDigits)
+        return joinText(
+            {"„"_cp1252, typed,
+             "“ ist zu groß: Eine Rechnung hat höchstens 999.999.999 Einheiten."_cp1252});
+    return BillEntry{{*first, *last}, static_cast<std::int64_t>(numberOf(significant))};
 }

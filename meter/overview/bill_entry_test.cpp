@@ -44,6 +44,43 @@ TEST(BillEntry, AGoodBillGivesItsPeriodAndUnits) {
         << "a period of one day, a bill of no units";
 }
 
+// Units as a bill prints them: with a point or a blank between the thousands.
+TEST(BillEntry, UnitsWithThousandsSeparators) {
+    struct Row {
+        const char* typed;
+        std::int64_t units; // -1: refused as no whole number
+    };
+    const Row rows[] = {
+        {"1.045", 1045},
+        {"1 045", 1045},
+        {"1\xA0"
+         "045",
+         1045},
+        {"12.345.678", 12345678},
+        {"999.999.999", 999999999},
+        {"000000001045", 1045},
+        {"1.04", -1},
+        {"1.0450", -1},
+        {"1045.", -1},
+        {".045", -1},
+        {"1..045", -1},
+        {"1045.000", -1},
+        {"1,045", -1},
+        {"1 04 5", -1},
+    };
+    for (const Row& row : rows) {
+        const auto entry = readBillEntry("01.01.1997", "31.01.1997", row.typed);
+        if (row.units < 0) {
+            ASSERT_TRUE(std::holds_alternative<std::string>(entry)) << row.typed;
+            EXPECT_NE(std::get<std::string>(entry).find("ganze Zahl"), std::string::npos)
+                << row.typed;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<BillEntry>(entry)) << row.typed;
+        EXPECT_EQ(std::get<BillEntry>(entry).billedUnits, row.units) << row.typed;
+    }
+}
+
 TEST(BillEntry, WhatIsWrongIsSaidInGerman) {
     struct Row {
         const char* first;
@@ -69,8 +106,11 @@ TEST(BillEntry, WhatIsWrongIsSaidInGerman) {
          "Bitte geben Sie die Einheiten der Rechnung als ganze Zahl ein, zum Beispiel 1230."},
         {"01.01.1997", "31.01.1997", "12,5",
          "Bitte geben Sie die Einheiten der Rechnung als ganze Zahl ein, zum Beispiel 1230."},
-        {"01.01.1997", "31.01.1997", "1234567890",
-         "Bitte geben Sie die Einheiten der Rechnung als ganze Zahl ein, zum Beispiel 1230."},
+        {"01.01.1997", "31.01.1997", "2147483647",
+         "„2147483647“ ist zu groß: Eine Rechnung hat höchstens 999.999.999 Einheiten."_cp1252},
+        {"01.01.1997", "31.01.1997", "1.000.000.000",
+         "„1.000.000.000“ ist zu groß: Eine Rechnung hat höchstens 999.999.999 "
+         "Einheiten."_cp1252},
     };
     for (const Row& row : rows) {
         const auto entry = readBillEntry(row.first, row.last, row.units);

@@ -3,6 +3,7 @@
 #include "meter/tariff/calendar.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -86,6 +87,20 @@ YearSums CallOverview::year(std::uint16_t year) const {
     YearSums none;
     none.year = year;
     return none;
+}
+
+std::optional<std::uint16_t> CallOverview::yearWithCallsBefore(std::uint16_t year) const {
+    const auto after = years_.lower_bound(year);
+    if (after == years_.begin())
+        return std::nullopt;
+    return std::prev(after)->first;
+}
+
+std::optional<std::uint16_t> CallOverview::yearWithCallsAfter(std::uint16_t year) const {
+    const auto after = years_.upper_bound(year);
+    if (after == years_.end())
+        return std::nullopt;
+    return after->first;
 }
 
 MonthDetail CallOverview::monthDetail(std::uint16_t year, int month) const {

@@ -81,6 +81,10 @@ public:
     std::optional<YearSpan> span() const;
     // The sums of a year; zeros for a year without calls.
     YearSums year(std::uint16_t year) const;
+    // The nearest year before or after `year` in which a call started; nothing past the ends.
+    std::optional<std::uint16_t> yearWithCallsBefore(std::uint16_t year) const;
+    std::optional<std::uint16_t> yearWithCallsAfter(std::uint16_t year) const;
+    bool hasCallsIn(std::uint16_t year) const { return years_.contains(year); }
     MonthDetail monthDetail(std::uint16_t year, int month) const;
     // The period must not end before it starts.
     BillComparison compareBill(const BillPeriod& period, std::int64_t billedUnits) const;

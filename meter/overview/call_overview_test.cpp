@@ -125,6 +125,30 @@ TEST(CallOverview, AnEmptyListAndAListOfOneCall) {
     EXPECT_EQ(one.year(1996).total.all, CallSums{}) << "a year without calls shows zeros";
 }
 
+// Stepping through the years skips the years without calls: a wrong clock can put a call
+// decades away from the others.
+TEST(CallOverview, TheYearsWithCallsBeforeAndAfter) {
+    const CallOverview overview({call("06.01.1997 09:05:07", "06.01.1997 09:12:40", 4),
+                                 call("03.03.1999 10:00:00", "03.03.1999 10:01:00", 1),
+                                 call("15.06.2027 12:00:00", "15.06.2027 12:01:00", 1)});
+    struct Row {
+        std::uint16_t from;
+        std::optional<std::uint16_t> before, after;
+    };
+    const Row rows[] = {{2027, 1999, std::nullopt}, {1999, 1997, 2027},
+                        {1997, std::nullopt, 1999}, {2010, 1999, 2027},
+                        {1990, std::nullopt, 1997}, {2030, 2027, std::nullopt}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(overview.yearWithCallsBefore(row.from), row.before) << row.from;
+        EXPECT_EQ(overview.yearWithCallsAfter(row.from), row.after) << row.from;
+    }
+    EXPECT_TRUE(overview.hasCallsIn(1999));
+    EXPECT_FALSE(overview.hasCallsIn(1998));
+    const CallOverview empty(std::vector<CallRecord>{});
+    EXPECT_FALSE(empty.yearWithCallsBefore(1997));
+    EXPECT_FALSE(empty.yearWithCallsAfter(1997));
+}
+
 TEST(CallOverview, BandsAreTheTariffsHoursOfTheStart) {
     struct Row {
         std::uint16_t hour, minute, second;

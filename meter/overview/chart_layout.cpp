@@ -61,11 +61,14 @@ std::int64_t chartStep(std::int64_t largestPfennig) {
                 return multiple * power;
 }
 
-ChartLayout layoutChart(const YearSums& year, const ChartBox& box, double scale) {
+ChartLayout layoutChart(const YearSums& year, const ChartBox& box, double scale,
+                        int axisLabelWidth) {
     ChartLayout layout;
-    layout.plot.x = box.x + scaled(axisRoom, scale);
+    const int axisWidth =
+        std::max(scaled(axisRoom, scale), axisLabelWidth + scaled(3 * textGap, scale));
+    layout.plot.x = box.x + axisWidth;
     layout.plot.y = box.y + scaled(amountRoom, scale);
-    layout.plot.width = std::max(0, box.width - scaled(axisRoom, scale));
+    layout.plot.width = std::max(0, box.width - axisWidth);
     layout.plot.height =
         std::max(1, box.height - scaled(amountRoom + monthRoom + legendRoom, scale));
     std::int64_t largest = 0;

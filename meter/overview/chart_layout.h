@@ -68,4 +68,7 @@ struct ChartLayout {
 // needs at most five steps to reach `largestPfennig`.
 std::int64_t chartStep(std::int64_t largestPfennig);
 
-ChartLayout layoutChart(const YearSums& year, const ChartBox& box, double scale);
+// `axisLabelWidth` is the width of the widest text of the axis, in the box's pixels: the plot
+// leaves room for it left of the axis.
+ChartLayout layoutChart(const YearSums& year, const ChartBox& box, double scale,
+                        int axisLabelWidth = 0);

@@ -1,6 +1,7 @@
 #include "meter/overview/overview_texts.h"
 
 #include "meter/calllist/call_list_format.h"
+#include "meter/texts/texts.h"
 #include "text/cp1252_literal.h"
 #include "text/join_text.h"
 
@@ -101,6 +102,24 @@ std::string amountText(std::int64_t pfennig) {
     return formatListAmount(pfennig);
 }
 
+std::string screenAmountText(std::int64_t pfennig) {
+    return std::string(formatPfennigText(pfennig).view());
+}
+
+std::string bareScreenAmountText(std::int64_t pfennig) {
+    return screenAmountText(pfennig).substr(3);
+}
+
+std::string wholeMarkText(std::int64_t pfennig) {
+    const std::uint64_t marks = (magnitude(pfennig) + 50) / 100;
+    return withSign(pfennig < 0 && marks > 0 ? -1 : 0, formatListNumber(marks));
+}
+
+std::string signedScreenAmountText(std::int64_t pfennig) {
+    return joinText({"DM ", withSign(pfennig, bareScreenAmountText(
+                                                  static_cast<std::int64_t>(magnitude(pfennig))))});
+}
+
 std::string countText(std::int64_t value) {
     return withSign(value < 0 ? -1 : 0, formatListNumber(magnitude(value)));
 }
@@ -128,27 +147,45 @@ std::array<std::string, sumColumnCount> sumTexts(const CallSums& sums) {
             amountText(sums.pfennig)};
 }
 
+std::array<std::string, sumColumnCount> screenSumTexts(const CallSums& sums) {
+    return {countText(sums.calls), durationText(sums.seconds), countText(sums.units),
+            screenAmountText(sums.pfennig)};
+}
+
+std::string yearTitle(const CallOverview& overview, std::uint16_t year) {
+    return overview.span() ? countText(year) : "Keine Gespräche"_cp1252;
+}
+
+std::string monthTitle(const CallOverview& overview, std::uint16_t year, int month) {
+    if (!overview.span())
+        return "Die Liste enthält noch keine Gespräche."_cp1252;
+    return joinText({monthName(month), " ", countText(year)});
+}
+
 std::string billVerdict(const BillComparison& comparison) {
     if (comparison.differenceUnits == 0)
         return "Rechnung und Liste stimmen überein."_cp1252;
     const std::uint64_t units = magnitude(comparison.differenceUnits);
     const std::string howMuch = joinText(
-        {formatCount(units, "Einheit", "Einheiten"), " (DM ",
-         formatListAmount(static_cast<std::int64_t>(magnitude(comparison.differencePfennig))),
+        {formatCount(units, "Einheit", "Einheiten"), " (",
+         screenAmountText(static_cast<std::int64_t>(magnitude(comparison.differencePfennig))),
          ")"});
     if (comparison.differenceUnits > 0)
         return joinText({"Die Rechnung berechnet ", howMuch, " mehr als die Liste."});
     return joinText({"Die Rechnung berechnet ", howMuch, " weniger als die Liste."});
 }
 
-std::string overviewClipboardText(const YearSums& year, const MonthDetail* month) {
+std::string overviewClipboardText(const CallOverview& overview, const YearSums& year,
+                                  const MonthDetail* month) {
     std::string out;
-    appendRow(out, {countText(year.year), "Gespräche"_cp1252, "Dauer", "Einheiten", "DM", "City",
-                    "Region 50", "Region 200", "Fern"});
+    appendRow(out, {yearTitle(overview, year.year), "Gespräche"_cp1252, "Dauer", "Einheiten", "DM",
+                    "City", "Region 50", "Region 200", "Fern"});
     for (int m = 1; m <= monthsPerYear; ++m)
         appendYearRow(out, monthName(m), year.months[m - 1u]);
     appendYearRow(out, "Summe", year.total);
-    if (month)
+    if (!overview.span())
+        out += joinText({"\r\n", monthTitle(overview, year.year, 1), "\r\n"});
+    else if (month)
         appendMonthDetail(out, *month);
     return out;
 }

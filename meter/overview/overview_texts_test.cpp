@@ -33,6 +33,18 @@ TEST(OverviewTexts, DurationsAmountsAndDifferences) {
     EXPECT_EQ(signedAmountText(144), "+1,44");
 }
 
+// The screen shows amounts as the meter does, with a point; the clipboard keeps the comma.
+TEST(OverviewTexts, TheScreenShowsAmountsAsTheMeterDoes) {
+    EXPECT_EQ(screenAmountText(12), "DM 0.12");
+    EXPECT_EQ(screenAmountText(293520), "DM 2935.20");
+    EXPECT_EQ(signedScreenAmountText(144), "DM +1.44");
+    EXPECT_EQ(signedScreenAmountText(-36), "DM -0.36");
+    EXPECT_EQ(signedScreenAmountText(0), "DM 0.00");
+    EXPECT_EQ(screenSumTexts({2, 453, 4, 48}),
+              (std::array<std::string, sumColumnCount>{"2", "0:07:33", "4", "DM 0.48"}));
+    EXPECT_EQ(sumTexts({2, 453, 4, 48})[3], "0,48");
+}
+
 TEST(OverviewTexts, TheSevenBandsAsHours) {
     const char* wanted[] = {"0–2 Uhr"_cp1252,  "2–5 Uhr"_cp1252,   "5–9 Uhr"_cp1252,
                             "9–12 Uhr"_cp1252, "12–18 Uhr"_cp1252, "18–21 Uhr"_cp1252,
@@ -44,9 +56,9 @@ TEST(OverviewTexts, TheSevenBandsAsHours) {
 TEST(OverviewTexts, TheVerdictOfTheBillCheck) {
     EXPECT_EQ(billVerdict({{}, 60, 0, 0}), "Rechnung und Liste stimmen überein."_cp1252);
     EXPECT_EQ(billVerdict({{}, 63, 3, 36}),
-              "Die Rechnung berechnet 3 Einheiten (DM 0,36) mehr als die Liste.");
+              "Die Rechnung berechnet 3 Einheiten (DM 0.36) mehr als die Liste.");
     EXPECT_EQ(billVerdict({{}, 59, -1, -12}),
-              "Die Rechnung berechnet 1 Einheit (DM 0,12) weniger als die Liste.");
+              "Die Rechnung berechnet 1 Einheit (DM 0.12) weniger als die Liste.");
 }
 
 TEST(OverviewTexts, ClipboardHoldsTheYearTableThenTheMonthCellByCell) {
@@ -56,7 +68,7 @@ TEST(OverviewTexts, ClipboardHoldsTheYearTableThenTheMonthCellByCell) {
         call("01.05.1997 10:00:00", "01.05.1997 11:02:03", 1045, TariffArea::Fern),
     });
     const YearSums year = overview.year(1997);
-    const std::vector<std::string> table = rowsOf(overviewClipboardText(year, nullptr));
+    const std::vector<std::string> table = rowsOf(overviewClipboardText(overview, year, nullptr));
     ASSERT_EQ(table.size(), 14u);
     EXPECT_EQ(table[0],
               "1997\tGespräche\tDauer\tEinheiten\tDM\tCity\tRegion 50\tRegion 200\tFern"_cp1252);
@@ -66,7 +78,7 @@ TEST(OverviewTexts, ClipboardHoldsTheYearTableThenTheMonthCellByCell) {
     EXPECT_EQ(table[13], "Summe\t3\t4:09:36\t1230\t147,60\t0,48\t21,72\t0,00\t125,40");
 
     const MonthDetail january = overview.monthDetail(1997, 1);
-    const std::vector<std::string> all = rowsOf(overviewClipboardText(year, &january));
+    const std::vector<std::string> all = rowsOf(overviewClipboardText(overview, year, &january));
     const std::vector<std::string> wanted = {
         "",
         "Januar 1997",
@@ -93,6 +105,21 @@ TEST(OverviewTexts, ClipboardHoldsTheYearTableThenTheMonthCellByCell) {
     ASSERT_EQ(all.size(), 14u + wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i)
         EXPECT_EQ(all[14 + i], wanted[i]) << i;
+}
+
+// A list without calls copies what the window shows: no year, and the sentence of the detail.
+TEST(OverviewTexts, ClipboardOfAListWithoutCallsSaysSo) {
+    const CallOverview empty(std::vector<CallRecord>{});
+    const MonthDetail detail = empty.monthDetail(0, 12);
+    const std::vector<std::string> rows =
+        rowsOf(overviewClipboardText(empty, empty.year(0), &detail));
+    ASSERT_EQ(rows.size(), 16u);
+    EXPECT_EQ(rows[0], "Keine Gespräche\tGespräche\tDauer\tEinheiten\tDM\tCity\tRegion 50\tRegion "
+                       "200\tFern"_cp1252);
+    EXPECT_EQ(rows[13], "Summe\t0\t0:00:00\t0\t0,00\t0,00\t0,00\t0,00\t0,00");
+    EXPECT_EQ(rows[14], "");
+    EXPECT_EQ(rows[15], "Die Liste enthält noch keine Gespräche."_cp1252);
+    EXPECT_EQ(yearTitle(empty, 0), "Keine Gespräche"_cp1252);
 }
 
 } // namespace

@@ -57,10 +57,10 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
     assert(clockSource_);
     toolkit::WindowAttributes& window = attributes();
     window.style = Style::Caption | Style::SystemMenu | Style::MinimizeBox;
-    window.x = 100;
-    window.y = 100;
-    window.width = 600;
-    window.height = 300;
+    window.x = meterWindowPlace.x;
+    window.y = meterWindowPlace.y;
+    window.width = meterWindowPlace.width;
+    window.height = meterWindowPlace.height;
     window.menu = "menu_1";
     // A screen reader names each weekend box with the whole caption its three lines show.
     startWeekend_.setAccessibleName(startWeekend_.caption() + startSundayLabel_.caption() +

@@ -12,6 +12,10 @@
 #include <string>
 
 // A reading as the window last showed it, kept for the repaint.
+// Where the meter's window opens and how large it is, in pixels at 96 DPI: other windows of
+// the program open beside it so that the running amount stays in view.
+inline constexpr toolkit::Rect meterWindowPlace{100, 100, 600, 300};
+
 struct ShownReading {
     ClockReading clock;
     CalendarReading date;

@@ -18,6 +18,13 @@ public:
 
     void setCells(const std::vector<std::string>& cells);
     const std::string& cells() const { return cells_; }
+    const std::vector<int>& columns() const { return columns_; }
+    std::size_t firstDrawnCell() const { return firstDrawnCell_; }
+    // New column edges; with `bareAmounts` an amount is drawn without its "DM ", where the
+    // table has no room for it (the caption keeps it, for a screen reader).
+    void setColumns(std::vector<int> columns, bool bareAmounts);
+    // The width of each drawn cell as `surface` draws it, with or without the amounts' "DM ".
+    std::vector<int> drawnCellWidths(toolkit::Surface& surface, bool bareAmounts) const;
 
 protected:
     void paintHook(toolkit::Surface& surface) override;
@@ -25,6 +32,7 @@ protected:
 private:
     std::vector<int> columns_;
     std::size_t firstDrawnCell_;
+    bool bareAmounts_ = false;
     std::string cells_;
 };
 

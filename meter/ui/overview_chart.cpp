@@ -3,6 +3,8 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr toolkit::Colour gridGrey{200, 200, 200};
@@ -49,11 +51,30 @@ const std::array<AreaFill, areaCount> areaFills = {{
 
 ChartLabels chartLabels(const ChartLayout& layout) {
     ChartLabels labels;
-    for (std::size_t month = 0; month < layout.bars.size(); ++month)
-        labels.amounts[month] = amountText(layout.bars[month].pfennig);
+    for (std::size_t month = 0; month < layout.bars.size(); ++month) {
+        const std::int64_t pfennig = layout.bars[month].pfennig;
+        labels.amounts[month] = {screenAmountText(pfennig), bareScreenAmountText(pfennig),
+                                 wholeMarkText(pfennig)};
+    }
     for (std::size_t i = 0; i < layout.tickCount; ++i)
-        labels.axis[i] = amountText(layout.ticks[i].pfennig);
+        labels.axis[i] = screenAmountText(layout.ticks[i].pfennig);
     return labels;
+}
+
+int widestAxisLabel(const ChartLabels& labels, std::size_t tickCount, toolkit::Surface& surface) {
+    int widest = 0;
+    for (std::size_t i = 0; i < tickCount; ++i)
+        widest = std::max(widest, surface.textWidth(labels.axis[i]));
+    return widest;
+}
+
+void fitChartLabels(ChartLabels& labels, const ChartLayout& layout, const ChartBox& box,
+                    toolkit::Surface& surface) {
+    AmountLabelWidths widths{};
+    for (std::size_t month = 0; month < monthsPerYear; ++month)
+        for (std::size_t form = 0; form < amountLabelFormCount; ++form)
+            widths[month][form] = surface.textWidth(labels.amounts[month][form]);
+    labels.amountForm = fitAmountLabels(layout, box, widths, 1.0);
 }
 
 void drawChart(toolkit::Surface& surface, const ChartLayout& layout, const ChartLabels& labels) {
@@ -61,8 +82,10 @@ void drawChart(toolkit::Surface& surface, const ChartLayout& layout, const Chart
     for (std::size_t month = 0; month < layout.bars.size(); ++month) {
         const ChartBar& bar = layout.bars[month];
         drawBar(surface, bar);
-        surface.alignedTextOut(bar.labelCentreX, bar.amountLabelY, labels.amounts[month],
-                               toolkit::TextAlign::Centre);
+        if (const int form = labels.amountForm[month]; form != noAmountLabel)
+            surface.alignedTextOut(bar.labelCentreX, bar.amountLabelY,
+                                   labels.amounts[month][static_cast<std::size_t>(form)],
+                                   toolkit::TextAlign::Centre);
         surface.alignedTextOut(bar.labelCentreX, layout.monthLabelY,
                                monthAbbreviation(static_cast<int>(month) + 1),
                                toolkit::TextAlign::Centre);

@@ -45,7 +45,12 @@ inline constexpr int billLabelLeft = detailLeft + 6;
 inline constexpr int billValueColumn = 174; // from billLabelLeft
 
 inline constexpr int windowWidth = detailRight + 10;
+// Between the meter's window and the overview beside it.
+inline constexpr int windowGap = 16;
 inline constexpr int windowHeight = bottomButtonTop + 25 + 40;
+
+// Kept free after the widest text of a column.
+inline constexpr int columnGap = 8;
 
 // The columns of the detail's rows and of the dearest calls, from the detail's left edge.
 inline const std::vector<int> detailColumns = {0, 92, 132, 204, 264};

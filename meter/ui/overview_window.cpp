@@ -1,6 +1,7 @@
 #include "meter/ui/overview_window.h"
 
 #include "meter/calllist/call_list_format.h"
+#include "meter/overview/column_fit.h"
 #include "meter/overview/overview_texts.h"
 #include "meter/ui/meter_help.h"
 #include "meter/ui/meter_window_class.h"
@@ -9,6 +10,7 @@
 #include "text/join_text.h"
 #include "toolkit/help.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace overviewgeometry;
@@ -42,11 +44,18 @@ void OverviewWindow::setUpHook() {
     showYearButtons();
 }
 
+// The year and the month chosen stay while the year still holds calls; otherwise the overview
+// goes on to the newest month with calls, as when it opens.
 void OverviewWindow::showCalls(std::vector<CallRecord> calls) {
     overview_ = CallOverview(std::move(calls));
-    const std::optional<YearSpan> span = overview_.span();
-    const bool keepYear = span && year_ >= span->first && year_ <= span->last;
-    showYear(keepYear ? year_ : span ? span->last : 0);
+    if (overview_.hasCallsIn(year_)) {
+        showYear(year_);
+    } else {
+        const std::optional<YearSpan> span = overview_.span();
+        const std::uint16_t newest = span ? span->last : 0;
+        month_ = latestMonthWithCalls(overview_.year(newest));
+        showYear(newest);
+    }
     if (bill_)
         showBillFigures();
 }
@@ -62,9 +71,9 @@ void OverviewWindow::onControl(int controlId, toolkit::Notification notification
         return showMonth(controlId - overviewMonthButtonId(0));
     switch (controlId) {
     case overviewPreviousYearButtonId:
-        return showYear(static_cast<std::uint16_t>(year_ - 1));
+        return showPreviousYear();
     case overviewNextYearButtonId:
-        return showYear(static_cast<std::uint16_t>(year_ + 1));
+        return showNextYear();
     case overviewCheckBillButtonId:
         return checkBill();
     case overviewCopyButtonId:
@@ -79,12 +88,10 @@ void OverviewWindow::onControl(int controlId, toolkit::Notification notification
 bool OverviewWindow::onKey(int virtualKey) {
     switch (virtualKey) {
     case toolkit::keys::keyPageUp:
-        if (previousYearButton_->enabled())
-            showYear(static_cast<std::uint16_t>(year_ - 1));
+        showPreviousYear();
         return true;
     case toolkit::keys::keyPageDown:
-        if (nextYearButton_->enabled())
-            showYear(static_cast<std::uint16_t>(year_ + 1));
+        showNextYear();
         return true;
     case toolkit::keys::keyF1:
         toolkit::showHelpTopic(*this, meterHelpFileName, "Übersicht"_cp1252);
@@ -105,23 +112,42 @@ void OverviewWindow::onEscape() {
     close();
 }
 
+void OverviewWindow::showPreviousYear() {
+    if (const std::optional<std::uint16_t> year = overview_.yearWithCallsBefore(year_))
+        showYear(*year);
+}
+
+void OverviewWindow::showNextYear() {
+    if (const std::optional<std::uint16_t> year = overview_.yearWithCallsAfter(year_))
+        showYear(*year);
+}
+
 void OverviewWindow::showYear(std::uint16_t year) {
-    const std::optional<YearSpan> span = overview_.span();
     year_ = year;
     yearSums_ = overview_.year(year);
     showYearButtons();
-    setText(overviewYearTextId, span ? countText(year_) : "Keine Gespräche"_cp1252);
+    setText(overviewYearTextId, yearTitle(overview_, year_));
     showYearFigures();
-    chart_ = layoutChart(yearSums_, chartBox, 1.0);
-    chartLabels_ = chartLabels(chart_);
+    layOutChart();
     invalidate({chartBox.x, chartBox.y, chartBox.width, chartBox.height});
     showMonth(month_);
 }
 
+// The chart leaves room for its widest axis text and writes each bar's amount in a form
+// that stands free, both measured as the window draws them.
+void OverviewWindow::layOutChart() {
+    chart_ = layoutChart(yearSums_, chartBox, 1.0);
+    drawNow([&](toolkit::Surface& surface) {
+        const int axisWidth = widestAxisLabel(chartLabels(chart_), chart_.tickCount, surface);
+        chart_ = layoutChart(yearSums_, chartBox, 1.0, axisWidth);
+        chartLabels_ = chartLabels(chart_);
+        fitChartLabels(chartLabels_, chart_, chartBox, surface);
+    });
+}
+
 void OverviewWindow::showYearButtons() {
-    const std::optional<YearSpan> span = overview_.span();
-    previousYearButton_->setEnabled(span && year_ > span->first);
-    nextYearButton_->setEnabled(span && year_ < span->last);
+    previousYearButton_->setEnabled(overview_.yearWithCallsBefore(year_).has_value());
+    nextYearButton_->setEnabled(overview_.yearWithCallsAfter(year_).has_value());
 }
 
 void OverviewWindow::showYearFigures() {
@@ -131,12 +157,77 @@ void OverviewWindow::showYearFigures() {
             total ? yearSums_.total : yearSums_.months[static_cast<std::size_t>(row)];
         std::vector<std::string> cells = {total ? std::string("Summe")
                                                 : std::string(monthName(row + 1))};
-        for (std::string& text : sumTexts(sums.all))
+        for (std::string& text : screenSumTexts(sums.all))
             cells.push_back(std::move(text));
         for (const CallSums& area : sums.byArea)
-            cells.push_back(amountText(area.pfennig));
+            cells.push_back(screenAmountText(area.pfennig));
         setRow(overviewYearRowId(row), cells);
     }
+    fitYearTable();
+}
+
+// Sizes the columns of a table's rows, given by their identifiers, for their widest texts;
+// where the table is too narrow for them all the same, its amounts go without their "DM ".
+// `designed` holds the columns' left edges in the window, `end` the table's right edge.
+void OverviewWindow::fitTable(const std::vector<int>& rowIds, const std::vector<int>& designed,
+                              int end, int firstColumnWidth) {
+    std::vector<FigureRow*> rows;
+    for (const auto& control : controls_)
+        if (auto* row = dynamic_cast<FigureRow*>(control.get());
+            row && std::find(rowIds.begin(), rowIds.end(), row->id()) != rowIds.end())
+            rows.push_back(row);
+    drawNow([&](toolkit::Surface& surface) {
+        for (const bool bare : {false, true}) {
+            std::vector<int> widest(designed.size(), 0);
+            widest[0] = firstColumnWidth;
+            for (const FigureRow* row : rows) {
+                const std::vector<int> widths = row->drawnCellWidths(surface, bare);
+                const std::size_t offset = designed.size() - widths.size();
+                for (std::size_t i = 0; i < widths.size(); ++i)
+                    widest[offset + i] = std::max(widest[offset + i], widths[i]);
+            }
+            const std::vector<int> lefts = fitColumns(designed, widest, columnGap, end);
+            if (!bare && !columnsFit(lefts, widest, columnGap, end))
+                continue;
+            for (FigureRow* row : rows) {
+                const std::size_t offset = designed.size() - row->columns().size();
+                std::vector<int> columns;
+                for (std::size_t i = offset; i < lefts.size(); ++i)
+                    columns.push_back(lefts[i] - row->attributes().x);
+                row->setColumns(std::move(columns), bare);
+            }
+            return;
+        }
+    });
+}
+
+void OverviewWindow::fitYearTable() {
+    std::vector<int> ids = {overviewYearHeadingId};
+    for (int row = 0; row <= overviewTotalRow; ++row)
+        ids.push_back(overviewYearRowId(row));
+    std::vector<int> designed = {monthColumnLeft};
+    designed.insert(designed.end(), yearColumnLeft.begin(), yearColumnLeft.end() - 1);
+    // The months' buttons keep the first column at least as wide as they are.
+    fitTable(ids, designed, yearColumnLeft.back(), yearColumnLeft[0] - monthColumnLeft - columnGap);
+}
+
+void OverviewWindow::fitMonthTables() {
+    std::vector<int> ids;
+    for (int part = 0; part < static_cast<int>(detailPartTop.size()); ++part)
+        ids.push_back(overviewDetailHeadingId(part));
+    for (int row = 0; row < overviewDetailRowCount; ++row)
+        ids.push_back(overviewDetailRowId(row));
+    const auto inWindow = [](const std::vector<int>& columns) {
+        std::vector<int> lefts;
+        for (int column : columns)
+            lefts.push_back(detailLeft + column);
+        return lefts;
+    };
+    fitTable(ids, inWindow(detailColumns), detailRight, 0);
+    ids.clear();
+    for (int rank = 0; rank < static_cast<int>(expensiveCallCount); ++rank)
+        ids.push_back(overviewDearestRowId(rank));
+    fitTable(ids, inWindow(dearestColumns), detailRight, 0);
 }
 
 void OverviewWindow::showMonth(int month) {
@@ -146,9 +237,7 @@ void OverviewWindow::showMonth(int month) {
 }
 
 void OverviewWindow::showMonthFigures() {
-    setText(overviewMonthTitleId, overview_.span()
-                                      ? joinText({monthName(month_), " ", countText(year_)})
-                                      : "Die Liste enthält noch keine Gespräche."_cp1252);
+    setText(overviewMonthTitleId, monthTitle(overview_, year_, month_));
     for (int row = 0; row < overviewDetailRowCount; ++row) {
         const CallSums& sums =
             row < areaCount ? monthDetail_.sums.byArea[static_cast<std::size_t>(row)]
@@ -156,7 +245,7 @@ void OverviewWindow::showMonthFigures() {
                 ? monthDetail_.byDayType[static_cast<std::size_t>(row - areaCount)]
                 : monthDetail_.byBand[static_cast<std::size_t>(row - areaCount - dayTypeCount)];
         std::vector<std::string> cells = {detailRowLabel(row)};
-        for (std::string& text : sumTexts(sums))
+        for (std::string& text : screenSumTexts(sums))
             cells.push_back(std::move(text));
         setRow(overviewDetailRowId(row), cells);
     }
@@ -166,10 +255,11 @@ void OverviewWindow::showMonthFigures() {
             const CallRecord& call = monthDetail_.mostExpensive[rank];
             cells = {formatListDate(call.startDate), formatListClock(call.startClock),
                      durationText(callDurationSeconds(call)), std::string(areaName(call.area)),
-                     amountText(call.amountPfennig)};
+                     screenAmountText(call.amountPfennig)};
         }
         setRow(overviewDearestRowId(static_cast<int>(rank)), cells);
     }
+    fitMonthTables();
 }
 
 void OverviewWindow::checkBill() {
@@ -189,7 +279,7 @@ void OverviewWindow::showBillFigures() {
     const BillComparison comparison = overview_.compareBill(bill_->period, bill_->billedUnits);
     showBillRows(countText(comparison.listed.calls), countText(comparison.listed.units),
                  signedCountText(comparison.differenceUnits),
-                 "DM " + signedAmountText(comparison.differencePfennig));
+                 signedScreenAmountText(comparison.differencePfennig));
     setText(overviewVerdictId, billVerdict(comparison));
 }
 
@@ -207,7 +297,7 @@ void OverviewWindow::showBillRows(std::string calls, std::string units, std::str
 
 void OverviewWindow::copyToClipboard() {
     const MonthDetail* month = overview_.span() ? &monthDetail_ : nullptr;
-    if (!toolkit::copyTextToClipboard(*this, overviewClipboardText(yearSums_, month)))
+    if (!toolkit::copyTextToClipboard(*this, overviewClipboardText(overview_, yearSums_, month)))
         toolkit::messageBox(*this,
                             "Die Zwischenablage ist gerade von einem anderen Programm belegt. "
                             "Bitte versuchen Sie es gleich noch einmal.",

@@ -18,7 +18,8 @@
 // units and DM of each month, DM of each area, the year's total), a bar chart of DM per month
 // stacked by area, the detail of one month, and the check of a phone bill against the list.
 // The year shown first is the year of the newest call; "< Vorjahr", "Folgejahr >", Bild auf
-// and Bild ab go from the first year of the list to the last. A month button, or the arrow
+// and Bild ab go to the year before or after that holds calls, from the first year of the list
+// to the last. A month button, or the arrow
 // keys and Enter, choose the month of the detail. Ctrl+C and "Kopieren" put the year table and
 // the month detail on the clipboard; F1 opens the help topic "Übersicht". Owned by its call
 // list window, one per list window.
@@ -49,13 +50,20 @@ private:
                       std::size_t firstDrawnCell = 0);
     toolkit::PushButton& addButton(int id, std::string caption, int x, int y, int width,
                                    toolkit::ButtonKind kind = toolkit::ButtonKind::Plain);
-    toolkit::Edit& addEdit(int id, int x, int y, int width);
+    toolkit::Edit& addEdit(int id, int x, int y, int width, int maxLength = 10);
     void makeYearTable();
     void makeMonthDetail();
     void makeBillCheck();
 
+    void showPreviousYear();
+    void showNextYear();
     void showYear(std::uint16_t year);
     void showYearButtons();
+    void layOutChart();
+    void fitTable(const std::vector<int>& rowIds, const std::vector<int>& designed, int end,
+                  int firstColumnWidth);
+    void fitYearTable();
+    void fitMonthTables();
     void showMonth(int month);
     void showYearFigures();
     void showMonthFigures();

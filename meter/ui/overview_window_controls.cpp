@@ -2,6 +2,7 @@
 // them: the year's buttons, the months, the bill check, Kopieren and Schließen.
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
+#include "meter/ui/call_meter_window.h"
 #include "meter/ui/overview_geometry.h"
 #include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
@@ -56,9 +57,11 @@ OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
     addButton(overviewCloseButtonId, "Schließen"_cp1252, frameWidth - 100, bottomButtonTop, 100);
     toolkit::WindowAttributes& window = attributes();
     // Shown once every control is made: a window made visible would show each as it comes.
-    window.style = toolkit::Style::Caption | toolkit::Style::Border;
-    window.x = 0;
-    window.y = 0;
+    window.style = toolkit::Style::Caption | toolkit::Style::Border | toolkit::Style::SystemMenu;
+    // Right of the meter, so that its running amount stays in view; a screen without room
+    // for that takes the window in as far as it must.
+    window.x = meterWindowPlace.x + meterWindowPlace.width + windowGap;
+    window.y = meterWindowPlace.y;
     window.width = windowWidth;
     window.height = windowHeight;
     disableAutoCreate();
@@ -98,8 +101,8 @@ toolkit::PushButton& OverviewWindow::addButton(int id, std::string caption, int 
     return made;
 }
 
-toolkit::Edit& OverviewWindow::addEdit(int id, int x, int y, int width) {
-    auto edit = std::make_unique<toolkit::Edit>(this, id, "", x, y, width, 22, 10);
+toolkit::Edit& OverviewWindow::addEdit(int id, int x, int y, int width, int maxLength) {
+    auto edit = std::make_unique<toolkit::Edit>(this, id, "", x, y, width, 22, maxLength);
     toolkit::Edit& made = *edit;
     controls_.push_back(std::move(edit));
     return made;
@@ -157,7 +160,9 @@ void OverviewWindow::makeBillCheck() {
     addText(0, "Letzter Tag:", billLabelLeft, top + 29, 110);
     lastDayEdit_ = &addEdit(overviewBillLastDayEditId, billEditLeft, top + 26, billEditWidth);
     addText(0, "Einheiten:", billLabelLeft, top + 55, 110);
-    unitsEdit_ = &addEdit(overviewBillUnitsEditId, billEditLeft, top + 52, billEditWidth);
+    // Room for the largest number of units with its thousands separators, and for one more
+    // digit, so that a number too large can be typed and is answered.
+    unitsEdit_ = &addEdit(overviewBillUnitsEditId, billEditLeft, top + 52, billEditWidth, 14);
     addButton(overviewCheckBillButtonId, "&Prüfen"_cp1252, billEditLeft + billEditWidth + 8,
               top + 51, 82, toolkit::ButtonKind::Default);
     const int results = top + 84;

@@ -1,8 +1,10 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
 #include "meter/ui/call_list_test_support.h"
+#include "meter/ui/overview_geometry.h"
 #include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
+#include "toolkit/headless/system_font.h"
 #include "toolkit/headless/test_access.h"
 #include "toolkit/help/help_viewer.h"
 
@@ -97,7 +99,8 @@ std::vector<std::string> dearestRow(OverviewWindow& overview, int rank) {
 }
 
 using Cells = std::vector<std::string>;
-const Cells zeroYearRow = {"0", "0:00:00", "0", "0,00", "0,00", "0,00", "0,00", "0,00"};
+const Cells zeroYearRow = {"0",       "0:00:00", "0",       "DM 0.00",
+                           "DM 0.00", "DM 0.00", "DM 0.00", "DM 0.00"};
 
 void typeBill(OverviewWindow& overview, const std::string& first, const std::string& last,
               const std::string& units) {
@@ -140,38 +143,37 @@ TEST(OverviewWindow, TheYearTableFromTheNewestYearBackToTheFirst) {
         auto& previous = control(overview, overviewPreviousYearButtonId);
         auto& next = control(overview, overviewNextYearButtonId);
         EXPECT_EQ(text(overview, overviewYearTextId), "1999");
-        EXPECT_EQ(yearRow(overview, 1),
-                  (Cells{"1", "0:30:00", "134", "16,08", "0,00", "0,00", "16,08", "0,00"}));
+        EXPECT_EQ(yearRow(overview, 1), (Cells{"1", "0:30:00", "134", "DM 16.08", "DM 0.00",
+                                               "DM 0.00", "DM 16.08", "DM 0.00"}));
         EXPECT_TRUE(previous.enabled());
         EXPECT_FALSE(next.enabled()) << "no year after the last call";
 
         headless::pressKey(overview, headless::keyPageUp);
-        EXPECT_EQ(text(overview, overviewYearTextId), "1998");
-        for (int row = 0; row <= overviewTotalRow; ++row)
-            EXPECT_EQ(yearRow(overview, row), zeroYearRow) << "a year without calls, row " << row;
+        EXPECT_EQ(text(overview, overviewYearTextId), "1997") << "1998 holds no calls";
         EXPECT_TRUE(next.enabled());
-
-        headless::click(previous);
-        EXPECT_EQ(text(overview, overviewYearTextId), "1997");
-        EXPECT_EQ(yearRow(overview, 0),
-                  (Cells{"2", "0:17:33", "37", "4,44", "0,72", "0,00", "0,00", "3,72"}));
+        EXPECT_EQ(yearRow(overview, 0), (Cells{"2", "0:17:33", "37", "DM 4.44", "DM 0.72",
+                                               "DM 0.00", "DM 0.00", "DM 3.72"}));
         EXPECT_EQ(yearRow(overview, 1), zeroYearRow);
-        EXPECT_EQ(yearRow(overview, 2),
-                  (Cells{"1", "0:10:00", "10", "1,20", "0,00", "1,20", "0,00", "0,00"}))
+        EXPECT_EQ(yearRow(overview, 2), (Cells{"1", "0:10:00", "10", "DM 1.20", "DM 0.00",
+                                               "DM 1.20", "DM 0.00", "DM 0.00"}))
             << "the call over midnight counts in March";
         EXPECT_EQ(yearRow(overview, 3), zeroYearRow);
-        EXPECT_EQ(yearRow(overview, overviewTotalRow),
-                  (Cells{"3", "0:27:33", "47", "5,64", "0,72", "1,20", "0,00", "3,72"}));
+        EXPECT_EQ(
+            yearRow(overview, overviewTotalRow),
+            (Cells{"3", "0:27:33", "47", "DM 5.64", "DM 0.72", "DM 1.20", "DM 0.00", "DM 3.72"}));
 
-        headless::pressKey(overview, headless::keyPageUp);
+        headless::click(previous);
         EXPECT_EQ(text(overview, overviewYearTextId), "1996");
-        EXPECT_EQ(yearRow(overview, 11),
-                  (Cells{"1", "0:30:00", "72", "8,64", "0,00", "0,00", "0,00", "8,64"}));
+        EXPECT_EQ(yearRow(overview, 11), (Cells{"1", "0:30:00", "72", "DM 8.64", "DM 0.00",
+                                                "DM 0.00", "DM 0.00", "DM 8.64"}));
         EXPECT_FALSE(previous.enabled()) << "no year before the first call";
         headless::pressKey(overview, headless::keyPageUp);
         EXPECT_EQ(text(overview, overviewYearTextId), "1996");
         headless::pressKey(overview, headless::keyPageDown);
         EXPECT_EQ(text(overview, overviewYearTextId), "1997");
+        headless::click(next);
+        EXPECT_EQ(text(overview, overviewYearTextId), "1999");
+        EXPECT_FALSE(next.enabled());
     });
 }
 
@@ -181,23 +183,22 @@ TEST(OverviewWindow, AMonthChosenByClickOrByArrowKeysAndEnter) {
         EXPECT_EQ(text(overview, overviewMonthTitleId), "Februar 1999")
             << "at first the month of the newest call";
         headless::click(control(overview, overviewPreviousYearButtonId));
-        headless::click(control(overview, overviewPreviousYearButtonId));
         EXPECT_EQ(text(overview, overviewMonthTitleId), "Februar 1997") << "the month stays";
 
         headless::click(control(overview, overviewMonthButtonId(1)));
         EXPECT_EQ(text(overview, overviewMonthTitleId), "Januar 1997");
-        EXPECT_EQ(detailRow(overview, 0), (Cells{"1", "0:07:33", "6", "0,72"}));  // City
-        EXPECT_EQ(detailRow(overview, 1), (Cells{"0", "0:00:00", "0", "0,00"}));  // Region 50
-        EXPECT_EQ(detailRow(overview, 3), (Cells{"1", "0:10:00", "31", "3,72"})); // Fern
-        EXPECT_EQ(detailRow(overview, 4), (Cells{"1", "0:07:33", "6", "0,72"}));  // workday
-        EXPECT_EQ(detailRow(overview, 5), (Cells{"1", "0:10:00", "31", "3,72"})); // weekend
-        EXPECT_EQ(detailRow(overview, 6 + 3), (Cells{"2", "0:17:33", "37", "4,44"})) << "9-12";
+        EXPECT_EQ(detailRow(overview, 0), (Cells{"1", "0:07:33", "6", "DM 0.72"}));  // City
+        EXPECT_EQ(detailRow(overview, 1), (Cells{"0", "0:00:00", "0", "DM 0.00"}));  // Region 50
+        EXPECT_EQ(detailRow(overview, 3), (Cells{"1", "0:10:00", "31", "DM 3.72"})); // Fern
+        EXPECT_EQ(detailRow(overview, 4), (Cells{"1", "0:07:33", "6", "DM 0.72"}));  // workday
+        EXPECT_EQ(detailRow(overview, 5), (Cells{"1", "0:10:00", "31", "DM 3.72"})); // weekend
+        EXPECT_EQ(detailRow(overview, 6 + 3), (Cells{"2", "0:17:33", "37", "DM 4.44"})) << "9-12";
         for (int band : {0, 1, 2, 4, 5, 6})
-            EXPECT_EQ(detailRow(overview, 6 + band), (Cells{"0", "0:00:00", "0", "0,00"}));
+            EXPECT_EQ(detailRow(overview, 6 + band), (Cells{"0", "0:00:00", "0", "DM 0.00"}));
         EXPECT_EQ(dearestRow(overview, 0),
-                  (Cells{"11.01.1997", "10:00:00", "0:10:00", "Fern", "3,72"}));
+                  (Cells{"11.01.1997", "10:00:00", "0:10:00", "Fern", "DM 3.72"}));
         EXPECT_EQ(dearestRow(overview, 1),
-                  (Cells{"06.01.1997", "09:05:07", "0:07:33", "City", "0,72"}));
+                  (Cells{"06.01.1997", "09:05:07", "0:07:33", "City", "DM 0.72"}));
         EXPECT_EQ(dearestRow(overview, 2), (Cells{"", "", "", "", ""}));
 
         // The focus is on January's button; two months down and Enter.
@@ -206,10 +207,10 @@ TEST(OverviewWindow, AMonthChosenByClickOrByArrowKeysAndEnter) {
         EXPECT_EQ(text(overview, overviewMonthTitleId), "Januar 1997") << "moving is no choice";
         headless::pressKey(overview, headless::keyReturn);
         EXPECT_EQ(text(overview, overviewMonthTitleId), "März 1997"_cp1252);
-        EXPECT_EQ(detailRow(overview, 1), (Cells{"1", "0:10:00", "10", "1,20"}));
-        EXPECT_EQ(detailRow(overview, 6 + 6), (Cells{"1", "0:10:00", "10", "1,20"})) << "21-24";
+        EXPECT_EQ(detailRow(overview, 1), (Cells{"1", "0:10:00", "10", "DM 1.20"}));
+        EXPECT_EQ(detailRow(overview, 6 + 6), (Cells{"1", "0:10:00", "10", "DM 1.20"})) << "21-24";
         EXPECT_EQ(dearestRow(overview, 0),
-                  (Cells{"31.03.1997", "23:55:00", "0:10:00", "Region 50", "1,20"}));
+                  (Cells{"31.03.1997", "23:55:00", "0:10:00", "Region 50", "DM 1.20"}));
     });
 }
 
@@ -220,9 +221,9 @@ TEST(OverviewWindow, TheBillCheckComparesThePeriodAndSaysWhatIsWrong) {
         headless::pressKey(overview, headless::keyReturn); // in the units edit: Prüfen
         EXPECT_EQ(text(overview, overviewListedCallsId), "Gespräche laut Liste:\t3"_cp1252);
         EXPECT_EQ(text(overview, overviewListedUnitsId), "Einheiten laut Liste:\t47");
-        EXPECT_EQ(text(overview, overviewDifferenceId), "Unterschied:\t+3\tDM +0,36");
+        EXPECT_EQ(text(overview, overviewDifferenceId), "Unterschied:\t+3\tDM +0.36");
         EXPECT_EQ(text(overview, overviewVerdictId),
-                  "Die Rechnung berechnet 3 Einheiten (DM 0,36) mehr als die Liste.");
+                  "Die Rechnung berechnet 3 Einheiten (DM 0.36) mehr als die Liste.");
         EXPECT_TRUE(headless::messageBoxes().empty());
 
         typeBill(overview, "31.02.1997", "31.03.1997", "50");
@@ -243,7 +244,6 @@ TEST(OverviewWindow, CtrlCAndKopierenCopyTheYearAndTheMonth) {
     runMeter({}, [](MeterScene& meter) {
         OverviewWindow& overview = openOverview(openList(meter, fourYears()));
         headless::click(control(overview, overviewPreviousYearButtonId));
-        headless::click(control(overview, overviewPreviousYearButtonId));
         headless::click(control(overview, overviewMonthButtonId(1)));
         EXPECT_TRUE(headless::pressKey(overview, headless::letterKey('C'), KeyModifier::Control));
         const std::string copied = headless::clipboardText();
@@ -258,12 +258,12 @@ TEST(OverviewWindow, CtrlCAndKopierenCopyTheYearAndTheMonth) {
 
         headless::pressKey(overview, headless::keyPageDown);
         headless::click(control(overview, overviewCopyButtonId));
-        EXPECT_TRUE(headless::clipboardText().starts_with("1998\t")) << "Kopieren, the year shown";
+        EXPECT_TRUE(headless::clipboardText().starts_with("1999\t")) << "Kopieren, the year shown";
 
         control(overview, overviewBillUnitsEditId).setFocus();
         EXPECT_FALSE(headless::pressKey(overview, headless::letterKey('C'), KeyModifier::Control))
             << "in an edit, Ctrl+C is the edit's";
-        EXPECT_TRUE(headless::clipboardText().starts_with("1998\t"));
+        EXPECT_TRUE(headless::clipboardText().starts_with("1999\t"));
 
         headless::holdClipboard(true);
         headless::click(control(overview, overviewCopyButtonId));
@@ -276,7 +276,6 @@ TEST(OverviewWindow, CtrlCAndKopierenCopyTheYearAndTheMonth) {
 TEST(OverviewWindow, TheChartStacksEachMonthsAreasWithItsAmountAbove) {
     runMeter({}, [](MeterScene& meter) {
         OverviewWindow& overview = openOverview(openList(meter, fourYears()));
-        headless::click(control(overview, overviewPreviousYearButtonId));
         headless::click(control(overview, overviewPreviousYearButtonId));
         headless::clearTextRecords(overview);
         headless::repaint(overview);
@@ -298,11 +297,11 @@ TEST(OverviewWindow, TheChartStacksEachMonthsAreasWithItsAmountAbove) {
         EXPECT_EQ(bars[2].colour, areaFills[1].colour);
         const auto& texts = headless::textRecords(overview);
         const headless::TextRecord amount{
-            january.labelCentreX,      january.amountLabelY, "4,44", 4, true,
+            january.labelCentreX,      january.amountLabelY, "DM 4.44", 7, true,
             toolkit::TextAlign::Centre};
         EXPECT_NE(std::find(texts.begin(), texts.end(), amount), texts.end());
         const headless::TextRecord axisTop{
-            chart.axisLabelRight, chart.plot.y - 8, "5,00", 4, true, toolkit::TextAlign::Right};
+            chart.axisLabelRight, chart.plot.y - 8, "DM 5.00", 7, true, toolkit::TextAlign::Right};
         EXPECT_NE(std::find(texts.begin(), texts.end(), axisTop), texts.end())
             << "4,44 DM at most: steps of 1 DM up to 5 DM";
         for (const char* legend : {"City", "Region 50", "Region 200", "Fern"})
@@ -313,6 +312,37 @@ TEST(OverviewWindow, TheChartStacksEachMonthsAreasWithItsAmountAbove) {
     });
 }
 
+// Where the figures of a row are drawn: each text's left and right end.
+struct DrawnCell {
+    int left, right;
+    std::string text;
+};
+
+std::vector<DrawnCell> drawnCells(toolkit::Control& row) {
+    headless::clearTextRecords(row);
+    headless::repaint(row);
+    std::vector<DrawnCell> cells;
+    for (const headless::TextRecord& record : headless::textRecords(row))
+        cells.push_back({row.attributes().x + record.x,
+                         row.attributes().x + record.x + headless::systemFontWidth(record.text),
+                         record.text});
+    return cells;
+}
+
+// Checks that the rows' figures leave a gap between each other and end within `right`.
+void expectApart(OverviewWindow& overview, const std::vector<int>& rowIds, int right) {
+    for (int id : rowIds) {
+        const std::vector<DrawnCell> cells = drawnCells(control(overview, id));
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i + 1 < cells.size())
+                EXPECT_LT(cells[i].right, cells[i + 1].left)
+                    << "row " << id << ": " << cells[i].text;
+            else
+                EXPECT_LE(cells[i].right, right) << "row " << id << ": " << cells[i].text;
+        }
+    }
+}
+
 TEST(OverviewWindow, ARowDrawsEachFigureAtItsColumnBesideItsMonthsButton) {
     runMeter({}, [](MeterScene& meter) {
         OverviewWindow& overview = openOverview(openList(meter, fourYears()));
@@ -321,19 +351,52 @@ TEST(OverviewWindow, ARowDrawsEachFigureAtItsColumnBesideItsMonthsButton) {
                   control(overview, overviewMonthButtonId(2)).attributes().x +
                       control(overview, overviewMonthButtonId(2)).attributes().width)
             << "the row leaves its month's button alone";
-        headless::clearTextRecords(february);
-        headless::repaint(february);
-        std::vector<std::pair<int, std::string>> drawn;
-        for (const headless::TextRecord& record : headless::textRecords(february))
-            drawn.emplace_back(record.x, record.text);
-        EXPECT_EQ(drawn, (std::vector<std::pair<int, std::string>>{{0, "1"},
-                                                                   {48, "0:30:00"},
-                                                                   {123, "134"},
-                                                                   {195, "16,08"},
-                                                                   {265, "0,00"},
-                                                                   {335, "0,00"},
-                                                                   {411, "16,08"},
-                                                                   {491, "0,00"}}));
+        std::vector<std::string> texts;
+        for (const DrawnCell& cell : drawnCells(february)) {
+            texts.push_back(cell.text);
+            EXPECT_GE(cell.left, february.attributes().x);
+        }
+        EXPECT_EQ(texts, (Cells{"1", "0:30:00", "134", "DM 16.08", "DM 0.00", "DM 0.00", "DM 16.08",
+                                "DM 0.00"}));
+        std::vector<int> rows = {overviewYearHeadingId};
+        for (int row = 0; row <= overviewTotalRow; ++row)
+            rows.push_back(overviewYearRowId(row));
+        expectApart(overview, rows, overviewgeometry::frameWidth);
+    });
+}
+
+// A call of 70128 hours (a stop date typed wrong in a spreadsheet) and months of DM 2880: the
+// columns make room, and where the table has no room for "DM " before every amount its amounts
+// go without it.
+TEST(OverviewWindow, ColumnsMakeRoomForTheirWidestFigure) {
+    std::vector<CallRecord> calls;
+    CallRecord endless =
+        callOf({1997, 1, 6, 1}, {9, 0, 0, 0}, {2005, 1, 6, 4}, {9, 5, 1, 0}, TariffArea::Fern, 7);
+    calls.push_back(endless);
+    for (std::uint16_t month = 2; month <= 12; ++month)
+        for (TariffArea area :
+             {TariffArea::City, TariffArea::Region50, TariffArea::Region200, TariffArea::Fern})
+            calls.push_back(callOf({1997, month, 3, 1}, {10, 0, 0, 0}, {1997, month, 3, 1},
+                                   {23, 0, 0, 0}, area, 6000));
+    runMeter({}, [&](MeterScene& meter) {
+        OverviewWindow& overview = openOverview(openList(meter, calls));
+        EXPECT_EQ(yearRow(overview, 0)[1], "70128:05:01");
+        std::vector<int> yearRows = {overviewYearHeadingId};
+        for (int row = 0; row <= overviewTotalRow; ++row)
+            yearRows.push_back(overviewYearRowId(row));
+        expectApart(overview, yearRows, overviewgeometry::frameWidth);
+        EXPECT_EQ(drawnCells(control(overview, overviewYearRowId(overviewTotalRow))).back().text,
+                  "7920.84")
+            << "no room for DM before every amount";
+        EXPECT_EQ(yearRow(overview, overviewTotalRow).back(), "DM 7920.84")
+            << "a screen reader hears it";
+        headless::click(control(overview, overviewMonthButtonId(1)));
+        std::vector<int> monthRows;
+        for (int row = 0; row < overviewDetailRowCount; ++row)
+            monthRows.push_back(overviewDetailRowId(row));
+        for (int rank = 0; rank < 5; ++rank)
+            monthRows.push_back(overviewDearestRowId(rank));
+        expectApart(overview, monthRows, overviewgeometry::detailRight);
     });
 }
 
@@ -348,6 +411,24 @@ TEST(OverviewWindow, AnEmptyListShowsZerosAndOffersNoYear) {
                   "Die Liste enthält noch keine Gespräche."_cp1252);
         headless::pressKey(overview, headless::keyPageUp);
         EXPECT_EQ(text(overview, overviewYearTextId), "Keine Gespräche"_cp1252);
+        headless::click(control(overview, overviewCopyButtonId));
+        const std::string copied = headless::clipboardText();
+        EXPECT_TRUE(copied.starts_with("Keine Gespräche\tGespräche\t"_cp1252)) << copied;
+        EXPECT_TRUE(copied.ends_with("\r\nDie Liste enthält noch keine Gespräche.\r\n"_cp1252))
+            << "what the window shows, no month of a year 0";
+    });
+}
+
+// The overview opens right of the meter and closes by its close box as the list window does.
+TEST(OverviewWindow, HasACloseBoxAndOpensBesideTheMeter) {
+    runMeter({}, [](MeterScene& meter) {
+        CallListWindow& list = openList(meter, fourYears());
+        OverviewWindow& overview = openOverview(list);
+        EXPECT_TRUE(hasStyle(overview.attributes().style, toolkit::Style::SystemMenu));
+        const toolkit::WindowAttributes& place = meter.window.attributes();
+        EXPECT_GE(overview.attributes().x, place.x + place.width) << "the amount stays in view";
+        headless::closeFromSystemMenu(overview);
+        EXPECT_EQ(overviewOwnedBy(list), nullptr);
     });
 }
 
@@ -365,9 +446,28 @@ TEST(OverviewWindow, SpeichernShowsTheNewCallInTheOpenOverview) {
         timeCall(meter, now, {{9, 5, 7, 0}, {1997, 1, 6, 1}}, {{9, 12, 40, 0}, {1997, 1, 6, 1}});
         saveCallInto(meter, list);
         EXPECT_TRUE(headless::messageBoxes().empty());
-        EXPECT_EQ(yearRow(overview, 0),
-                  (Cells{"2", "0:17:33", "37", "4,44", "0,72", "0,00", "0,00", "3,72"}));
+        EXPECT_EQ(yearRow(overview, 0), (Cells{"2", "0:17:33", "37", "DM 4.44", "DM 0.72",
+                                               "DM 0.00", "DM 0.00", "DM 3.72"}));
         EXPECT_EQ(dearestRow(overview, 1)[0], "06.01.1997") << "the month detail too";
+    });
+}
+
+// Opened on an empty list, the overview goes to the month of the first call saved into it.
+TEST(OverviewWindow, AfterAnEmptyListTheDetailShowsTheMonthOfTheFirstCall) {
+    ListDirectory directory;
+    const CallListPath list = directory.path(u"liste.csv");
+    ListDirectory::write(list, formatHeaderRow());
+    TestTime now{{9, 0, 0, 0}, {1997, 1, 6, 1}};
+    runMeter(now, [&](MeterScene& meter) {
+        openListFrom(meter, list);
+        ASSERT_EQ(callListWindows(meter.window).size(), 1u);
+        OverviewWindow& overview = openOverview(*callListWindows(meter.window)[0]);
+        EXPECT_EQ(text(overview, overviewYearTextId), "Keine Gespräche"_cp1252);
+        timeCall(meter, now, {{9, 5, 7, 0}, {1997, 1, 6, 1}}, {{9, 12, 40, 0}, {1997, 1, 6, 1}});
+        saveCallInto(meter, list);
+        EXPECT_EQ(text(overview, overviewYearTextId), "1997");
+        EXPECT_EQ(text(overview, overviewMonthTitleId), "Januar 1997");
+        EXPECT_EQ(dearestRow(overview, 0)[0], "06.01.1997");
     });
 }
 
