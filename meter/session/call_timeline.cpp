@@ -33,12 +33,32 @@ CallMoment CallTimeline::advance(const CallMoment& reading, TickCount ticks,
                           tickTime_ + clockStepTolerance);
     if (count_ != 0)
         moveOn(real, zoneOffset, runningOn);
+    else
+        callTime_ = real;
     lastMoment_ = moment;
     lastOffset_ = zoneOffset;
     // Without a date, or where the call's time agrees with the clock, the reading stands.
     if (!moment || count_ == 0 || stretches_[count_ - 1].to == *moment)
         return reading;
     return momentAt(stretches_[count_ - 1].to);
+}
+
+namespace {
+
+std::int64_t wholeSeconds(std::int64_t milliseconds) {
+    std::int64_t seconds = milliseconds / 1000;
+    return milliseconds % 1000 < 0 ? seconds - 1 : seconds;
+}
+
+} // namespace
+
+std::int64_t CallTimeline::elapsedSeconds() const {
+    if (count_ == 0)
+        return wholeSeconds(callTime_);
+    std::int64_t seconds = 0;
+    for (const LocalStretch& stretch : stretches())
+        seconds += wholeSeconds(stretch.to) - wholeSeconds(stretch.from);
+    return seconds;
 }
 
 // The call's time moves on to `real`; a change of the zone's offset while the clock ran on

@@ -44,6 +44,10 @@ public:
     // The stretches of local time the call went through, the first from the start reading and
     // the last to the moment to price at; none when the start had no date.
     std::span<const LocalStretch> stretches() const { return {stretches_.data(), count_}; }
+    // How long the call has lasted up to the moment to price at, in whole seconds: the seconds
+    // its local time moved on by, stretch by stretch, so a call whose clock nobody set lasts
+    // as long as its readings lie apart, and a change of summer time adds or takes no hour.
+    std::int64_t elapsedSeconds() const;
 
 private:
     void moveOn(std::int64_t real, std::int32_t zoneOffset, bool runningOn);
