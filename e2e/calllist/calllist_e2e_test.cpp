@@ -138,10 +138,11 @@ std::string listOfCalls(int count) {
     for (int n = 0; n < count; ++n) {
         auto hour = static_cast<std::uint16_t>(8 + n / 60);
         auto minute = static_cast<std::uint16_t>(n % 60);
-        CallRecord call{
-            {1997, 1, 6, 1},  {hour, minute, 0, 0}, {1997, 1, 6, 1},  {hour, minute, 30, 0},
-            DayType::Workday, DayType::Workday,     TariffArea::City, 1,
-            pfennigPerUnit};
+        CallRecord call{{1997, 1, 6, 1},  {hour, minute, 0, 0},
+                        {1997, 1, 6, 1},  {hour, minute, 30, 0},
+                        DayType::Workday, DayType::Workday,
+                        TariffArea::City, 1,
+                        pfennigPerUnit,   30};
         list += formatCallRow(call);
     }
     return list;

@@ -1,5 +1,6 @@
 #include "e2e/overview/csv_sums.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -38,9 +39,10 @@ std::array<int, 3> dateOf(const std::string& text) { // DD.MM.YYYY
             std::stoi(text.substr(0, 2))};
 }
 
-std::int64_t secondsOf(const std::string& text) { // HH:MM:SS
-    return std::stoi(text.substr(0, 2)) * 3600 + std::stoi(text.substr(3, 2)) * 60 +
-           std::stoi(text.substr(6, 2));
+std::int64_t secondsOf(const std::string& text) { // H:MM:SS, hours of any number of digits
+    const std::size_t colon = text.find(':');
+    return std::stoll(text.substr(0, colon)) * 3600 + std::stoi(text.substr(colon + 1, 2)) * 60 +
+           std::stoi(text.substr(colon + 4, 2));
 }
 
 int areaOf(const std::string& name) {
@@ -55,7 +57,9 @@ std::vector<Row> rowsOf(const std::string& csv) {
     std::vector<Row> rows;
     std::stringstream in(csv);
     std::string line;
-    std::getline(in, line); // the header
+    std::getline(in, line); // the header: a tenth name, Dauer, where the rows keep durations
+    const bool keepsDurations =
+        fieldsOf(line).size() >= 10 && fieldsOf(line)[9].starts_with("Dauer");
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -65,10 +69,14 @@ std::vector<Row> rowsOf(const std::string& csv) {
         Row row;
         row.start = dateOf(f.at(0));
         const std::array<int, 3> stop = dateOf(f.at(2));
-        row.seconds =
-            (daysOf(stop[0], stop[1], stop[2]) - daysOf(row.start[0], row.start[1], row.start[2])) *
-                86400 +
-            secondsOf(f.at(3)) - secondsOf(f.at(1));
+        if (keepsDurations && f.size() >= 10 && !f[9].empty())
+            row.seconds = secondsOf(f[9]);
+        else
+            row.seconds =
+                std::max<std::int64_t>(0, (daysOf(stop[0], stop[1], stop[2]) -
+                                           daysOf(row.start[0], row.start[1], row.start[2])) *
+                                                  86400 +
+                                              secondsOf(f.at(3)) - secondsOf(f.at(1)));
         row.area = areaOf(f.at(6));
         row.units = std::stoll(f.at(7));
         std::string amount = f.at(8);

@@ -25,7 +25,8 @@ struct CsvMonth {
 };
 
 // The calls of each month (by start date) of a list as the meter writes it: DD.MM.YYYY,
-// HH:MM:SS, the area's name, the units and the amount with a decimal comma.
+// HH:MM:SS, the area's name, the units, the amount with a decimal comma and the duration
+// where the header names it (else the time from start to stop, not below 0).
 std::map<CsvMonth, CsvSums> sumsByMonth(const std::string& csv);
 // The calls that started from the first to the last day, both as (year, month, day).
 CsvSums sumsOfPeriod(const std::string& csv, std::array<int, 3> first, std::array<int, 3> last);

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -37,7 +38,8 @@ const std::vector<int> overviewControls = {overviewPreviousYearButtonId, overvie
                                            overviewCheckBillButtonId,    overviewCloseButtonId};
 
 CallRecord callOf(int year, int month, int day, ClockReading from, int stopDayOffset,
-                  ClockReading to, TariffArea area, std::int32_t units) {
+                  ClockReading to, TariffArea area, std::int32_t units,
+                  std::optional<std::int64_t> realSeconds = std::nullopt) {
     const CalendarReading start =
         *calendarDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                       static_cast<std::uint16_t>(day));
@@ -45,17 +47,22 @@ CallRecord callOf(int year, int month, int day, ClockReading from, int stopDayOf
     const auto type = [](const CalendarReading& d) {
         return d.dayOfWeek == 0 || d.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
     };
-    return {start, from, stop, to, type(start), type(stop), area, units, units * pfennigPerUnit};
+    CallRecord call{
+        start, from, stop, to, type(start), type(stop), area, units, units * pfennigPerUnit};
+    call.durationSeconds = realSeconds.value_or(readingsDurationSeconds(call));
+    return call;
 }
 
 // Calls of 1996 and 1997: on 29 February, over midnight into a new month and a new year, on
-// the first and the last second of a month, and forty more through May and June.
+// the first and the last second of a month, one of twenty minutes during which the clock was set
+// back an hour, and forty more through May and June.
 std::string fixtureList() {
     std::vector<CallRecord> calls = {
         callOf(1996, 2, 29, {12, 0, 0}, 0, {12, 10, 0}, TariffArea::Region50, 20),
         callOf(1996, 12, 31, {23, 50, 0}, 1, {0, 20, 0}, TariffArea::Fern, 72),
         callOf(1997, 1, 6, {9, 5, 7}, 0, {9, 12, 40}, TariffArea::City, 6),
         callOf(1997, 1, 11, {10, 0, 0}, 0, {10, 10, 0}, TariffArea::Fern, 31),
+        callOf(1997, 1, 20, {2, 50, 0}, 0, {2, 10, 0}, TariffArea::City, 5, 20 * 60),
         callOf(1997, 1, 31, {23, 59, 59}, 1, {0, 9, 59}, TariffArea::City, 3),
         callOf(1997, 2, 1, {0, 0, 0}, 0, {0, 10, 0}, TariffArea::Region200, 20),
         callOf(1997, 3, 31, {23, 55, 0}, 1, {0, 5, 0}, TariffArea::Region50, 10),

@@ -45,6 +45,19 @@ std::string formatListClock(const ClockReading& clock) {
     return text;
 }
 
+std::string formatListDuration(std::int64_t seconds) {
+    std::string text;
+    const auto hours = static_cast<std::uint64_t>(seconds / 3600);
+    if (hours < 10)
+        text += '0';
+    appendDecimal(text, hours);
+    text += ':';
+    appendTwoDigits(text, static_cast<unsigned>(seconds / 60 % 60));
+    text += ':';
+    appendTwoDigits(text, static_cast<unsigned>(seconds % 60));
+    return text;
+}
+
 std::string formatListNumber(std::uint64_t value) {
     std::string text;
     appendDecimal(text, value);
@@ -70,7 +83,8 @@ std::string formatHeaderRow() {
     return row;
 }
 
-std::string formatCallRow(const CallRecord& record, std::string_view lineEnd) {
+std::string formatCallRow(const CallRecord& record, std::string_view lineEnd,
+                          CallListColumns columns) {
     std::string row;
     row += formatListDate(record.startDate);
     row += ';';
@@ -89,6 +103,10 @@ std::string formatCallRow(const CallRecord& record, std::string_view lineEnd) {
     appendDecimal(row, static_cast<std::uint64_t>(record.chargedUnits));
     row += ';';
     row += formatListAmount(record.amountPfennig);
+    if (columns == CallListColumns::WithDuration) {
+        row += ';';
+        row += formatListDuration(record.durationSeconds);
+    }
     row += lineEnd;
     return row;
 }

@@ -129,6 +129,19 @@ std::optional<std::int64_t> parseAmount(std::string_view text) {
     return pfennig + (decimals.size() == 1 ? *cents * 10 : *cents);
 }
 
+// Hours of one or more digits, minutes and seconds of two: "00:07:33", "4:00:00", "123:04:05".
+std::optional<std::int64_t> parseDuration(std::string_view text) {
+    std::array<std::string_view, 3> parts;
+    if (splitInto(text, ':', parts) != 3)
+        return std::nullopt;
+    auto hours = parseDigits(parts[0], 1, 6);
+    auto minutes = parseDigits(parts[1], 2, 2);
+    auto seconds = parseDigits(parts[2], 2, 2);
+    if (!hours || !minutes || !seconds || *minutes > 59 || *seconds > 59)
+        return std::nullopt;
+    return std::int64_t{*hours} * 3600 + *minutes * 60 + *seconds;
+}
+
 std::string mismatchReason(const CallRecord& record) {
     const auto count = static_cast<std::uint64_t>(record.chargedUnits);
     return joinText({"Der Betrag ", formatListAmount(record.amountPfennig),
@@ -148,6 +161,7 @@ constexpr std::array<std::string_view, callListFieldCount> fieldProblems = {
     "Der Tarifbereich muß „City“, „Region 50“, „Region 200“ oder „Fern“ sein."_cp1252,
     "Die Einheiten müssen eine ganze Zahl von 0 bis 999999 sein."_cp1252,
     "Der Betrag muß in DM mit Dezimalkomma stehen (z. B. 1,32)."_cp1252,
+    "Die Dauer muß in Stunden, Minuten und Sekunden stehen (HH:MM:SS, z. B. 00:07:33)."_cp1252,
 };
 
 template <typename T> bool assign(std::optional<T> value, T& field) {
@@ -175,38 +189,60 @@ bool parseField(std::size_t column, std::string_view text, CallRecord& record) {
         return assign(parseArea(text), record.area);
     case 7:
         return assign(parseUnits(text), record.chargedUnits);
-    default:
+    case 8:
         return assign(parseAmount(text), record.amountPfennig);
+    default:
+        return assign(parseDuration(text), record.durationSeconds);
     }
 }
 
-std::optional<LineProblem> parseFields(const std::vector<std::string>& fields, CallRecord& record) {
-    for (std::size_t column = 0; column < callListFieldCount; ++column)
+std::size_t fieldCountOf(CallListColumns columns) {
+    return columns == CallListColumns::WithDuration ? callListFieldCount
+                                                    : fieldCountWithoutDuration;
+}
+
+// The first nine fields, then the duration where the list keeps it and the row has one; else
+// the duration is the time between the readings.
+std::optional<LineProblem> parseFields(const std::vector<std::string>& fields,
+                                       CallListColumns columns, CallRecord& record) {
+    for (std::size_t column = 0; column < fieldCountWithoutDuration; ++column)
         if (!parseField(column, fields[column], record))
             return LineProblem{std::string(fieldProblems[column])};
     if (record.amountPfennig != record.chargedUnits * pfennigPerUnit)
         return LineProblem{mismatchReason(record)};
+    const std::size_t duration = fieldCountWithoutDuration;
+    if (columns == CallListColumns::WithoutDuration || fields.size() <= duration ||
+        fields[duration].empty())
+        record.durationSeconds = readingsDurationSeconds(record);
+    else if (!parseField(duration, fields[duration], record))
+        return LineProblem{std::string(fieldProblems[duration])};
     return std::nullopt;
 }
 
-// The nine fields of a row, and perhaps notes beside them, which are not read.
-std::optional<LineProblem> parseRow(const CallListRow& row, CallRecord& record) {
-    if (row.fields.size() < callListFieldCount)
-        return LineProblem{"Die Zeile hat " + formatListNumber(row.fields.size()) +
-                           " statt 9 durch Semikolon getrennte Felder."};
-    return parseFields(row.fields, record);
+// The fields of a row, and perhaps notes beside them, which are not read.
+std::optional<LineProblem> parseRow(const CallListRow& row, CallListColumns columns,
+                                    CallRecord& record) {
+    if (row.fields.size() < fieldCountWithoutDuration)
+        return LineProblem{"Die Zeile hat " + formatListNumber(row.fields.size()) + " statt " +
+                           formatListNumber(fieldCountOf(columns)) +
+                           " durch Semikolon getrennte Felder."};
+    return parseFields(row.fields, columns, record);
 }
 
-// The header row's nine names, as the first nine fields of a row.
-bool isHeader(const CallListRow& row) {
+// The columns the header row names: the first nine names, and "Dauer" after them in a list
+// that keeps the durations; nothing for a row that is no header.
+std::optional<CallListColumns> headerColumns(const CallListRow& row) {
     std::array<std::string_view, callListFieldCount> names;
     splitInto(callListHeader, ';', names);
-    if (row.fields.size() < names.size())
-        return false;
-    for (std::size_t column = 0; column < names.size(); ++column)
+    if (row.fields.size() < fieldCountWithoutDuration)
+        return std::nullopt;
+    for (std::size_t column = 0; column < fieldCountWithoutDuration; ++column)
         if (row.fields[column] != names[column])
-            return false;
-    return true;
+            return std::nullopt;
+    if (row.fields.size() > fieldCountWithoutDuration &&
+        row.fields[fieldCountWithoutDuration] == names[fieldCountWithoutDuration])
+        return CallListColumns::WithDuration;
+    return CallListColumns::WithoutDuration;
 }
 
 CallListReading faultOf(CallListFault fault, std::size_t line, std::string reason) {
@@ -228,17 +264,21 @@ CallListReading readCallList(std::string_view bytes) {
         return faultOf(CallListFault::NotACallList, 1, "Die Datei ist leer.");
     CallListRowReader rows(bytes);
     CallListRow row;
-    if (rows.next(row) != RowProblem::None || !isHeader(row))
+    std::optional<CallListColumns> columns;
+    if (rows.next(row) == RowProblem::None)
+        columns = headerColumns(row);
+    if (!columns)
         return faultOf(CallListFault::NotACallList, 1,
                        "Die erste Zeile ist nicht die Kopfzeile einer Gesprächsliste."_cp1252);
     CallListReading reading;
+    reading.columns = *columns;
     while (!rows.atEnd()) {
         if (RowProblem problem = rows.next(row); problem != RowProblem::None)
             return faultOf(CallListFault::BadLine, row.line, rowProblemReason(problem));
         if (row.empty())
             continue;
         CallRecord record;
-        if (auto problem = parseRow(row, record))
+        if (auto problem = parseRow(row, *columns, record))
             return faultOf(CallListFault::BadLine, row.line, std::move(problem->reason));
         reading.records.push_back(record);
     }

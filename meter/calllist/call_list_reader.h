@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_record.h"
 #include "text/cp1252_literal.h"
 
@@ -22,6 +23,8 @@ struct CallListReading {
     CallListFault fault = CallListFault::None;
     std::size_t badLine = 0; // the first bad line, counted from 1 (the header is line 1)
     std::string reason;      // one German sentence
+    // The columns the header names: a list without durations stays one when appended to.
+    CallListColumns columns = CallListColumns::WithDuration;
 
     bool ok() const { return fault == CallListFault::None; }
 };
@@ -34,12 +37,15 @@ inline constexpr std::string_view callListTooLargeReason =
 // 2000 to 2079 (no call was timed with the 1997 tariff before 1980).
 inline constexpr std::uint32_t firstTwoDigitYearOf1900s = 80;
 
-// Reads a whole call list file. Accepted beside the exact format, as editors and
-// spreadsheet programs write a list back: a UTF-8 byte order mark before the header,
-// LF or CR alone as line end, a last line without line end, fields in double quotes (with
-// "" for a quote inside), blanks around a field, further fields after the ninth (notes
-// beside the list, not read), rows of empty fields only (skipped), one-digit days,
-// months and hours, two-digit years, and amounts with fewer than two decimals.
+// Reads a whole call list file. A list whose header ends after "Betrag in DM", as lists
+// were written before the duration was kept, is read with each call's duration taken as the
+// time between its readings; so is a row whose "Dauer" is empty or missing. Accepted beside
+// the exact format, as editors and spreadsheet programs write a list back: a UTF-8 byte
+// order mark before the header, LF or CR alone as line end, a last line without line end,
+// fields in double quotes (with "" for a quote inside), blanks around a field, further
+// fields after the last column (notes beside the list, not read), rows of empty fields only
+// (skipped), one-digit days, months and hours, two-digit years, and amounts with fewer than
+// two decimals.
 CallListReading readCallList(std::string_view bytes);
 
 // The fault as one German text, "Zeile 3: ..." for a bad line; empty when ok.

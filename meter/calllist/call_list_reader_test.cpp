@@ -10,7 +10,9 @@ namespace {
 
 const std::string header = formatHeaderRow();
 const std::string goodRow =
-    "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\r\n";
+    "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;00:07:33\r\n";
+// The header of a list written before the duration was kept.
+const std::string oldHeader = std::string(callListHeaderWithoutDuration) + "\r\n";
 
 CallRecord withoutHundredths(CallRecord record) {
     record.startClock.hundredths = 0;
@@ -22,7 +24,7 @@ CallRecord withoutHundredths(CallRecord record) {
 
 TEST(CallListReader, ReadsBackWhatWasWritten) {
     std::vector<CallRecord> calls = {testcalls::mondayMorning(), testcalls::acrossMidnight(),
-                                     testcalls::holidayLong()};
+                                     testcalls::holidayLong(), testcalls::overTheEndOfSummerTime()};
     std::string file = formatHeaderRow();
     for (const CallRecord& call : calls)
         file += formatCallRow(call);
@@ -37,7 +39,8 @@ TEST(CallListReader, ReadsBackWhatWasWritten) {
 
 TEST(CallListReader, AHeaderAloneIsAnEmptyList) {
     for (std::string file : {header, std::string(callListHeader), std::string(callListHeader) + ";",
-                             std::string(callListHeader) + ";Notiz\r\n;;;;;;;;;\r\n"}) {
+                             std::string(callListHeader) + ";Notiz\r\n;;;;;;;;;;\r\n", oldHeader,
+                             oldHeader + ";;;;;;;;;\r\n"}) {
         CallListReading reading = readCallList(file);
         EXPECT_TRUE(reading.ok());
         EXPECT_TRUE(reading.records.empty());
@@ -50,7 +53,8 @@ std::vector<CallRecord> threeCalls() {
             testcalls::holidayLong()};
 }
 
-// Lists as spreadsheet programs save the meter's three calls back, byte for byte. LibreOffice
+// Lists of nine columns as spreadsheet programs save the meter's three calls back, byte for
+// byte; their durations are the times between the readings. LibreOffice
 // Calc (German, ";", Windows-1252): every text in quotes, two-digit years, no trailing zero,
 // LF, no line end after the last row. German Excel ("CSV (Trennzeichen-getrennt)"): CRLF after
 // every row, quotes only around a field holding a semicolon, a quote or a line break (a quote
@@ -70,20 +74,20 @@ TEST(CallListReader, ReadsTheCallsBackFromWhatSpreadsheetsSave) {
          "01.05.97;10:00:00;01.05.97;11:02:03;\"Samstag/Sonntag/Feiertag\";"
          "\"Samstag/Sonntag/Feiertag\";\"Fern\";1045;125,4"},
         {"Excel, dates as TT.MM.JJJJ",
-         header + "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\r\n"
-                  "10.01.1997;23:30:00;11.01.1997;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
-                  "Region 50;181;21,72\r\n"
-                  "01.05.1997;10:00:00;01.05.1997;11:02:03;Samstag/Sonntag/Feiertag;"
-                  "Samstag/Sonntag/Feiertag;Fern;1045;125,4\r\n"},
+         oldHeader + "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48\r\n"
+                     "10.01.1997;23:30:00;11.01.1997;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
+                     "Region 50;181;21,72\r\n"
+                     "01.05.1997;10:00:00;01.05.1997;11:02:03;Samstag/Sonntag/Feiertag;"
+                     "Samstag/Sonntag/Feiertag;Fern;1045;125,4\r\n"},
         {"Excel, dates as T.M.JJJJ and TT.MM.JJ, an empty row between the calls",
-         header + "6.1.1997;09:05:07;6.1.1997;09:12:40;Werktag;Werktag;City;4;0,48\r\n"
-                  ";;;;;;;;\r\n"
-                  "10.01.97;23:30:00;11.01.97;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
-                  "Region 50;181;21,72\r\n"
-                  "1.5.1997;10:00:00;1.5.1997;11:02:03;Samstag/Sonntag/Feiertag;"
-                  "Samstag/Sonntag/Feiertag;Fern;1045;125,4\r\n"},
+         oldHeader + "6.1.1997;09:05:07;6.1.1997;09:12:40;Werktag;Werktag;City;4;0,48\r\n"
+                     ";;;;;;;;\r\n"
+                     "10.01.97;23:30:00;11.01.97;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
+                     "Region 50;181;21,72\r\n"
+                     "1.5.1997;10:00:00;1.5.1997;11:02:03;Samstag/Sonntag/Feiertag;"
+                     "Samstag/Sonntag/Feiertag;Fern;1045;125,4\r\n"},
         {"Excel, a note two columns beside the list",
-         std::string(callListHeader) + ";;Notiz\r\n" +
+         std::string(callListHeaderWithoutDuration) + ";;Notiz\r\n" +
              "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;;\r\n"
              "10.01.1997;23:30:00;11.01.1997;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
              "Region 50;181;21,72;;\"Oma; sagte \"\"tschüß\"\"\"\r\n"
@@ -91,19 +95,20 @@ TEST(CallListReader, ReadsTheCallsBackFromWhatSpreadsheetsSave) {
              "01.05.1997;10:00:00;01.05.1997;11:02:03;Samstag/Sonntag/Feiertag;"
              "Samstag/Sonntag/Feiertag;Fern;1045;125,4;;\"zwei\nZeilen\"\r\n"_cp1252},
         {"Excel for the Mac (\"CSV (Macintosh)\"): CR after every row, a note in two lines",
-         std::string(callListHeader) + ";Notiz\r" +
+         std::string(callListHeaderWithoutDuration) + ";Notiz\r" +
              "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;\r"
              "10.01.1997;23:30:00;11.01.1997;02:30:00;Werktag;Samstag/Sonntag/Feiertag;"
              "Region 50;181;21,72;\"zwei\rZeilen\"\r"
              "01.05.1997;10:00:00;01.05.1997;11:02:03;Samstag/Sonntag/Feiertag;"
              "Samstag/Sonntag/Feiertag;Fern;1045;125,4;\r"},
         {"quotes around numbers, blanks around fields",
-         header + "\"06.01.1997\";\"09:05:07\";\"06.01.1997\";\"09:12:40\";Werktag;Werktag;City;"
-                  "\"4\";\"0,48\"\r\n"
-                  " 10.01.1997 ; 23:30:00;11.01.1997 ;02:30:00; Werktag ;Samstag/Sonntag/Feiertag;"
-                  "\"Region 50\" ;181 ; 21,72 \r\n"
-                  "01.05.1997;10:00:00;01.05.1997;11:02:03;\" Samstag/Sonntag/Feiertag\";"
-                  "Samstag/Sonntag/Feiertag;Fern;1045;125,40\r\n"},
+         oldHeader +
+             "\"06.01.1997\";\"09:05:07\";\"06.01.1997\";\"09:12:40\";Werktag;Werktag;City;"
+             "\"4\";\"0,48\"\r\n"
+             " 10.01.1997 ; 23:30:00;11.01.1997 ;02:30:00; Werktag ;Samstag/Sonntag/Feiertag;"
+             "\"Region 50\" ;181 ; 21,72 \r\n"
+             "01.05.1997;10:00:00;01.05.1997;11:02:03;\" Samstag/Sonntag/Feiertag\";"
+             "Samstag/Sonntag/Feiertag;Fern;1045;125,40\r\n"},
     };
     for (const Case& c : cases) {
         CallListReading reading = readCallList(c.file);
@@ -112,9 +117,79 @@ TEST(CallListReader, ReadsTheCallsBackFromWhatSpreadsheetsSave) {
     }
 }
 
+// Three calls whose readings lie apart by another time than passed: over the end of summer
+// time (four hours, the readings three apart), over its start (four hours, five apart) and one
+// of twenty minutes after which the clock was set back by an hour.
+const std::string summerTimeEnds =
+    "26.10.1997;01:30:00;26.10.1997;04:30:00;"
+    "Samstag/Sonntag/Feiertag;Samstag/Sonntag/Feiertag;Fern;1200;144,00";
+const std::string summerTimeBegins =
+    "30.03.1997;01:30:00;30.03.1997;06:30:00;"
+    "Samstag/Sonntag/Feiertag;Samstag/Sonntag/Feiertag;City;60;7,20";
+const std::string clockSetBack =
+    "06.01.1997;02:50:00;06.01.1997;02:10:00;Werktag;Werktag;Region 50;10;1,20";
+
+std::vector<std::int64_t> durationsIn(const std::string& file) {
+    CallListReading reading = readCallList(file);
+    EXPECT_TRUE(reading.ok()) << describeFault(reading) << "\n" << file;
+    std::vector<std::int64_t> durations;
+    for (const CallRecord& call : reading.records)
+        durations.push_back(call.durationSeconds);
+    return durations;
+}
+
+TEST(CallListReader, TheDurationColumnHoldsTheTimeThatReallyPassed) {
+    const std::vector<std::int64_t> real = {4 * 3600, 4 * 3600, 20 * 60};
+    struct Case {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"as the meter writes it", header + summerTimeEnds + ";04:00:00\r\n" + summerTimeBegins +
+                                       ";04:00:00\r\n" + clockSetBack + ";00:20:00\r\n"},
+        {"one-digit hours, quotes, blanks and notes beside",
+         std::string(callListHeader) + ";Notiz\n" + summerTimeEnds + ";4:00:00;\"1:00:00\"\n" +
+             summerTimeBegins + "; \"4:00:00\" \n" + clockSetBack + ";0:20:00;Oma\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(durationsIn(c.file), real) << c.what;
+    EXPECT_EQ(
+        readCallList(header + summerTimeEnds + ";123:04:05\r\n").records.at(0).durationSeconds,
+        123 * 3600 + 4 * 60 + 5)
+        << "more than a hundred hours";
+}
+
+// Lists written before the duration was kept, and rows without one: the duration is the
+// time between the readings, as it always was for such a list, and a note in the tenth
+// column of a list of nine is no duration.
+TEST(CallListReader, WithoutADurationTheTimeBetweenTheReadingsStandsForIt) {
+    const std::vector<std::int64_t> byReadings = {3 * 3600, 5 * 3600, 0};
+    struct Case {
+        const char* what;
+        std::string file;
+        CallListColumns columns;
+    } cases[] = {
+        {"a list of nine columns",
+         oldHeader + summerTimeEnds + "\r\n" + summerTimeBegins + "\r\n" + clockSetBack + "\r\n",
+         CallListColumns::WithoutDuration},
+        {"a list of nine columns with notes that look like durations",
+         std::string(callListHeaderWithoutDuration) + ";Notiz\r\n" + summerTimeEnds +
+             ";04:00:00\r\n" + summerTimeBegins + ";4:00:00\r\n" + clockSetBack + ";00:20:00\r\n",
+         CallListColumns::WithoutDuration},
+        {"rows of nine fields and an empty duration in a list of ten",
+         header + summerTimeEnds + "\r\n" + summerTimeBegins + ";\r\n" + clockSetBack +
+             ";;Notiz\r\n",
+         CallListColumns::WithDuration},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(durationsIn(c.file), byReadings) << c.what;
+        EXPECT_EQ(readCallList(c.file).columns, c.columns) << c.what;
+    }
+}
+
 // What editors make of a list when they save it again.
 TEST(CallListReader, AcceptsWhatOtherProgramsWriteBack) {
-    const std::string lfRow = "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48";
+    const std::string lfRow =
+        "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;00:07:33";
     struct Case {
         const char* what;
         std::string file;
@@ -167,10 +242,19 @@ TEST(CallListReader, NamesTheFaultOfABadRow) {
         std::string row;
         std::string reason; // a part of the German reason
     } cases[] = {
-        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4", "8 statt 9"},
-        {"Hallo", "1 statt 9"},
-        {";;;;;;;;;Notiz", "Startdatum"},
-        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;\"4;0,48\"", "8 statt 9"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4", "8 statt 10"},
+        {"Hallo", "1 statt 10"},
+        {";;;;;;;;;;Notiz", "Startdatum"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;\"4;0,48\"", "8 statt 10"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;4:60:00", "Dauer"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;0:20:60", "Dauer"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;0:7:33", "Dauer"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;00:07", "Dauer"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;-0:20:00", "Dauer"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;453", "Dauer"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;1000000:00:00",
+         "Dauer"},
+        {"06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;Notiz", "Dauer"},
         {"06.01.197;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48", "Startdatum"},
         {"06.01.1997;09:05:07;6.1.97 12:00;09:12:40;Werktag;Werktag;City;4;0,48", "Stopdatum"},
         {"06.01.1997;09:05:07;06.01.1997;09:12:40;\"Werktag\"x;Werktag;City;4;0,48",
@@ -216,16 +300,19 @@ TEST(CallListReader, NamesTheFaultOfABadRow) {
 
 TEST(CallListReader, CountsEveryLineIncludingEmptyOnesAndThoseInsideQuotes) {
     const std::string noted = "06.01.1997;10:00:00;06.01.1997;10:00:30;Werktag;Werktag;City;1;"
-                              "0,12;\"Notiz\r\nin zwei Zeilen\"\r\n";
+                              "0,12;00:00:30;\"Notiz\r\nin zwei Zeilen\"\r\n";
     CallListReading reading =
         readCallList(header + goodRow + "\r\n\n" + noted + goodRow + "kaputt\r\n");
     EXPECT_EQ(reading.badLine, 8u);
-    EXPECT_EQ(describeFault(reading), "Zeile 8: Die Zeile hat 1 statt 9 durch Semikolon "
+    EXPECT_EQ(describeFault(reading), "Zeile 8: Die Zeile hat 1 statt 10 durch Semikolon "
                                       "getrennte Felder.");
+    EXPECT_EQ(describeFault(readCallList(oldHeader + "kaputt")),
+              "Zeile 2: Die Zeile hat 1 statt 9 durch Semikolon getrennte Felder.")
+        << "a list without durations has nine";
     // Lone carriage returns count as lines, inside a quoted note too.
     const std::string macRow =
         "06.01.1997;10:00:00;06.01.1997;10:00:30;Werktag;Werktag;City;1;0,12";
-    EXPECT_EQ(readCallList(std::string(callListHeader) + "\r" + macRow + ";\"a\rb\"\r\r" + macRow +
+    EXPECT_EQ(readCallList(std::string(callListHeader) + "\r" + macRow + ";;\"a\rb\"\r\r" + macRow +
                            "\rkaputt\r")
                   .badLine,
               6u);
@@ -237,7 +324,7 @@ TEST(CallListReader, CountsEveryLineIncludingEmptyOnesAndThoseInsideQuotes) {
 
 TEST(CallListReader, TooLongIsTheFirstCheckOfALine) {
     EXPECT_EQ(readCallList(header + std::string(256, 'x')).reason,
-              "Die Zeile hat 1 statt 9 durch Semikolon getrennte Felder.");
+              "Die Zeile hat 1 statt 10 durch Semikolon getrennte Felder.");
     EXPECT_EQ(readCallList(header + std::string(257, ';')).reason,
               "Die Zeile ist länger als 256 Zeichen."_cp1252);
 }

@@ -27,11 +27,11 @@ AppendOutcome refusalFor(const CallListReading& reading) {
     return refused(AppendResult::NotACallList, {notAList, " und bleibt, wie sie ist. ", fault});
 }
 
-// Whether the list has a row for the call already, as the row would be written.
-bool listsCall(const std::vector<CallRecord>& records, const CallRecord& record) {
-    const std::string row = formatCallRow(record);
-    for (const CallRecord& listed : records)
-        if (formatCallRow(listed) == row)
+// Whether the list has a row for the call already, as the row would be written in its columns.
+bool listsCall(const CallListReading& list, const CallRecord& record) {
+    const std::string row = formatCallRow(record, callListLineEnd, list.columns);
+    for (const CallRecord& listed : list.records)
+        if (formatCallRow(listed, callListLineEnd, list.columns) == row)
             return true;
     return false;
 }
@@ -48,8 +48,10 @@ std::string_view lineEndOf(const std::string& existing) {
 }
 
 // The bytes to append: the header row first into an empty file, a line end first
-// after a last line that has none; existing bytes are never changed.
-std::string appendixFor(const std::string& existing, const CallRecord& record) {
+// after a last line that has none, the row in the list's columns; existing bytes are never
+// changed.
+std::string appendixFor(const std::string& existing, CallListColumns columns,
+                        const CallRecord& record) {
     if (existing.empty())
         return formatHeaderRow() + formatCallRow(record);
     std::string_view lineEnd = lineEndOf(existing);
@@ -58,7 +60,7 @@ std::string appendixFor(const std::string& existing, const CallRecord& record) {
         text += '\n';
     else if (existing.back() != '\n' && existing.back() != '\r')
         text += lineEnd;
-    text += formatCallRow(record, lineEnd);
+    text += formatCallRow(record, lineEnd, columns);
     return text;
 }
 
@@ -98,6 +100,7 @@ AppendOutcome appendToOpenFile(CallListFile& file, const CallRecord& record) {
         return refused(AppendResult::NotACallList,
                        {notAList, " und bleibt, wie sie ist. ", callListTooLargeReason});
     std::string existing;
+    CallListColumns columns = CallListColumns::WithDuration;
     if (FileProblem problem = file.readFromStart(*size, existing); problem != FileProblem::None)
         return refused(AppendResult::ReadFailed,
                        {"Die Datei läßt sich nicht lesen. "_cp1252, fileProblemText(problem)});
@@ -105,12 +108,13 @@ AppendOutcome appendToOpenFile(CallListFile& file, const CallRecord& record) {
         CallListReading reading = readCallList(existing);
         if (!reading.ok())
             return refusalFor(reading);
-        if (listsCall(reading.records, record))
+        if (listsCall(reading, record))
             return {AppendResult::AlreadyListed,
                     std::string("Dieses Gespräch steht schon in der Gesprächsliste; es wurde "
                                 "nicht noch einmal gespeichert."_cp1252)};
+        columns = reading.columns;
     }
-    std::string text = appendixFor(existing, record);
+    std::string text = appendixFor(existing, columns, record);
     if (*size + text.size() > maxCallListBytes)
         return refused(
             AppendResult::ListFull,

@@ -71,7 +71,7 @@ TEST_F(CallListStore, RefusesACallTheListHoldsAlready) {
 }
 
 // Lists as spreadsheet programs save them back: the new row follows the last one on a line of
-// its own, with the list's own line end, and not a byte before it changes.
+// its own, with the list's own line end and columns, and not a byte before it changes.
 TEST_F(CallListStore, AppendsToSpreadsheetListsOnALineOfItsOwn) {
     const std::string calcHeader =
         "\"Startdatum\";\"Startzeit\";\"Stopdatum\";\"Stopzeit\";\"Starttag\";\"Stoptag\";"
@@ -80,7 +80,9 @@ TEST_F(CallListStore, AppendsToSpreadsheetListsOnALineOfItsOwn) {
                                 "\"Samstag/Sonntag/Feiertag\";\"Fern\";1045;125,4";
     std::string crlfRow = formatCallRow(testcalls::holidayLong());
     const std::string lastRow = crlfRow.substr(0, crlfRow.size() - 2);
-    const std::string lfRow = formatCallRow(call, "\n");
+    const std::string lfRow = formatCallRow(call, "\n", CallListColumns::WithoutDuration);
+    const std::string calcHeaderWithDuration =
+        calcHeader.substr(0, calcHeader.size() - 1) + ";\"Dauer\"\n";
     const std::string macList = std::string(callListHeader) + "\r" + lastRow;
     const std::size_t macLength = row.size() - 2;
     struct Case {
@@ -91,6 +93,8 @@ TEST_F(CallListStore, AppendsToSpreadsheetListsOnALineOfItsOwn) {
         {"CRLF, no line end after the last row", formatHeaderRow() + lastRow, "\r\n" + row},
         {"Calc: LF, no line end after the last row", calcHeader + calcRow, "\n" + lfRow},
         {"Calc: LF after the last row", calcHeader + calcRow + "\n", lfRow},
+        {"Calc, a list with durations", calcHeaderWithDuration + calcRow + ";01:02:03",
+         "\n" + formatCallRow(call, "\n")},
         {"a carriage return alone after the last row", formatHeaderRow() + lastRow + "\r",
          "\n" + row},
         {"Excel for the Mac: CR after the last row", macList + "\r",
@@ -149,19 +153,44 @@ TEST_F(CallListStore, RefusesAndLeavesAloneWhatIsNoReadableList) {
     }
 }
 
+// Filled with calls and then with empty lines up to one byte short of room for the row.
 TEST_F(CallListStore, RefusesARowThatWouldTakeTheListPastItsLimit) {
     const std::string filler = formatCallRow(testcalls::holidayLong());
     std::string full = formatHeaderRow();
-    while (full.size() + row.size() <= maxCallListBytes)
+    while (full.size() + filler.size() + row.size() <= maxCallListBytes)
         full += filler;
+    full.resize(maxCallListBytes + 1 - row.size(), '\n');
     listFile() = full;
     AppendOutcome outcome = save(call);
     EXPECT_EQ(outcome.result, AppendResult::ListFull);
     EXPECT_EQ(listFile(), full);
 
-    full.resize(full.size() - filler.size());
+    full.pop_back();
     listFile() = full;
     EXPECT_EQ(save(call).result, AppendResult::Appended);
+    EXPECT_EQ(listFile().size(), maxCallListBytes);
+}
+
+// A list written before the duration was kept stays a list of nine columns: Speichern appends
+// rows of nine, whose duration is then the time between the readings as for every row of it,
+// and knows a call it holds by those nine fields.
+TEST_F(CallListStore, AListWithoutDurationsGetsRowsOfItsNineColumns) {
+    const CallRecord overTheChange = testcalls::overTheEndOfSummerTime();
+    const std::string oldList = std::string(callListHeaderWithoutDuration) + "\r\n" +
+                                formatCallRow(call, "\r\n", CallListColumns::WithoutDuration);
+    listFile() = oldList;
+    ASSERT_EQ(save(overTheChange).result, AppendResult::Appended);
+    EXPECT_EQ(listFile(),
+              oldList + formatCallRow(overTheChange, "\r\n", CallListColumns::WithoutDuration));
+    CallListReading reading = readCallList(listFile());
+    ASSERT_EQ(reading.records.size(), 2u);
+    EXPECT_EQ(reading.records[1].durationSeconds, 3 * 3600) << "the readings lie three hours apart";
+    EXPECT_EQ(save(overTheChange).result, AppendResult::AlreadyListed);
+
+    listFile() = formatHeaderRow();
+    ASSERT_EQ(save(overTheChange).result, AppendResult::Appended);
+    ASSERT_EQ(readCallList(listFile()).records.size(), 1u);
+    EXPECT_EQ(readCallList(listFile()).records[0].durationSeconds, 4 * 3600);
 }
 
 // Wherever the write stops, and also when only the flush fails, the file is as before.
@@ -258,7 +287,7 @@ TEST_F(CallListStore, LoadsAListAndExplainsWhyNot) {
         std::string message;
     } cases[] = {
         {formatHeaderRow() + row + "x;y\r\n", "Die Gesprächsliste ist fehlerhaft. Zeile 3: Die "
-                                              "Zeile hat 2 statt 9 durch Semikolon getrennte "
+                                              "Zeile hat 2 statt 10 durch Semikolon getrennte "
                                               "Felder."_cp1252},
         {"", "Die Datei ist keine Gesprächsliste. Die Datei ist leer."_cp1252},
         {std::string(maxCallListBytes + 1, '\n'),

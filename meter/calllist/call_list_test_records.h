@@ -15,7 +15,8 @@ inline CallRecord mondayMorning() {
             DayType::Workday,
             TariffArea::City,
             4,
-            48};
+            48,
+            453};
 }
 
 // Friday 10 January 1997 23:30 into Saturday 02:30, Region 50, 181 units.
@@ -28,7 +29,8 @@ inline CallRecord acrossMidnight() {
             DayType::Weekend,
             TariffArea::Region50,
             181,
-            2172};
+            2172,
+            3 * 3600};
 }
 
 // A holiday checked by hand on a Thursday, Fern, 1045 units.
@@ -41,7 +43,23 @@ inline CallRecord holidayLong() {
             DayType::Weekend,
             TariffArea::Fern,
             1045,
-            12540};
+            12540,
+            3600 + 2 * 60 + 3};
+}
+
+// Sunday 26 October 1997, 01:30 summer time to 04:30 winter time: four hours, Fern; the
+// readings lie three hours apart.
+inline CallRecord overTheEndOfSummerTime() {
+    return {{1997, 10, 26, 0},
+            {1, 30, 0, 0},
+            {1997, 10, 26, 0},
+            {4, 30, 0, 0},
+            DayType::Weekend,
+            DayType::Weekend,
+            TariffArea::Fern,
+            1200,
+            14400,
+            4 * 3600};
 }
 
 } // namespace testcalls

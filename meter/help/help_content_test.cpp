@@ -95,6 +95,7 @@ TEST(HelpContentTest, HasEveryTopicInOrder) {
         "Die vier Tarifbereiche",
         "Die Tariftabellen",
         "Gesprächsliste"_cp1252,
+        "Die Datei der Gesprächsliste"_cp1252,
         "Die Liste in einer Tabellenkalkulation",
         "Übersicht"_cp1252,
         "Menü und Tasten"_cp1252,
@@ -199,3 +200,18 @@ TEST(HelpContentTest, StatesTheRuleForTwoDigitYearsAsTheReaderHasIt) {
 }
 
 } // namespace
+
+// The topic on the call list's file names every column of the header, and its example row (two
+// table rows, to fit the viewer) is a row the reader takes, with its duration.
+TEST(HelpContentTest, TheListTopicNamesEveryColumnAndItsExampleRowReads) {
+    const HelpTopic& list = topic("Die Datei der Gesprächsliste"_cp1252);
+    std::stringstream names{std::string(callListHeader)};
+    for (std::string name; std::getline(names, name, ';');)
+        EXPECT_NE(allText(list).find(name), std::string::npos) << name;
+    const std::vector<std::string> rows = tableRows(list);
+    ASSERT_EQ(rows.size(), 2u);
+    CallListReading reading =
+        readCallList(std::string(callListHeader) + "\r\n" + rows[0] + rows[1]);
+    ASSERT_TRUE(reading.ok()) << describeFault(reading);
+    EXPECT_EQ(reading.records.at(0).durationSeconds, 7 * 60 + 33);
+}

@@ -67,16 +67,6 @@ TEST(CallOverview, EachCallCountsInTheMonthItStarted) {
     }
 }
 
-TEST(CallOverview, DurationRunsFromStartToStopAcrossDays) {
-    EXPECT_EQ(callDurationSeconds(call("31.03.1997 23:50:00", "01.04.1997 00:20:00", 8)), 1800);
-    EXPECT_EQ(callDurationSeconds(call("31.12.1996 23:59:59", "01.01.1997 00:00:30", 1)), 31);
-    EXPECT_EQ(callDurationSeconds(call("28.02.1996 23:00:00", "01.03.1996 01:00:00", 1)),
-              86400 + 7200)
-        << "over 29 February";
-    EXPECT_EQ(callDurationSeconds(call("06.01.1997 10:00:00", "06.01.1997 09:00:00", 1)), 0)
-        << "a stop before the start";
-}
-
 TEST(CallOverview, YearTotalsAreTheListTotalsOfThatYearAndAreasAddUp) {
     const std::vector<CallRecord> calls = {
         call("31.12.1996 23:59:59", "01.01.1997 00:00:30", 2, TariffArea::Fern),

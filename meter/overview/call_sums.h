@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-// How long a call lasted, from its start date and time to its stop date and time, in whole
-// seconds; a stop that lies before the start gives 0.
+// How long a call really lasted, in whole seconds, as its record keeps it.
 std::int64_t callDurationSeconds(const CallRecord& call);
 
 // What a number of calls add up to: exact, in whole seconds, units and Pfennig.

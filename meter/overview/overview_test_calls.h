@@ -22,7 +22,8 @@ inline void readMoment(std::string_view text, CalendarReading& date, ClockReadin
     clock = {digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2), 0};
 }
 
-// A call from `start` to `stop` of `units` units; the day types follow the calendar.
+// A call from `start` to `stop` of `units` units; the day types follow the calendar, and the
+// duration is the time between the two readings.
 inline CallRecord call(std::string_view start, std::string_view stop, std::int32_t units,
                        TariffArea area = TariffArea::City) {
     CallRecord record;
@@ -36,6 +37,7 @@ inline CallRecord call(std::string_view start, std::string_view stop, std::int32
     record.area = area;
     record.chargedUnits = units;
     record.amountPfennig = units * pfennigPerUnit;
+    record.durationSeconds = readingsDurationSeconds(record);
     return record;
 }
 

@@ -102,6 +102,8 @@ public:
     // What the last stop reading stands for on the call's time line: the stop reading itself
     // unless the clock was set during the call.
     const CallMoment& pricedStop() const { return pricedStop_; }
+    // How long the call lasted up to the last stop reading, in whole seconds of real time.
+    std::int64_t elapsedSeconds() const { return timeline_.billedSeconds(); }
     // Whether the running call has taken a stop reading of its own yet.
     bool hasStopReading() const { return hasStopReading_; }
     // The last pricing; absent before the first. Choices made while idle leave it as it is.

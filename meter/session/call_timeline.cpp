@@ -29,6 +29,8 @@ CallMoment CallTimeline::advance(const CallMoment& reading, TickCount ticks,
     }
     if (count_ != 0)
         moveOn(heldToTickCount(callTime_ + (runningOn ? moved : ticked)), zoneOffset);
+    else
+        callTime_ = tickTime_;
     lastMoment_ = moment;
     lastOffset_ = zoneOffset;
     // Without a date, or where the call's time agrees with the clock, the reading stands.

@@ -48,8 +48,10 @@ public:
     // The stretches of local time the call went through, the first from the start reading and
     // the last to the moment to price at; none when the start had no date.
     std::span<const LocalStretch> stretches() const { return {stretches_.data(), count_}; }
-    // The whole seconds the call is billed for: those that its price walks over the stretches,
-    // from the start reading to the moment to price at.
+    // The whole seconds the call is billed for and has lasted: those that its price walks over
+    // the stretches, from the start reading to the moment to price at (without a date, those
+    // of the tick count). A change of summer time adds or takes no hour, and a setting of the
+    // clock counts for nothing.
     std::int64_t billedSeconds() const { return billedSecondsAt(callTime_); }
 
 private:

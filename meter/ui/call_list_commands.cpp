@@ -38,9 +38,10 @@ std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session) 
         return std::string("Es ist kein gemessenes Gespräch zu sehen, das sich speichern ließe. "
                            "Ein Gespräch wird mit Start und Stop gemessen."_cp1252);
     return CallRecord{
-        session.startDate(), session.startClock(),  session.stopDate(),
-        session.stopClock(), pricing->startDayType, pricing->stopDayType,
-        pricing->area,       pricing->chargedUnits, pricing->chargedUnits * pfennigPerUnit};
+        session.startDate(),     session.startClock(),  session.stopDate(),
+        session.stopClock(),     pricing->startDayType, pricing->stopDayType,
+        pricing->area,           pricing->chargedUnits, pricing->chargedUnits * pfennigPerUnit,
+        session.elapsedSeconds()};
 }
 
 CallListPath CallListCommands::suggestedFile() const {

@@ -3,7 +3,9 @@
 #include "meter/calllist/memory_call_list_files.h"
 #include "meter/ui/call_list_commands.h"
 #include "meter/ui/call_list_test_support.h"
+#include "meter/ui/figure_row.h"
 #include "meter/ui/meter_resources.h"
+#include "meter/ui/overview_controls.h"
 #include "meter/ui/overview_window.h"
 #include "text/cp1252_literal.h"
 #include "toolkit/headless/file_dialog_access.h"
@@ -23,10 +25,10 @@ TestTime at(CalendarReading date, std::uint16_t h, std::uint16_t m, std::uint16_
 
 // 09:05:07 to 09:12:40 on a Monday in the City: 453 s at 90 s a unit, 6 units.
 const std::string mondayRow =
-    "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;6;0,72\r\n";
+    "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;6;0,72;00:07:33\r\n";
 // 10:00:00 to 10:10:00 on a Saturday, Fern: 600 s at 20 s a unit, 31 units.
 const std::string saturdayRow = "11.01.1997;10:00:00;11.01.1997;10:10:00;Samstag/Sonntag/"
-                                "Feiertag;Samstag/Sonntag/Feiertag;Fern;31;3,72\r\n";
+                                "Feiertag;Samstag/Sonntag/Feiertag;Fern;31;3,72;00:10:00\r\n";
 
 std::string messageTexts() {
     std::string texts;
@@ -321,7 +323,7 @@ TEST_F(CallListCommandsTest, AFileThatCannotBeShownGetsAMessageAndNothingElse) {
         std::string message;
     } cases[] = {
         {"a bad line", formatHeaderRow() + mondayRow + "06.01.1997;09:05:07;kaputt\r\n",
-         "Die Gesprächsliste ist fehlerhaft. Zeile 3: Die Zeile hat 3 statt 9 durch Semikolon "
+         "Die Gesprächsliste ist fehlerhaft. Zeile 3: Die Zeile hat 3 statt 10 durch Semikolon "
          "getrennte "
          "Felder."_cp1252},
         {"a huge line", formatHeaderRow() + std::string(3'000'000, 'A'),
@@ -365,10 +367,11 @@ TEST_F(CallListCommandsTest, ACancelledOpenDialogOpensNothing) {
 // back ends before it began by the clock, and is kept so.
 TEST_F(CallListCommandsTest, SavesCallsAsShownEvenWhereTheStopLiesBeforeTheStart) {
     const std::string quickRow =
-        "06.01.1997;09:30:00;06.01.1997;09:30:00;Werktag;Werktag;City;1;0,12\r\n";
-    // 25 s by the clock at 11.5 s a unit, 3 units; then the clock is set back 32 s.
+        "06.01.1997;09:30:00;06.01.1997;09:30:00;Werktag;Werktag;City;1;0,12;00:00:00\r\n";
+    // 25 s by the clock at 11.5 s a unit, 3 units; then the clock is set back 32 s while
+    // 0.2 s pass: the call lasted 25 s.
     const std::string setBackRow =
-        "06.01.1997;11:00:05;06.01.1997;10:59:58;Werktag;Werktag;Fern;3;0,36\r\n";
+        "06.01.1997;11:00:05;06.01.1997;10:59:58;Werktag;Werktag;Fern;3;0,36;00:00:25\r\n";
     runMeter(now, [&](MeterScene& meter) {
         now = at(monday, 9, 30, 0);
         meter.click(ID_START_BUTTON);
@@ -400,6 +403,69 @@ TEST_F(CallListCommandsTest, SavesCallsAsShownEvenWhereTheStopLiesBeforeTheStart
         EXPECT_EQ(calls[1].stopClock, (ClockReading{10, 59, 58, 0}));
         EXPECT_EQ(calls[1].chargedUnits, 3);
     });
+}
+
+// The year the overview of the list in the file shows first, and the duration of each of its
+// rows that has calls, by month (13 for the year's sum).
+std::pair<std::string, std::map<int, std::string>> overviewDurations(const CallListPath& list) {
+    std::string year;
+    std::map<int, std::string> durations;
+    runMeter({}, [&](MeterScene& meter) {
+        openListFrom(meter, list);
+        ASSERT_EQ(callListWindows(meter.window).size(), 1u);
+        CallListWindow& window = *callListWindows(meter.window)[0];
+        headless::click(*headless::childControl(window, callListOverviewButtonId));
+        OverviewWindow* overview = overviewOwnedBy(window);
+        ASSERT_NE(overview, nullptr);
+        year = headless::childControl(*overview, overviewYearTextId)->caption();
+        for (int row = 0; row <= overviewTotalRow; ++row) {
+            const std::vector<std::string> cells =
+                cellsOf(headless::childControl(*overview, overviewYearRowId(row))->caption());
+            if (cells.at(1) != "0")
+                durations[row + 1] = cells.at(2);
+        }
+    });
+    return {year, durations};
+}
+
+// Three calls whose readings lie apart by another time than really passed, saved with
+// Speichern, kept in the file and summed in the overview with the time that passed: over
+// the end of summer time (01:30 summer time to 04:30 winter time), over its start (01:30
+// winter time to 06:30 summer time), and one of twenty minutes during which the clock was
+// set back an hour (02:50 to 02:10).
+TEST_F(CallListCommandsTest, SavesTheTimeThatReallyPassedAndTheOverviewSumsIt) {
+    constexpr CalendarReading endOfSummerTime{1997, 10, 26, 0};
+    constexpr CalendarReading startOfSummerTime{1997, 3, 30, 0};
+    const auto local = [](CalendarReading date, std::uint16_t h, std::uint16_t m,
+                          std::int32_t offset) {
+        TestTime time{{h, m, 0, 0}, date};
+        time.zoneOffset = offset;
+        return time;
+    };
+    runMeter(now, [&](MeterScene& meter) {
+        timeCall(meter, now, local(endOfSummerTime, 1, 30, 120), local(endOfSummerTime, 4, 30, 60));
+        saveInto(meter, list);
+        timeCall(meter, now, local(startOfSummerTime, 1, 30, 60),
+                 local(startOfSummerTime, 6, 30, 120));
+        saveInto(meter, list);
+        TestTime setBack = at(monday, 2, 10, 0);
+        setBack.clockSetBy = -60 * 60 * 1000;
+        timeCall(meter, now, at(monday, 2, 50, 0), setBack);
+        saveInto(meter, list);
+        EXPECT_EQ(messageTexts(), "");
+    });
+    const std::string file = ListDirectory::contents(list);
+    std::vector<std::string> durations;
+    for (std::size_t end = file.find("\r\n"); end != std::string::npos;
+         end = file.find("\r\n", end + 2))
+        durations.push_back(file.substr(file.rfind(';', end) + 1, end - file.rfind(';', end) - 1));
+    EXPECT_EQ(durations, (std::vector<std::string>{"Dauer", "04:00:00", "04:00:00", "00:20:00"}))
+        << file;
+    EXPECT_EQ(
+        overviewDurations(list),
+        (std::pair<std::string, std::map<int, std::string>>{
+            "1997",
+            {{1, "0:20:00"}, {3, "4:00:00"}, {10, "4:00:00"}, {overviewTotalRow + 1, "8:20:00"}}}));
 }
 
 TEST_F(CallListCommandsTest, SaveThenOpenShowsTheSavedCalls) {

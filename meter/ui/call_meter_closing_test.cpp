@@ -23,9 +23,9 @@ TestTime at(std::uint16_t h, std::uint16_t m, std::uint16_t s) {
 
 // 09:05:07 to 09:12:40 on a Monday in the City, and 10:00:00 to 10:01:00.
 const std::string firstRow =
-    "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;6;0,72\r\n";
+    "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;6;0,72;00:07:33\r\n";
 const std::string secondRow =
-    "06.01.1997;10:00:00;06.01.1997;10:01:00;Werktag;Werktag;City;1;0,12\r\n";
+    "06.01.1997;10:00:00;06.01.1997;10:01:00;Werktag;Werktag;City;1;0,12;00:01:00\r\n";
 
 // Whether the main window is gone: its object too, so only the application can be asked.
 bool meterEnded(const MeterScene& meter) {

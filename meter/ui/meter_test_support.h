@@ -13,11 +13,13 @@
 
 // The time the test's clock shows; the meter reads it whenever it reads the clock. The tick
 // count runs on with the clock, less clockSetBy: the milliseconds by which the test has set
-// the clock in all.
+// the clock in all. zoneOffset is the local time less universal time, in minutes, at that
+// reading (it changes when summer time begins or ends).
 struct TestTime {
     ClockReading clock;
     CalendarReading date;
     std::int64_t clockSetBy = 0;
+    std::int32_t zoneOffset = 0;
 };
 
 class TestClock : public ClockSource {
@@ -25,7 +27,10 @@ public:
     explicit TestClock(const TestTime& now) : now(now) {}
     ClockReading readClock() override { return now.clock; }
     CalendarReading readCalendar() override { return now.date; }
-    TickCount readTickCount() override { return ticks.at(now.clock, now.date, now.clockSetBy); }
+    TickCount readTickCount() override {
+        return ticks.at(now.clock, now.date, now.clockSetBy, now.zoneOffset);
+    }
+    std::int32_t readZoneOffset() override { return now.zoneOffset; }
 
 private:
     const TestTime& now;

@@ -23,8 +23,10 @@ CallRecord callOf(CalendarReading start, ClockReading from, CalendarReading stop
     const auto dayType = [](const CalendarReading& d) {
         return d.dayOfWeek == 0 || d.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
     };
-    return {
+    CallRecord call{
         start, from, stop, to, dayType(start), dayType(stop), area, units, units * pfennigPerUnit};
+    call.durationSeconds = readingsDurationSeconds(call);
+    return call;
 }
 
 // Five calls over four years, the middle one without calls; the figures the tests expect of

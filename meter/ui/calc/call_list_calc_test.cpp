@@ -31,7 +31,8 @@ TestTime at(CalendarReading date, std::uint16_t h, std::uint16_t m, std::uint16_
 
 // Times four calls on the meter and saves each with Speichern into the list: two on a Monday
 // in the City (the second 10 units, DM 1,20), one from Friday into Saturday in Region 50 and
-// one on Saturday, Fern.
+// one on Saturday, Fern, during which the clock was set back an hour: 10 minutes by the
+// readings, 70 in truth.
 void saveFourCalls(const CallListPath& list) {
     TestTime now = at(monday, 9, 0, 0);
     runMeter(now, [&](MeterScene& meter) {
@@ -43,7 +44,9 @@ void saveFourCalls(const CallListPath& list) {
         timeCall(meter, now, at(friday, 23, 50, 0), at(saturday, 0, 10, 0));
         saveCallInto(meter, list);
         meter.click(ID_AREA_FERN);
-        timeCall(meter, now, at(saturday, 10, 0, 0), at(saturday, 10, 10, 0));
+        TestTime setBack = at(saturday, 10, 10, 0);
+        setBack.clockSetBy = -60 * 60 * 1000;
+        timeCall(meter, now, at(saturday, 10, 0, 0), setBack);
         saveCallInto(meter, list);
         EXPECT_TRUE(headless::messageBoxes().empty());
     });
@@ -81,6 +84,14 @@ std::string isoTime(const ClockReading& clock) {
     return text;
 }
 
+std::string isoDuration(std::int64_t seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "PT%02lldH%02lldM%02lldS",
+                  static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
+                  static_cast<long long>(seconds % 60));
+    return text;
+}
+
 // An amount as Calc holds it ("125.4", "0.72") in Pfennig.
 std::int64_t pfennigOf(const std::string& value) {
     std::size_t point = value.find('.');
@@ -88,8 +99,10 @@ std::int64_t pfennigOf(const std::string& value) {
     return std::stoll(value.substr(0, point)) * 100 + std::stoll(cents.substr(0, 2));
 }
 
-// Calc's row for a call: dates, times and numbers as values of their type, texts as texts.
-void expectCallRow(const calc::Row& row, const CallRecord& call, std::size_t n) {
+// Calc's row for a call: dates, times, numbers and the duration as values of their type,
+// texts as texts; a row typed without a duration has an empty cell for it.
+void expectCallRow(const calc::Row& row, const CallRecord& call, std::size_t n,
+                   bool withDuration = true) {
     ASSERT_GE(row.size(), callListFieldCount) << "row " << n;
     const std::pair<const char*, std::string> expected[] = {
         {"date", isoDate(call.startDate)},
@@ -109,10 +122,17 @@ void expectCallRow(const calc::Row& row, const CallRecord& call, std::size_t n) 
     }
     EXPECT_EQ(row[8].type, "float") << "row " << n << ": the amount";
     EXPECT_EQ(pfennigOf(row[8].value), call.amountPfennig) << "row " << n << ": the amount";
+    if (!withDuration) {
+        EXPECT_TRUE(row.size() == 9 || row[9].type.empty()) << "row " << n;
+        return;
+    }
+    EXPECT_EQ(row[9].type, "time") << "row " << n << ": the duration";
+    EXPECT_EQ(row[9].value, isoDuration(call.durationSeconds)) << "row " << n << ": the duration";
 }
 
 // What a user types into a new row in Calc, as Calc keeps it: 7.2.03, 10:00, 7.2.03, 10:04:30,
-// Werktag, Werktag, City, 5, 0,6; and in the header row beside the list the sum of the amounts.
+// Werktag, Werktag, City, 5, 0,6 and no duration; and in the header row beside the list the
+// sum of the amounts.
 const std::string typedRow =
     "<table:table-row>"
     "<table:table-cell office:value-type=\"date\" office:date-value=\"2003-02-07\"/>"
@@ -147,7 +167,8 @@ CallRecord typedCall() {
             DayType::Workday,
             TariffArea::City,
             5,
-            60};
+            60,
+            4 * 60 + 30}; // without a duration of its own, the time between its readings
 }
 
 // Every figure the overview of the list in the file shows, as its controls hold them (a row of
@@ -219,6 +240,10 @@ TEST_F(CallListInCalc, WhatCalcSavesBackIsReadWithTheSameCallsAndARowTypedInCalc
     fs::path back = calc.saveAsCsv(sheet);
     std::string bytes = calc::contentsOf(back);
     EXPECT_TRUE(bytes.starts_with("\"Startdatum\";")) << "Calc quotes texts:\n" << bytes;
+    ASSERT_EQ(saved.at(3).durationSeconds, 70 * 60) << "the call whose clock was set back";
+    EXPECT_NE(bytes.find(";01:10:00;;\n"), std::string::npos)
+        << "Calc writes the duration as the meter did:\n"
+        << bytes;
     EXPECT_NE(bytes.find("07.02.03;10:00:00;07.02.03;10:04:30;"), std::string::npos)
         << "Calc writes two-digit years:\n"
         << bytes;
@@ -256,7 +281,7 @@ TEST_F(CallListInCalc, SpeichernIntoCalcsFileKeepsEveryRowWhenCalcOpensItAgain) 
     std::vector<calc::Row> rows = calc::readSheetRows(calc.openCsv(calcsFile));
     ASSERT_EQ(rows.size(), 7u) << "the header and six calls:\n" << after;
     for (std::size_t n = 0; n < calls.size(); ++n)
-        expectCallRow(rows[n + 1], calls[n], n + 1);
+        expectCallRow(rows[n + 1], calls[n], n + 1, n != 4);
     EXPECT_EQ(totalsShownFor(calcsFile), callListTotalsLine(totalsOf(calls))) << "Oeffnen reads it";
 }
 
