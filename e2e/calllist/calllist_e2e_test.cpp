@@ -242,14 +242,14 @@ TEST_F(CallListE2E, TheDialogLibraryIsLoadedAtTheFirstDialogOnly) {
 TEST_F(CallListE2E, HostileFilesGetTheMessageAndChangeNothing) {
     const std::string header = formatHeaderRow();
     const std::string row =
-        "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;6;0,72\r\n";
+        "06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;6;0,72;00:07:33\r\n";
     struct Case {
         const wchar_t* name;
         std::string bytes;
         std::wstring message;
     } cases[] = {
         {L"kaputt.csv", header + row + "06.01.1997;09:05:07;kaputt\r\n" + row,
-         L"Zeile 3: Die Zeile hat 3 statt 9 durch Semikolon getrennte Felder."},
+         L"Zeile 3: Die Zeile hat 3 statt 10 durch Semikolon getrennte Felder."},
         {L"riesig.csv", header + std::string(3'000'000, '7') + "\r\n",
          L"Zeile 2: Die Zeile ist länger als 256 Zeichen."},
         {L"bild.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\1\0", 20),
