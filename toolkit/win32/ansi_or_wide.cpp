@@ -119,8 +119,15 @@ int textWidth(HDC dc, const char* text, int count) {
         GetTextExtentPoint32A(dc, text, count, &extent);
         return extent.cx;
     }
-    const std::wstring wide =
-        cp1252::toWide(std::string_view(text, static_cast<std::size_t>(count)));
+    // Measured with every piece the meter draws: short texts without allocating.
+    const std::string_view narrow(text, static_cast<std::size_t>(count));
+    wchar_t buffer[256];
+    if (narrow.size() <= std::size(buffer)) {
+        cp1252::toWide(narrow, buffer);
+        GetTextExtentPoint32W(dc, buffer, count, &extent);
+        return extent.cx;
+    }
+    const std::wstring wide = cp1252::toWide(narrow);
     GetTextExtentPoint32W(dc, wide.data(), count, &extent);
     return extent.cx;
 }

@@ -78,6 +78,17 @@ int DcSurface::textWidth(const char* text, int count) {
     return scale_.toDesign(win32::textWidth(dc_, text, count));
 }
 
+// Each piece follows the one before by its extent in screen pixels: no rounding to the design
+// scale between them, so that no gap opens and no piece runs into the next.
+void DcSurface::textOutInPieces(int x, int y, std::span<const TextSpan> pieces) {
+    int screenLeft = screenX(x);
+    for (const TextSpan& piece : pieces) {
+        assert(piece.count >= 0);
+        win32::textOut(dc_, screenLeft, screenY(y), piece.text, piece.count);
+        screenLeft += win32::textWidth(dc_, piece.text, piece.count);
+    }
+}
+
 void DcSurface::alignedTextOut(int x, int y, std::string_view text, TextAlign align) {
     const UINT previous = SetTextAlign(dc_, textAlignFlags(align));
     textOut(x, y, text);
