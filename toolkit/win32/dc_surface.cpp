@@ -78,18 +78,15 @@ int DcSurface::textWidth(const char* text, int count) {
     return scale_.toDesign(win32::textWidth(dc_, text, count));
 }
 
-// Each piece follows the one before by its extent in screen pixels, without the overhang that
-// the extent of every text of an emboldened or slanted font adds once (it lies under the next
-// piece): no rounding to the design scale between them, so that no gap opens and no piece runs
-// into the next.
+// Each piece, and each character in it, stands where the font measures the text before it to
+// end, in screen pixels and without rounding to the design scale between them: the pieces read
+// as their text drawn in one piece at those places, with no gap and nothing run together.
 void DcSurface::textOutInPieces(int x, int y, std::span<const TextSpan> pieces) {
-    TEXTMETRICW metrics{};
-    const int overhang = GetTextMetricsW(dc_, &metrics) ? metrics.tmOverhang : 0;
     int screenLeft = screenX(x);
     for (const TextSpan& piece : pieces) {
         assert(piece.count >= 0);
-        win32::textOut(dc_, screenLeft, screenY(y), piece.text, piece.count);
-        screenLeft += win32::textWidth(dc_, piece.text, piece.count) - overhang;
+        screenLeft +=
+            win32::textOutAtMeasuredPlaces(dc_, screenLeft, screenY(y), piece.text, piece.count);
     }
 }
 

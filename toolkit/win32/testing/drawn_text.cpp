@@ -41,7 +41,8 @@ Pixels copyOf(HDC source, int x, int y, int width, int height) {
     return copy;
 }
 
-// The text drawn once at (left, top) on white, black, in the font selected into `like`.
+// The text drawn once at (left, top) on white, black, in the font selected into `like`, each
+// character where the font measures the ones before it to end.
 Pixels drawnOnce(HDC like, const std::wstring& text, int width, int height, int left, int top) {
     HDC memory = CreateCompatibleDC(like);
     HBITMAP bitmap = CreateCompatibleBitmap(like, width, height);
@@ -52,7 +53,15 @@ Pixels drawnOnce(HDC like, const std::wstring& text, int width, int height, int 
     SetTextColor(memory, RGB(0, 0, 0));
     SetBkColor(memory, RGB(255, 255, 255));
     SetBkMode(memory, OPAQUE);
-    TextOutW(memory, left, top, text.c_str(), static_cast<int>(text.size()));
+    const int count = static_cast<int>(text.size());
+    std::vector<int> advances(text.size());
+    int fits = 0;
+    SIZE extent{};
+    GetTextExtentExPointW(memory, text.c_str(), count, width, &fits, advances.data(), &extent);
+    for (int i = count - 1; i > 0; --i)
+        advances[static_cast<std::size_t>(i)] -= advances[static_cast<std::size_t>(i - 1)];
+    ExtTextOutW(memory, left, top, 0, nullptr, text.c_str(), static_cast<UINT>(count),
+                advances.data());
     Pixels once = copyOf(memory, 0, 0, width, height);
     SelectObject(memory, oldFont);
     SelectObject(memory, oldBitmap);
