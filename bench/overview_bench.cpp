@@ -85,7 +85,10 @@ public:
         return toolkit::headless::systemFontWidth(
             std::string_view(text, static_cast<std::size_t>(count)));
     }
-    bool atDesignScale() const override { return true; }
+    void textOutInPieces(int, int, std::span<const toolkit::TextSpan> pieces) override {
+        for (const toolkit::TextSpan& piece : pieces)
+            characters += piece.count;
+    }
     void alignedTextOut(int, int, std::string_view text, toolkit::TextAlign) override {
         characters += static_cast<long>(text.size());
     }

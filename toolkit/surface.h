@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace toolkit {
@@ -37,6 +38,12 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// One piece of a text drawn piece by piece: exactly `count` characters of `text`.
+struct TextSpan {
+    const char* text = nullptr;
+    int count = 0;
+};
+
 // Where a text stands against its x: its left end, its middle or its right end there.
 enum class TextAlign { Left, Centre, Right };
 
@@ -58,10 +65,10 @@ public:
     int textWidth(std::string_view text) {
         return textWidth(text.data(), static_cast<int>(text.size()));
     }
-    // Whether texts are drawn in the platform's System font at 96 DPI, the font and scale the
-    // window's geometry was designed for: there the given offsets of a text's pieces hold as
-    // they are; elsewhere pieces are placed after the measured widths of those before them.
-    virtual bool atDesignScale() const = 0;
+    // Draws the pieces one after the other with the first one's top-left corner at (x, y),
+    // each with its own count and where the one before it ends as this surface measures it in
+    // its own pixels, so that the pieces read as the one text they join to at every scale.
+    virtual void textOutInPieces(int x, int y, std::span<const TextSpan> pieces) = 0;
     // Draws the whole text with its top at y and its left end, middle or right end at x.
     virtual void alignedTextOut(int x, int y, std::string_view text, TextAlign align) = 0;
     // Fills the rectangle with the colour, then draws the hatch's black lines over it.

@@ -4,7 +4,9 @@
 #include "toolkit/headless/test_access.h"
 
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace headless = toolkit::headless;
 using headless::TextRecord;
@@ -243,10 +245,11 @@ TEST(CallMeterWindow, DrawsTheStartReadingAtOnceAndPricesNothingYet) {
         const auto records = drawnTexts(meter.window);
         EXPECT_RECORDS(records, joined({dateRecords(20, 30, monday, false),
                                         timeRecords(20, 75, now.clock, false)}));
-        // Where the pieces land, written out: the day, the year and the minutes.
+        // Where the pieces land in the System font, written out: the day after "Mo" (20
+        // pixels) and ", " (8), the year, the minutes.
         ASSERT_EQ(records.size(), 12u);
-        EXPECT_EQ(records[2], (TextRecord{46, 30, "06", 2, false}));
-        EXPECT_EQ(records[6], (TextRecord{86, 30, "1997", 4, false}));
+        EXPECT_EQ(records[2], (TextRecord{48, 30, "06", 2, false}));
+        EXPECT_EQ(records[6], (TextRecord{88, 30, "1997", 4, false}));
         EXPECT_EQ(records[9], (TextRecord{40, 75, "05", 2, false}));
 
         EXPECT_FALSE(meter.control(ID_START_BUTTON).enabled());
@@ -271,7 +274,7 @@ TEST(CallMeterWindow, EachTickDrawsTheStopReadingAndTheAmount) {
                                         timeRecords(160, 75, now.clock, false),
                                         {amountRecord("DM 0.12", false)}}));
         ASSERT_EQ(records.size(), 13u);
-        EXPECT_EQ(records[2], (TextRecord{186, 30, "06", 2, false}));
+        EXPECT_EQ(records[2], (TextRecord{188, 30, "06", 2, false}));
         EXPECT_EQ(records[11], (TextRecord{200, 75, "09", 2, false}));
         EXPECT_EQ(meter.window.caption(), "Plaudrix  DM 0.12");
         EXPECT_EQ(meter.checkedBoxes(),
@@ -340,6 +343,85 @@ TEST(CallMeterWindow, RepaintBetweenStartAndFirstTickShowsTheNewStartWithThePrev
                   (std::vector<int>{ID_START_WEEKEND, ID_STOP_WORKDAY, ID_AREA_CITY}));
     });
 }
+
+// The width of each character of a font.
+struct CharWidths {
+    int letter, comma, blank, digit, point, colon;
+    int of(std::string_view text) const {
+        int width = 0;
+        for (char c : text)
+            width += c == ','               ? comma
+                     : c == ' '             ? blank
+                     : c == '.'             ? point
+                     : c == ':'             ? colon
+                     : c >= '0' && c <= '9' ? digit
+                                            : letter;
+        return width;
+    }
+};
+
+// A font the drawing measures its pieces in (none: the backend's System font).
+struct PieceFontCase {
+    const char* what;
+    std::optional<CharWidths> font;
+    // Where the date's pieces ("Sa", ", ", "02", ".", "01", ".", "2027") and the time's ("09",
+    // ":", "05", ":", "07") stand, right of their base points.
+    std::array<int, 7> date;
+    std::array<int, 5> time;
+};
+
+class PiecesInAFont : public ::testing::TestWithParam<PieceFontCase> {};
+
+// Each piece stands where the one before it ends: in a font whose weekday fills 20 pixels and
+// whose ", " fills 6 at the offsets the window was laid out with, in every other font closer
+// together or further apart, with neither an overlap nor a gap.
+TEST_P(PiecesInAFont, StandWhereThePieceBeforeEnds) {
+    const PieceFontCase& c = GetParam();
+    constexpr CalendarReading secondOfJanuary{2027, 1, 2, 6};
+    TestTime now = at(secondOfJanuary, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        if (c.font)
+            headless::measureTextsWith([font = *c.font](std::string_view t) { return font.of(t); });
+        const char* dateTexts[] = {"Sa", ", ", "02", ".", "01", ".", "2027"};
+        const char* timeTexts[] = {"09", ":", "05", ":", "07"};
+        std::vector<TextRecord> expected;
+        for (bool inRepaint : {false, true}) {
+            for (std::size_t i = 0; i < 7; ++i)
+                expected.push_back({20 + c.date[i], 30, dateTexts[i],
+                                    static_cast<int>(std::strlen(dateTexts[i])), inRepaint});
+            for (std::size_t i = 0; i < 5; ++i)
+                expected.push_back({20 + c.time[i], 75, timeTexts[i],
+                                    static_cast<int>(std::strlen(timeTexts[i])), inRepaint});
+        }
+        headless::clearTextRecords(meter.window);
+        meter.click(ID_START_BUTTON);
+        headless::repaint(meter.window);
+        auto records = drawnTexts(meter.window);
+        std::erase_if(records, [](const TextRecord& r) {
+            return r.x >= stopDateBase.x || (r.y != startDateBase.y && r.y != startTimeBase.y);
+        });
+        EXPECT_RECORDS(records, expected) << c.what;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CallMeterWindow, PiecesInAFont,
+    ::testing::Values(PieceFontCase{"the layout's own font: a weekday of 20, \", \" of 6",
+                                    CharWidths{10, 3, 3, 8, 4, 4},
+                                    {0, 20, 26, 42, 46, 62, 66},
+                                    {0, 16, 20, 36, 40}},
+                      PieceFontCase{"the System font: \"Sa\" of 17, \", \" of 8",
+                                    std::nullopt,
+                                    {0, 17, 25, 41, 45, 61, 65},
+                                    {0, 16, 20, 36, 40}},
+                      PieceFontCase{"a wider font",
+                                    CharWidths{12, 5, 6, 10, 5, 6},
+                                    {0, 24, 35, 55, 60, 80, 85},
+                                    {0, 20, 26, 46, 52}},
+                      PieceFontCase{"a narrower font",
+                                    CharWidths{6, 2, 2, 5, 2, 2},
+                                    {0, 12, 16, 26, 28, 38, 40},
+                                    {0, 10, 12, 22, 24}}));
 
 // A narrower text over a wider one would leave the old one's end on the screen: the window
 // asks for a repaint then, and only then.

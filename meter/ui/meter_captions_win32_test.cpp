@@ -1,17 +1,21 @@
 // Under the real platform and its fonts, at the screen's scale: every window of the meter is
 // whole. No caption is cut off, every window lies in the work area and every control in its
-// window, no two controls overlap. With PLAUDRIX_SCREENSHOT_DIR set, a screenshot of the
+// window, no two controls overlap; the date and time texts, drawn piece by piece, read as drawn
+// in one piece. With PLAUDRIX_SCREENSHOT_DIR set, a screenshot of the
 // screen with the meter's windows is saved there.
 #include "e2e/common/win32_driver.h"
+#include "meter/texts/texts.h"
 #include "meter/ui/call_list_window.h"
 #include "meter/ui/call_meter_window.h"
 #include "meter/ui/information_window.h"
+#include "meter/ui/meter_drawing.h"
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/overview_window.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/testing/clipped_captions.h"
+#include "toolkit/win32/testing/drawn_text.h"
 #include "toolkit/win32/testing/window_geometry.h"
 
 #include <cstdlib>
@@ -23,12 +27,31 @@ namespace {
 using toolkit::win32::testing::clippedCaptions;
 using toolkit::win32::testing::describe;
 
+// Saturday, 2 January 2027, 12:03:07.
+constexpr ClockReading noon{12, 3, 7, 0};
+constexpr CalendarReading saturday{2027, 1, 2, 6};
+
 class NoonClock : public ClockSource {
 public:
-    ClockReading readClock() override { return {12, 0, 0, 0}; }
-    CalendarReading readCalendar() override { return {1997, 1, 6, 1}; }
+    ClockReading readClock() override { return noon; }
+    CalendarReading readCalendar() override { return saturday; }
     TickCount readTickCount() override { return 0; }
 };
+
+// The start and stop readings as the window shows them: each text as if drawn in one piece.
+void expectReadingsReadWhole(const toolkit::Window& window) {
+    const auto date = joinedText(formatDateText(saturday));
+    const auto time = joinedText(formatTimeText(noon));
+    ASSERT_EQ(date.view(), "Sa, 02.01.2027");
+    for (const ReadingBases& bases : {startReadingBases, stopReadingBases}) {
+        EXPECT_EQ(toolkit::win32::testing::drawnTextFault(window, bases.date.x, bases.date.y,
+                                                          date.view()),
+                  "");
+        EXPECT_EQ(toolkit::win32::testing::drawnTextFault(window, bases.time.x, bases.time.y,
+                                                          time.view()),
+                  "");
+    }
+}
 
 void expectAllCaptionsFit(const toolkit::Window& window, const std::string& what) {
     const auto clipped = clippedCaptions(window);
@@ -66,6 +89,7 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
     clickNow(*main, ID_START_BUTTON);
     clickNow(*main, ID_STOP_BUTTON);
     saveScreenshot("meter-main.bmp");
+    expectReadingsReadWhole(*main);
     auto* info = toolkit::makeAppear(std::make_unique<InformationWindow>(main, "Plaudrix 1997"));
     ASSERT_NE(info, nullptr);
     expectAllCaptionsFit(*info, "information window");

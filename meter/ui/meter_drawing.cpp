@@ -2,7 +2,6 @@
 
 #include "meter/texts/texts.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -10,32 +9,15 @@ namespace {
 constexpr std::array<Label, 5> labels = {startDateLabel, startTimeLabel, stopDateLabel,
                                          stopTimeLabel, amountLabel};
 
-// The room of a date's weekday: its widest abbreviation, so that the date's other pieces
-// stand still from one weekday to the next.
-int weekdayWidth(toolkit::Surface& surface) {
-    int widest = surface.textWidth(unknownWeekdayAbbreviation);
-    for (const char* abbreviation : weekdayAbbreviations)
-        widest = std::max(widest, surface.textWidth(abbreviation));
-    return widest;
-}
-
-// At the design scale each piece stands at its offset. Elsewhere each follows the one before
-// it by that one's measured width (the first piece's room is `firstWidth` where given), so
-// that in a font of other proportions the pieces neither overlap nor drift apart.
+// Each piece stands where the one before it ends in the surface's font: in the System font the
+// date reads "Mo, 06.01.1997" with the day 28 pixels right of the base point, and in a font of
+// other proportions or at another scale no piece runs into the next and no gap opens.
 template <std::size_t N>
-void drawPieces(toolkit::Surface& surface, BasePoint base, const std::array<TextPiece, N>& pieces,
-                const std::array<int, N>& offsets, int firstWidth = -1) {
-    const bool designed = surface.atDesignScale();
-    int x = base.x;
-    for (std::size_t i = 0; i < N; ++i) {
-        const TextPiece& piece = pieces[i];
-        if (designed)
-            x = base.x + offsets[i];
-        surface.textOut(x, base.y, piece.text.data(), piece.count);
-        if (!designed)
-            x += i == 0 && firstWidth >= 0 ? firstWidth
-                                           : surface.textWidth(piece.text.data(), piece.count);
-    }
+void drawPieces(toolkit::Surface& surface, BasePoint base, const std::array<TextPiece, N>& pieces) {
+    std::array<toolkit::TextSpan, N> spans;
+    for (std::size_t i = 0; i < N; ++i)
+        spans[i] = {pieces[i].text.data(), pieces[i].count};
+    surface.textOutInPieces(base.x, base.y, spans);
 }
 
 } // namespace
@@ -46,12 +28,11 @@ void drawLabels(toolkit::Surface& surface) {
 }
 
 void drawDateText(toolkit::Surface& surface, BasePoint base, const CalendarReading& date) {
-    drawPieces(surface, base, formatDateText(date), datePieceOffsets,
-               surface.atDesignScale() ? -1 : weekdayWidth(surface));
+    drawPieces(surface, base, formatDateText(date));
 }
 
 void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading& clock) {
-    drawPieces(surface, base, formatTimeText(clock), timePieceOffsets);
+    drawPieces(surface, base, formatTimeText(clock));
 }
 
 void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const ClockReading& clock,

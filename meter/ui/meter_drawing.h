@@ -29,11 +29,6 @@ inline constexpr BasePoint stopDateBase = stopReadingBases.date;
 inline constexpr BasePoint stopTimeBase = stopReadingBases.time;
 inline constexpr BasePoint amountBase{450, 65};
 
-// Where each piece of a date ("Mo", ", ", "06", ".", "01", ".", "1997") and of a time ("09",
-// ":", "05", ":", "07") stands at the design scale: pixels to the right of its base point.
-inline constexpr std::array<int, 7> datePieceOffsets = {0, 20, 26, 42, 46, 62, 66};
-inline constexpr std::array<int, 5> timePieceOffsets = {0, 16, 20, 36, 40};
-
 // A label drawn with all its characters.
 struct Label {
     BasePoint at;

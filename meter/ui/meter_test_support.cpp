@@ -3,6 +3,7 @@
 #include "meter/texts/texts.h"
 #include "meter/ui/meter_drawing.h"
 #include "meter/ui/meter_resources.h"
+#include "toolkit/headless/system_font.h"
 #include "toolkit/headless/test_access.h"
 
 #include <array>
@@ -64,24 +65,26 @@ std::vector<TextRecord> drawnTexts(const toolkit::Window& window) {
 
 namespace {
 
+// Each piece where the one before it ends in the headless backend's System font.
 template <std::size_t N>
 std::vector<TextRecord> pieceRecords(int x, int y, const std::array<TextPiece, N>& pieces,
-                                     const std::array<int, N>& offsets, bool inRepaint) {
+                                     bool inRepaint) {
     std::vector<TextRecord> records;
-    for (std::size_t i = 0; i < N; ++i)
-        records.push_back(
-            {x + offsets[i], y, std::string(pieces[i].text.view()), pieces[i].count, inRepaint});
+    for (const TextPiece& piece : pieces) {
+        records.push_back({x, y, std::string(piece.text.view()), piece.count, inRepaint});
+        x += toolkit::headless::systemFontWidth(piece.text.view());
+    }
     return records;
 }
 
 } // namespace
 
 std::vector<TextRecord> dateRecords(int x, int y, const CalendarReading& date, bool inRepaint) {
-    return pieceRecords(x, y, formatDateText(date), datePieceOffsets, inRepaint);
+    return pieceRecords(x, y, formatDateText(date), inRepaint);
 }
 
 std::vector<TextRecord> timeRecords(int x, int y, const ClockReading& clock, bool inRepaint) {
-    return pieceRecords(x, y, formatTimeText(clock), timePieceOffsets, inRepaint);
+    return pieceRecords(x, y, formatTimeText(clock), inRepaint);
 }
 
 std::vector<TextRecord> labelRecords() {

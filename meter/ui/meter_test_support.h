@@ -56,7 +56,7 @@ int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body);
 // The texts drawn on the window since the records were last cleared.
 std::vector<toolkit::headless::TextRecord> drawnTexts(const toolkit::Window& window);
 
-// Expected records: the pieces of a date or time text at a base point.
+// Expected records: the pieces of a date or time text at a base point, in the System font.
 std::vector<toolkit::headless::TextRecord> dateRecords(int x, int y, const CalendarReading& date,
                                                        bool inRepaint);
 std::vector<toolkit::headless::TextRecord> timeRecords(int x, int y, const ClockReading& clock,

@@ -1,6 +1,7 @@
 #include "toolkit/common/keyboard_rules.h"
 #include "toolkit/common/window_access.h"
 #include "toolkit/conformance/probe.h"
+#include "toolkit/headless/system_font.h"
 #include "toolkit/headless/test_access.h"
 
 #include <algorithm>
@@ -69,6 +70,24 @@ public:
                                     inRepaint};
         const auto& records = headless::textRecords(window);
         return std::find(records.begin(), records.end(), wanted) != records.end();
+    }
+    // Records one after the other from (x, y), each where the one before ends in the System
+    // font, whose texts join to `joined`.
+    bool showsTextInPieces(Window& window, int x, int y, std::string_view joined,
+                           bool inRepaint) override {
+        const auto& records = headless::textRecords(window);
+        auto first = std::find_if(records.begin(), records.end(), [&](const auto& r) {
+            return r.x == x && r.y == y && r.inRepaint == inRepaint;
+        });
+        std::string shown;
+        for (auto r = first; r != records.end() && shown.size() < joined.size(); ++r) {
+            if (r->x != x || r->y != y || r->inRepaint != inRepaint ||
+                r->count != static_cast<int>(r->text.size()))
+                return false;
+            shown += r->text;
+            x += headless::systemFontWidth(r->text);
+        }
+        return shown == joined;
     }
     bool showsAlignedText(Window& window, int x, int y, std::string_view text,
                           TextAlign align) override {

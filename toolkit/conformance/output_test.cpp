@@ -97,11 +97,26 @@ TEST_F(OutputTest, TextWidthsAreMeasuredAsTheTextsAreDrawn) {
     } cases[] = {{"", 0},    {"06", 16},           {".", 4},          {", ", 8},
                  {"Mo", 20}, {"Startdatum :", 78}, {"für"_cp1252, 17}};
     window.drawNow([&](Surface& s) {
-        EXPECT_TRUE(s.atDesignScale());
         for (const Case& c : cases)
             EXPECT_EQ(s.textWidth(c.text), c.width) << "\"" << c.text << "\"";
         EXPECT_EQ(s.textWidth("Mo, 06", 2), 20) << "the count's characters only";
     });
+}
+
+// A date drawn piece by piece, each piece with its own count, reads as the date drawn in one
+// piece: no piece runs into the next and no gap opens between two, live and in a repaint.
+TEST_F(OutputTest, TextInPiecesReadsAsItsJoinedText) {
+    const TextSpan date[] = {{"Sa", 2}, {", 02", 2}, {"02", 2},  {".", 1},
+                             {"01", 2}, {".", 1},    {"2027", 4}};
+    const TextSpan time[] = {{"09", 2}, {":", 1}, {"05", 2}, {":", 1}, {"17", 2}};
+    auto& window = open<LabelledWindow>();
+    window.paint = [&](Surface& s) { s.textOutInPieces(160, 75, time); };
+    window.drawNow([&](Surface& s) { s.textOutInPieces(20, 60, date); });
+    EXPECT_TRUE(probe().showsTextInPieces(window, 20, 60, "Sa, 02.01.2027", false));
+    EXPECT_FALSE(probe().showsTextInPieces(window, 20, 60, "Sa,02.01.2027", false));
+    EXPECT_FALSE(probe().showsTextInPieces(window, 20, 60, "Sa , 02.01.2027", false));
+    probe().repaint(window);
+    EXPECT_TRUE(probe().showsTextInPieces(window, 160, 75, "09:05:17", true));
 }
 
 TEST_F(OutputTest, RepaintRunsThePaintHookOnTheRepaintsSurface) {

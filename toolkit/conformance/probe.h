@@ -66,6 +66,10 @@ public:
     // repaint) or by the last repaint, and nothing right after them.
     virtual bool showsText(Window& window, int x, int y, const char* text, int count,
                            bool inRepaint) = 0;
+    // Whether the text is shown at (x, y) as the pieces of textOutInPieces that join to it
+    // draw it, drawn live or by the last repaint: as if drawn in one piece.
+    virtual bool showsTextInPieces(Window& window, int x, int y, std::string_view joined,
+                                   bool inRepaint) = 0;
     // Whether the whole text is shown with its top at y and its left end, middle or right end
     // at x, by the last repaint.
     virtual bool showsAlignedText(Window& window, int x, int y, std::string_view text,

@@ -288,6 +288,12 @@ public:
         return same;
     }
 
+    // The pieces' pixels are those of their joined text drawn once.
+    bool showsTextInPieces(Window& window, int x, int y, std::string_view joined,
+                           bool inRepaint) override {
+        return showsText(window, x, y, joined.data(), static_cast<int>(joined.size()), inRepaint);
+    }
+
     // Compares the pixels around the text with the text drawn on white the same way.
     bool showsAlignedText(Window& window, int x, int y, std::string_view text,
                           TextAlign align) override {

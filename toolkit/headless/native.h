@@ -56,6 +56,9 @@ const std::vector<std::pair<int, int>>* definedAccelerators(const std::string& n
 bool takeCreationFailure(const std::string& title);
 // Takes the next posted event; false if none is left.
 bool takePostedEvent(std::function<void()>& event);
+// The width of the text as the recording surfaces measure it: in the System font, or as the
+// test arranged with measureTextsWith.
+int measuredWidth(std::string_view text);
 
 // --- the keyboard focus, in keyboard.cpp ---
 void giveFocus(Control& control);

@@ -1,4 +1,5 @@
 #include "toolkit/headless/native.h"
+#include "toolkit/headless/system_font.h"
 
 #include <algorithm>
 #include <deque>
@@ -21,6 +22,7 @@ struct HeadlessWorld {
     std::deque<Answer> questionAnswers;
     std::string clipboard;
     bool clipboardHeld = false;
+    std::function<int(std::string_view)> textMeasure;
 };
 
 HeadlessWorld& world() {
@@ -112,6 +114,14 @@ bool takeCreationFailure(const std::string& title) {
         return false;
     world().failingTitles.erase(it);
     return true;
+}
+
+int measuredWidth(std::string_view text) {
+    return world().textMeasure ? world().textMeasure(text) : systemFontWidth(text);
+}
+
+void measureTextsWith(std::function<int(std::string_view)> measure) {
+    world().textMeasure = std::move(measure);
 }
 
 bool takePostedEvent(std::function<void()>& event) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,9 @@ const std::vector<Window*>& childWindows(Window& window);
 Control* childControl(Window& window, int controlId);
 
 // --- drawing ---
+// The surfaces measure texts with `measure` (width in pixels of a Windows-1252 text) in place of
+// the platform's System font, until reset: a font of other proportions.
+void measureTextsWith(std::function<int(std::string_view)> measure);
 const std::vector<TextRecord>& textRecords(const Window& window);
 const std::vector<FillRecord>& fillRecords(const Window& window);
 const std::vector<LineRecord>& lineRecords(const Window& window);

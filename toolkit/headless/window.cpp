@@ -1,5 +1,4 @@
 #include "toolkit/headless/native.h"
-#include "toolkit/headless/system_font.h"
 
 #include <algorithm>
 
@@ -19,9 +18,15 @@ public:
     }
     using Surface::textWidth;
     int textWidth(const char* text, int count) override {
-        return headless::systemFontWidth(std::string_view(text, static_cast<std::size_t>(count)));
+        return headless::measuredWidth(std::string_view(text, static_cast<std::size_t>(count)));
     }
-    bool atDesignScale() const override { return true; }
+    // Each piece is recorded where the one before it ends by the surface's measure.
+    void textOutInPieces(int x, int y, std::span<const TextSpan> pieces) override {
+        for (const TextSpan& piece : pieces) {
+            textOut(x, y, piece.text, piece.count);
+            x += textWidth(piece.text, piece.count);
+        }
+    }
     void alignedTextOut(int x, int y, std::string_view text, TextAlign align) override {
         native_.texts.push_back(
             {x, y, std::string(text), static_cast<int>(text.size()), inRepaint_, align});

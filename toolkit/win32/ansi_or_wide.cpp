@@ -3,7 +3,9 @@
 #include "text/cp1252.h"
 #include "toolkit/win32/native.h"
 
+#include <array>
 #include <iterator>
+#include <vector>
 
 namespace toolkit::win32 {
 
@@ -96,20 +98,81 @@ int messageBox(HWND owner, std::string_view text, std::optional<std::string_view
                        flags);
 }
 
+namespace {
+
+constexpr std::size_t shortText = 256;
+
+// Count characters of Windows-1252 text as UTF-16 for the W functions: the short ones, every
+// text the meter draws five times a second, without allocating.
+class WideText {
+public:
+    WideText(const char* text, int count) {
+        const std::string_view narrow(text, static_cast<std::size_t>(count));
+        if (narrow.size() <= shortText) {
+            cp1252::toWide(narrow, short_.data());
+            data_ = short_.data();
+        } else {
+            long_ = cp1252::toWide(narrow);
+            data_ = long_.data();
+        }
+    }
+    WideText(const WideText&) = delete;
+    WideText& operator=(const WideText&) = delete;
+    const wchar_t* data() const { return data_; }
+
+private:
+    std::array<wchar_t, shortText> short_;
+    std::wstring long_;
+    const wchar_t* data_;
+};
+
+// Room for one number per character of a text, on the stack for short texts.
+class PerCharacter {
+public:
+    explicit PerCharacter(int count) {
+        if (static_cast<std::size_t>(count) > shortText) {
+            long_.resize(static_cast<std::size_t>(count));
+            data_ = long_.data();
+        }
+    }
+    PerCharacter(const PerCharacter&) = delete;
+    PerCharacter& operator=(const PerCharacter&) = delete;
+    int* data() { return data_; }
+
+private:
+    std::array<int, shortText> short_;
+    std::vector<int> long_;
+    int* data_ = short_.data();
+};
+
+// Far enough that every character of a text fits, small enough for 16-bit coordinates.
+constexpr int everyCharacterFits = 32767;
+
+// The ends of the text's first 1, 2, ... count characters as the font measures them, turned
+// into each character's advance; the width of the whole text, or -1 if it cannot be measured.
+int measuredAdvances(HDC dc, const char* text, const WideText* wide, int count, int* advances) {
+    int fits = 0;
+    SIZE extent{0, 0};
+    const BOOL measured =
+        wide ? GetTextExtentExPointW(dc, wide->data(), count, everyCharacterFits, &fits, advances,
+                                     &extent)
+             : GetTextExtentExPointA(dc, text, count, everyCharacterFits, &fits, advances, &extent);
+    if (!measured || fits != count)
+        return -1;
+    const int width = advances[count - 1];
+    for (int i = count - 1; i > 0; --i)
+        advances[i] -= advances[i - 1];
+    return width;
+}
+
+} // namespace
+
 void textOut(HDC dc, int x, int y, const char* text, int count) {
     if (ansiFunctions()) {
         TextOutA(dc, x, y, text, count);
         return;
     }
-    // The meter draws five times a second: its short texts are converted without allocating.
-    const std::string_view narrow(text, static_cast<std::size_t>(count));
-    wchar_t buffer[256];
-    if (narrow.size() <= std::size(buffer)) {
-        cp1252::toWide(narrow, buffer);
-        TextOutW(dc, x, y, buffer, count);
-        return;
-    }
-    const std::wstring wide = cp1252::toWide(narrow);
+    const WideText wide(text, count);
     TextOutW(dc, x, y, wide.data(), count);
 }
 
@@ -119,10 +182,32 @@ int textWidth(HDC dc, const char* text, int count) {
         GetTextExtentPoint32A(dc, text, count, &extent);
         return extent.cx;
     }
-    const std::wstring wide =
-        cp1252::toWide(std::string_view(text, static_cast<std::size_t>(count)));
+    const WideText wide(text, count);
     GetTextExtentPoint32W(dc, wide.data(), count, &extent);
     return extent.cx;
+}
+
+int textOutAtMeasuredPlaces(HDC dc, int x, int y, const char* text, int count) {
+    if (count <= 0)
+        return 0;
+    PerCharacter advances(count);
+    if (ansiFunctions()) {
+        const int width = measuredAdvances(dc, text, nullptr, count, advances.data());
+        if (width < 0) {
+            TextOutA(dc, x, y, text, count);
+            return textWidth(dc, text, count);
+        }
+        ExtTextOutA(dc, x, y, 0, nullptr, text, static_cast<UINT>(count), advances.data());
+        return width;
+    }
+    const WideText wide(text, count);
+    const int width = measuredAdvances(dc, text, &wide, count, advances.data());
+    if (width < 0) {
+        TextOutW(dc, x, y, wide.data(), count);
+        return textWidth(dc, text, count);
+    }
+    ExtTextOutW(dc, x, y, 0, nullptr, wide.data(), static_cast<UINT>(count), advances.data());
+    return width;
 }
 
 HMODULE loadSystemLibrary(const std::string& name) {

@@ -42,6 +42,12 @@ int messageBox(HWND owner, std::string_view text, std::optional<std::string_view
 void textOut(HDC dc, int x, int y, const char* text, int count);
 // The width in pixels of count characters of Windows-1252 text in the context's font.
 int textWidth(HDC dc, const char* text, int count);
+// Draws count characters of Windows-1252 text with each character where the context's font
+// measures the characters before it to end, and gives the width of the text so measured. Texts
+// drawn so one after the other read as one: the platform's own placing of the characters can
+// differ from its measure (Wine draws small sizes of a font with embedded bitmaps from those,
+// with their own advances, and measures from the outlines).
+int textOutAtMeasuredPlaces(HDC dc, int x, int y, const char* text, int count);
 
 // A library of the system directory, never one of the current directory or the program's: by
 // LOAD_LIBRARY_SEARCH_SYSTEM32 where the system knows the flag (it has AddDllDirectory: Windows

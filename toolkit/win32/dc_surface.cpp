@@ -78,6 +78,18 @@ int DcSurface::textWidth(const char* text, int count) {
     return scale_.toDesign(win32::textWidth(dc_, text, count));
 }
 
+// Each piece, and each character in it, stands where the font measures the text before it to
+// end, in screen pixels and without rounding to the design scale between them: the pieces read
+// as their text drawn in one piece at those places, with no gap and nothing run together.
+void DcSurface::textOutInPieces(int x, int y, std::span<const TextSpan> pieces) {
+    int screenLeft = screenX(x);
+    for (const TextSpan& piece : pieces) {
+        assert(piece.count >= 0);
+        screenLeft +=
+            win32::textOutAtMeasuredPlaces(dc_, screenLeft, screenY(y), piece.text, piece.count);
+    }
+}
+
 void DcSurface::alignedTextOut(int x, int y, std::string_view text, TextAlign align) {
     const UINT previous = SetTextAlign(dc_, textAlignFlags(align));
     textOut(x, y, text);

@@ -24,7 +24,7 @@ public:
     void textOut(int x, int y, const char* text, int count) override;
     using Surface::textWidth;
     int textWidth(const char* text, int count) override;
-    bool atDesignScale() const override { return scale_.atDesign(); }
+    void textOutInPieces(int x, int y, std::span<const TextSpan> pieces) override;
     void alignedTextOut(int x, int y, std::string_view text, TextAlign align) override;
     void fillRect(const Rect& rect, Colour colour, Hatch hatch) override;
     void line(int x1, int y1, int x2, int y2, Colour colour) override;
