@@ -3,6 +3,7 @@
 #include "toolkit/conformance/probe.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"
+#include "toolkit/win32/testing/pixels.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace toolkit::conformance {
 namespace {
 
 using win32::handleOf;
+using win32::testing::pixelsOf;
 
 constexpr UINT postedEvent = WM_APP + 1;
 
@@ -63,30 +65,6 @@ HWND eventWindow() {
     return handle;
 }
 
-// The pixels of a rectangle of a device context, as 32-bit values.
-std::vector<std::uint32_t> pixels(HDC source, int x, int y, int width, int height) {
-    HDC memory = CreateCompatibleDC(source);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY);
-    GdiFlush();
-    auto* first = static_cast<std::uint32_t*>(bits);
-    std::vector<std::uint32_t> result(first, first + width * height);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    for (auto& pixel : result)
-        pixel &= 0x00FFFFFF;
-    return result;
-}
-
 // How `text` looks drawn at (marginX, marginY) on white, with a white margin around it; the
 // text's alignment flags say which of its points stands there.
 std::vector<std::uint32_t> reference(HDC like, const std::wstring& text, int width, int height,
@@ -98,7 +76,7 @@ std::vector<std::uint32_t> reference(HDC like, const std::wstring& text, int wid
     FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextAlign(memory, alignment);
     TextOutW(memory, marginX, marginY, text.c_str(), static_cast<int>(text.size()));
-    std::vector<std::uint32_t> result = pixels(memory, 0, 0, width, height);
+    std::vector<std::uint32_t> result = pixelsOf(memory, 0, 0, width, height);
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
@@ -113,7 +91,7 @@ std::uint32_t pixelOf(Colour colour) {
 std::vector<std::uint32_t> shownPixels(Window& window, int x, int y, int width, int height) {
     HWND handle = handleOf(window);
     HDC screen = GetDC(handle);
-    std::vector<std::uint32_t> shown = pixels(screen, x, y, width, height);
+    std::vector<std::uint32_t> shown = pixelsOf(screen, x, y, width, height);
     ReleaseDC(handle, screen);
     return shown;
 }
@@ -282,7 +260,7 @@ public:
         GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
         int width = extent.cx + 2 * marginX;
         int height = extent.cy + 2 * marginY;
-        bool same = pixels(screen, x - marginX, y - marginY, width, height) ==
+        bool same = pixelsOf(screen, x - marginX, y - marginY, width, height) ==
                     reference(screen, wide, width, height, marginX, marginY);
         ReleaseDC(handle, screen);
         return same;
@@ -315,7 +293,7 @@ public:
             flags = TA_RIGHT | TA_TOP;
             anchor = width - marginX;
         }
-        const bool same = pixels(screen, x - anchor, y - marginY, width, height) ==
+        const bool same = pixelsOf(screen, x - anchor, y - marginY, width, height) ==
                           reference(screen, wide, width, height, anchor, marginY, flags);
         ReleaseDC(handle, screen);
         return same;

@@ -3,6 +3,7 @@
 #include "text/cp1252.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/screen_scale.h"
+#include "toolkit/win32/testing/pixels.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,26 +20,7 @@ struct Pixels {
 };
 
 Pixels copyOf(HDC source, int x, int y, int width, int height) {
-    HDC memory = CreateCompatibleDC(source);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY);
-    GdiFlush();
-    auto* first = static_cast<std::uint32_t*>(bits);
-    Pixels copy{width, height, std::vector<std::uint32_t>(first, first + width * height)};
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    for (auto& pixel : copy.values)
-        pixel &= 0x00FFFFFF;
-    return copy;
+    return {width, height, pixelsOf(source, x, y, width, height)};
 }
 
 // The text drawn once at (left, top) on white, black, in the font selected into `like`, each
