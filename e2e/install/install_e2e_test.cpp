@@ -487,14 +487,31 @@ bool movingOrSizing(HWND window) {
            (info.flags & GUI_INMOVESIZE);
 }
 
+// Waits for the condition while the program runs: a program that has ended shows no state
+// any more, so the wait ends at once.
+bool waitWhileRunning(const Process& program, const std::function<bool()>& condition) {
+    bool ended = false;
+    const bool met = waitUntil([&] {
+        ended = !program.running();
+        return ended || condition();
+    });
+    return met && !ended;
+}
+
 // A click on a title bar, as a user's: the button goes down, the window's thread takes the
 // mouse to move the window, the button comes up and the move ends. Sent at once, the release
 // can reach the program before its move begins, and then the next click ends that move.
-bool clickOnTitleBar(HWND window, POINT at) {
-    return sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}) &&
-           waitUntil([&] { return movingOrSizing(window); }) &&
-           sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)}) &&
-           waitUntil([&] { return !movingOrSizing(window); });
+::testing::AssertionResult clickOnTitleBar(const Process& program, HWND window, POINT at) {
+    if (!sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}))
+        return ::testing::AssertionFailure() << "the press was not sent";
+    if (!waitWhileRunning(program, [&] { return movingOrSizing(window); }))
+        return ::testing::AssertionFailure() << "no move began on the press; in front: "
+                                             << toUtf8(caption(GetForegroundWindow()));
+    if (!sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)}))
+        return ::testing::AssertionFailure() << "the release was not sent";
+    if (!waitWhileRunning(program, [&] { return !movingOrSizing(window); }))
+        return ::testing::AssertionFailure() << "the move did not end on the release";
+    return ::testing::AssertionSuccess();
 }
 
 INPUT keyInput(WORD virtualKey, bool up, wchar_t character = 0) {
@@ -532,6 +549,20 @@ bool inFrontOf(HWND front, HWND behind) {
         if (above == front)
             return true;
     return false;
+}
+
+// The visible top-level windows from the front to the back, named as the test knows them.
+std::string frontToBack(HWND dialog, HWND backdrop) {
+    std::string order;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(w))
+            continue;
+        const std::string name = w == dialog     ? "the dialog"
+                                 : w == backdrop ? "the backdrop"
+                                                 : "\"" + toUtf8(caption(w)) + "\"";
+        order += (order.empty() ? "" : ", ") + name;
+    }
+    return order;
 }
 
 // A point of the screen where the backdrop shows: its white, or its title bar.
@@ -612,20 +643,26 @@ TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
 TEST_F(InstallerE2E, TheBackdropActiveKeepsTheDialogInFrontAndAltF4EndsTheInstaller) {
     start();
     HWND edit = control(dialog, targetEditId);
+    const auto waitFor = [&](const std::function<bool()>& state) {
+        return waitWhileRunning(*installer, state);
+    };
+    const auto dialogInFront = [&] { return inFrontOf(dialog, backdrop); };
     ASSERT_TRUE(bringToFront(dialog));
-    ASSERT_TRUE(clickOnTitleBar(backdrop, onBackdrop(backdrop, true)));
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == backdrop; }))
+    ASSERT_TRUE(clickOnTitleBar(*installer, backdrop, onBackdrop(backdrop, true)));
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == backdrop; }))
         << "in front: " << toUtf8(caption(GetForegroundWindow()));
-    EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
+    EXPECT_TRUE(waitFor(dialogInFront)) << frontToBack(dialog, backdrop);
 
     ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == dialog; }))
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog; }))
         << "in front: " << toUtf8(caption(GetForegroundWindow()));
     ASSERT_TRUE(waitForFocus(edit));
-    EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
+    EXPECT_TRUE(waitFor(dialogInFront)) << frontToBack(dialog, backdrop);
 
-    ASSERT_TRUE(clickOnTitleBar(backdrop, onBackdrop(backdrop, true)));
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == backdrop; }));
+    ASSERT_TRUE(clickOnTitleBar(*installer, backdrop, onBackdrop(backdrop, true)));
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == backdrop; }))
+        << "in front: " << toUtf8(caption(GetForegroundWindow()));
+    EXPECT_TRUE(waitFor(dialogInFront)) << frontToBack(dialog, backdrop);
     ASSERT_TRUE(pressWhereFocused(VK_F4, VK_MENU));
     EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
     EXPECT_EQ(visibleMessageBox(installer->id()), nullptr);
