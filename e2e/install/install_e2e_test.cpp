@@ -645,7 +645,8 @@ TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
             ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
             ASSERT_TRUE(waitPumping([&] { return GetForegroundWindow() != driverWindow.handle; }));
         }
-        ASSERT_EQ(GetForegroundWindow(), dialog)
+        // The click activates the backdrop, which then hands the activation to its dialog.
+        ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == dialog; }))
             << "in front: " << toUtf8(caption(GetForegroundWindow()))
             << (GetForegroundWindow() == backdrop ? " (the backdrop)" : "");
         EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
