@@ -1,5 +1,5 @@
 #include "meter/calllist/call_list_format.h"
-#include "meter/calllist/host_call_list_files.h"
+#include "meter/calllist/call_list_store.h"
 #include "meter/calllist/memory_call_list_files.h"
 #include "meter/ui/call_list_commands.h"
 #include "meter/ui/call_list_test_support.h"
@@ -67,16 +67,17 @@ struct Display {
 class CallListCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override { headless::forgetFileDialogs(); }
-    void TearDown() override {
-        headless::forgetFileDialogs();
-        replacePlatformCallListFiles(nullptr);
-    }
+    void TearDown() override { headless::forgetFileDialogs(); }
 
-    void runWithMondayCall(const std::function<void(MeterScene&)>& body) {
-        runMeter(now, [&](MeterScene& meter) {
-            timeCall(meter, now, at(monday, 9, 5, 7), at(monday, 9, 12, 40));
-            body(meter);
-        });
+    void runWithMondayCall(const std::function<void(MeterScene&)>& body,
+                           CallListFiles& files = platformCallListFiles()) {
+        runMeter(
+            now,
+            [&](MeterScene& meter) {
+                timeCall(meter, now, at(monday, 9, 5, 7), at(monday, 9, 12, 40));
+                body(meter);
+            },
+            files);
     }
     void saveInto(MeterScene& meter, const CallListPath& path) { saveCallInto(meter, path); }
     void openFrom(MeterScene& meter, const CallListPath& path) { openListFrom(meter, path); }
@@ -268,18 +269,19 @@ TEST_F(CallListCommandsTest, AFailedWriteLeavesTheFileAsBeforeAndSaysSo) {
     const std::string before = formatHeaderRow() + saturdayRow;
     files.files[list] = before;
     files.faults.writeStopsAfter = 30;
-    replacePlatformCallListFiles(&files);
-    runWithMondayCall([&](MeterScene& meter) {
-        saveInto(meter, list);
-        EXPECT_TRUE(contains(messageTexts(), "Der Datenträger ist voll. Die Datei ist "
-                                             "unverändert."_cp1252))
-            << messageTexts();
-        EXPECT_EQ(files.files[list], before);
+    runWithMondayCall(
+        [&](MeterScene& meter) {
+            saveInto(meter, list);
+            EXPECT_TRUE(contains(messageTexts(), "Der Datenträger ist voll. Die Datei ist "
+                                                 "unverändert."_cp1252))
+                << messageTexts();
+            EXPECT_EQ(files.files[list], before);
 
-        files.faults = {};
-        saveInto(meter, list);
-        EXPECT_EQ(files.files[list], before + mondayRow) << "the same call can be saved later";
-    });
+            files.faults = {};
+            saveInto(meter, list);
+            EXPECT_EQ(files.files[list], before + mondayRow) << "the same call can be saved later";
+        },
+        files);
 }
 
 TEST_F(CallListCommandsTest, OpenShowsTheListInAWindowOfItsOwnWithItsTotal) {
@@ -513,15 +515,48 @@ TEST_F(CallListCommandsTest, SpeichernShowsTheNewCallInTheWindowsOfThatList) {
 TEST_F(CallListCommandsTest, AWindowGetsTheSavedCallEvenWhenTheListDoesNotReadBack) {
     MemoryCallListFiles files;
     files.files[list] = formatHeaderRow() + saturdayRow;
-    replacePlatformCallListFiles(&files);
-    runWithMondayCall([&](MeterScene& meter) {
-        openFrom(meter, list);
-        ASSERT_EQ(callListWindows(meter.window).size(), 1u);
-        files.faults.readAtMostFails = FileProblem::InUse;
-        saveInto(meter, list);
-        EXPECT_EQ(files.files[list], formatHeaderRow() + saturdayRow + mondayRow);
-        const std::vector<CallRecord>& shown = callListWindows(meter.window)[0]->calls();
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_EQ(shown[1].chargedUnits, 6);
-    });
+    runWithMondayCall(
+        [&](MeterScene& meter) {
+            openFrom(meter, list);
+            ASSERT_EQ(callListWindows(meter.window).size(), 1u);
+            files.faults.readAtMostFails = FileProblem::InUse;
+            saveInto(meter, list);
+            EXPECT_EQ(files.files[list], formatHeaderRow() + saturdayRow + mondayRow);
+            const std::vector<CallRecord>& shown = callListWindows(meter.window)[0]->calls();
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_EQ(shown[1].chargedUnits, 6);
+        },
+        files);
+}
+
+// The window shows the list as it was just written, as a reading of the file gives it (no
+// hundredths; in a list without durations the time between the readings), without reading
+// the file again.
+TEST_F(CallListCommandsTest, AWindowShowsTheSavedListAsItReadsBackWithoutReadingItAgain) {
+    const std::string withoutDuration = saturdayRow.substr(0, saturdayRow.rfind(';')) + "\r\n";
+    const struct {
+        const char* what;
+        std::string list;
+    } lists[] = {
+        {"with durations", formatHeaderRow() + saturdayRow},
+        {"without durations",
+         std::string(callListHeaderWithoutDuration) + "\r\n" + withoutDuration},
+    };
+    for (const auto& c : lists) {
+        MemoryCallListFiles files;
+        files.files[list] = c.list;
+        runWithMondayCall(
+            [&](MeterScene& meter) {
+                openFrom(meter, list);
+                ASSERT_EQ(callListWindows(meter.window).size(), 1u) << c.what;
+                const int readsBefore = files.reads;
+                saveInto(meter, list);
+                EXPECT_EQ(files.reads, readsBefore) << c.what;
+                LoadOutcome onDisk = loadCallList(files, list);
+                ASSERT_TRUE(onDisk.ok) << c.what;
+                ASSERT_EQ(onDisk.records.size(), 2u) << c.what;
+                EXPECT_EQ(callListWindows(meter.window)[0]->calls(), onDisk.records) << c.what;
+            },
+            files);
+    }
 }

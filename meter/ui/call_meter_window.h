@@ -25,7 +25,9 @@ struct ShownReading {
 // stop and amount texts. It owns the one call session and carries out its requests.
 class CallMeterWindow : public toolkit::Window, private CallSessionView {
 public:
-    CallMeterWindow(toolkit::Window* parent, std::string title, std::unique_ptr<ClockSource> clock);
+    // The session reads `clock`; Öffnen and Speichern reach the call lists through `files`.
+    CallMeterWindow(toolkit::Window* parent, std::string title, std::unique_ptr<ClockSource> clock,
+                    CallListFiles& files);
     ~CallMeterWindow() override;
 
     const CallSession& session() const { return callSession_; }

@@ -40,13 +40,14 @@ std::vector<int> MeterScene::checkedBoxes() const {
     return checked;
 }
 
-int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body) {
+int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body,
+             CallListFiles& files) {
     namespace headless = toolkit::headless;
     headless::reset();
     headless::defineAccelerators("accelerators_1", {{headless::keyF2, CM_FILE_OPEN},
                                                     {headless::keyF3, CM_FILE_SAVE},
                                                     {headless::keyF1, CM_HELP_INDEX}});
-    CallMeterApp app([&now] { return std::make_unique<TestClock>(now); });
+    CallMeterApp app([&now] { return std::make_unique<TestClock>(now); }, files);
     headless::post([&] {
         auto* window = dynamic_cast<CallMeterWindow*>(app.mainWindow());
         if (!window)

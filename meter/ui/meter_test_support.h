@@ -1,6 +1,7 @@
 // Runs the call meter on the headless backend for the tests, with a clock the test sets.
 #pragma once
 
+#include "meter/calllist/call_list_files.h"
 #include "meter/session/call_session.h"
 #include "meter/session/session_test_support.h"
 #include "meter/ui/call_meter_app.h"
@@ -51,7 +52,9 @@ struct MeterScene {
 };
 
 // Runs the meter until the body has run and the main window is gone; returns run()'s code.
-int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body);
+// The call lists are `files`: the host's real files unless the test hands in others.
+int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body,
+             CallListFiles& files = platformCallListFiles());
 
 // The texts drawn on the window since the records were last cleared.
 std::vector<toolkit::headless::TextRecord> drawnTexts(const toolkit::Window& window);
