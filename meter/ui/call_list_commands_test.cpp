@@ -44,24 +44,16 @@ bool contains(const std::string& text, const std::string& part) {
 // What the user can see of the call on display.
 struct Display {
     std::string caption;
-    double amount;
+    std::string amount;
     bool running;
-    std::optional<ShownReading> start, stop;
+    std::string start, stop;
     std::vector<int> checked;
 
     static Display of(const MeterScene& meter) {
-        return {meter.window.caption(),           meter.window.session().amount(),
-                meter.window.session().running(), meter.window.startReadingShown(),
-                meter.window.stopReadingShown(),  meter.checkedBoxes()};
+        return {meter.window.caption(),    meter.amountShown(),      meter.callRunning(),
+                meter.startReadingShown(), meter.stopReadingShown(), meter.checkedBoxes()};
     }
-    bool operator==(const Display& o) const {
-        auto same = [](const std::optional<ShownReading>& a, const std::optional<ShownReading>& b) {
-            return a.has_value() == b.has_value() &&
-                   (!a || (a->clock == b->clock && a->date == b->date));
-        };
-        return caption == o.caption && amount == o.amount && running == o.running &&
-               same(start, o.start) && same(stop, o.stop) && checked == o.checked;
-    }
+    bool operator==(const Display&) const = default;
 };
 
 class CallListCommandsTest : public ::testing::Test {
@@ -389,7 +381,7 @@ TEST_F(CallListCommandsTest, SavesCallsAsShownEvenWhereTheStopLiesBeforeTheStart
         now = at(monday, 10, 59, 58);
         now.clockSetBy = -32000 - 200;
         headless::fireTimer(meter.window, ID_METER_TIMER);
-        EXPECT_DOUBLE_EQ(meter.window.session().amount(), 0.36);
+        EXPECT_EQ(meter.amountShown(), "DM 0.36");
         meter.click(ID_STOP_BUTTON);
         saveInto(meter, list);
 

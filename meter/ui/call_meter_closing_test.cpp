@@ -108,8 +108,7 @@ TEST_F(CallMeterClosingTest, EachWayOfClosingAsksAndDoesWhatTheAnswerSays) {
                 headless::answerNextQuestion(outcome.answer);
                 way.close(meter.window);
                 if (!outcome.ends)
-                    stillOnDisplay =
-                        meter.window.stopReadingShown()->clock == ClockReading{10, 1, 0, 42};
+                    stillOnDisplay = meter.stopReadingShown() == "Mo, 06.01.1997 10:01:00";
             });
             ASSERT_EQ(questions().size(), 1u);
             EXPECT_EQ(questions()[0].text, question);
@@ -204,7 +203,7 @@ TEST_F(CallMeterClosingTest, AFailedSaveAfterJaKeepsTheMeterOpen) {
             headless::chooseMenuCommand(meter.window, CM_FILE_EXIT);
             endedAtFirst = meterEnded(meter);
             ASSERT_FALSE(endedAtFirst);
-            EXPECT_FALSE(meter.window.session().running());
+            EXPECT_FALSE(meter.callRunning());
             files.faults = {};
             headless::answerNextQuestion(Answer::Yes);
             headless::pressKey(meter.window, headless::keyF4, toolkit::keys::KeyModifier::Alt);

@@ -30,9 +30,8 @@ public:
                     CallListFiles& files);
     ~CallMeterWindow() override;
 
+    // For the tests of the session's own state, which no control shows.
     const CallSession& session() const { return callSession_; }
-    const std::optional<ShownReading>& startReadingShown() const { return shownStartReading_; }
-    const std::optional<ShownReading>& stopReadingShown() const { return shownStopReading_; }
 
 protected:
     void windowClassHook(toolkit::WindowClass& windowClass) override;

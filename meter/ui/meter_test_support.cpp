@@ -40,6 +40,29 @@ std::vector<int> MeterScene::checkedBoxes() const {
     return checked;
 }
 
+std::string MeterScene::textObjectName(int id) const {
+    auto* object = dynamic_cast<toolkit::AccessibleText*>(&control(id));
+    if (!object)
+        throw std::logic_error("control " + std::to_string(id) + " is no drawn text's object");
+    return object->name();
+}
+
+std::string MeterScene::amountShown() const {
+    return textObjectName(ID_AMOUNT_TEXT);
+}
+
+bool MeterScene::callRunning() const {
+    return control(ID_STOP_BUTTON).enabled();
+}
+
+std::string MeterScene::startReadingShown() const {
+    return textObjectName(ID_START_DATE_TEXT) + " " + textObjectName(ID_START_TIME_TEXT);
+}
+
+std::string MeterScene::stopReadingShown() const {
+    return textObjectName(ID_STOP_DATE_TEXT) + " " + textObjectName(ID_STOP_TIME_TEXT);
+}
+
 int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body,
              CallListFiles& files) {
     namespace headless = toolkit::headless;

@@ -49,6 +49,14 @@ struct MeterScene {
     void click(int id) const;
     // Every box that is checked, by identifier.
     std::vector<int> checkedBoxes() const;
+    // What the window shows, read from its controls and its objects of the drawn texts: the
+    // amount text, whether a call runs (Stop is enabled), the start and stop readings (date and
+    // time, empty until shown).
+    std::string amountShown() const;
+    bool callRunning() const;
+    std::string startReadingShown() const;
+    std::string stopReadingShown() const;
+    std::string textObjectName(int id) const;
 };
 
 // Runs the meter until the body has run and the main window is gone; returns run()'s code.
