@@ -7,7 +7,7 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/texts/texts.h"
-#include "meter/ui/call_list_window.h"
+#include "meter/ui/call_list_controls.h"
 #include "meter/ui/meter_resources.h"
 #include "text/cp1252.h"
 

@@ -10,7 +10,7 @@
 #include "e2e/overview/csv_sums.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/tariff/calendar.h"
-#include "meter/ui/call_list_window.h"
+#include "meter/ui/call_list_controls.h"
 #include "meter/ui/overview_controls.h"
 #include "text/cp1252.h"
 

@@ -55,36 +55,34 @@ void CallListCommands::save(toolkit::Window& owner, const CallSession& session) 
     const CallRecord& record = *std::get_if<CallRecord>(&call);
     std::optional<CallListPath> path =
         toolkit::saveFileDialog(owner, dialogRequest("Gespräch speichern"_cp1252, suggestedFile()));
-    if (path && saveInto(owner, *path, record))
-        showSavedCall(*path, record);
+    if (!path)
+        return;
+    if (std::optional<std::vector<CallRecord>> calls = saveInto(owner, *path, record))
+        showSavedCall(*path, std::move(*calls));
 }
 
 // A list that holds the call already is in use as well as one that got it now.
-bool CallListCommands::saveInto(toolkit::Window& owner, const CallListPath& path,
-                                const CallRecord& record) {
-    AppendOutcome outcome = appendCallRecord(platformCallListFiles(), path, record);
+std::optional<std::vector<CallRecord>> CallListCommands::saveInto(toolkit::Window& owner,
+                                                                  const CallListPath& path,
+                                                                  const CallRecord& record) {
+    AppendOutcome outcome = appendCallRecord(files_, path, record);
     if (outcome.result == AppendResult::Appended || outcome.result == AppendResult::AlreadyListed) {
         listPath_ = path;
         savedCall_ = record;
     }
-    if (outcome.result != AppendResult::Appended)
+    if (outcome.result != AppendResult::Appended) {
         tellAbout(owner, outcome.message, path);
-    return outcome.result == AppendResult::Appended;
+        return std::nullopt;
+    }
+    return std::move(outcome.calls);
 }
 
-// The windows that show the list get its new call and its new totals: the list as it is now
-// on disk, or, should it not read back, what they showed with the saved call after it.
-void CallListCommands::showSavedCall(const CallListPath& path, const CallRecord& record) {
-    std::vector<CallListWindow*> windows = callListWindowsShowing(path);
-    if (windows.empty())
-        return;
-    LoadOutcome loaded = loadCallList(platformCallListFiles(), path);
-    for (CallListWindow* window : windows) {
-        std::vector<CallRecord> calls = loaded.ok ? loaded.records : window->calls();
-        if (!loaded.ok)
-            calls.push_back(record);
-        window->showCalls(std::move(calls));
-    }
+// The windows that show the list get its new call and its new totals: the list as it was
+// just written.
+void CallListCommands::showSavedCall(const CallListPath& path,
+                                     const std::vector<CallRecord>& calls) {
+    for (CallListWindow* window : callListWindowsShowing(path))
+        window->showCalls(calls);
 }
 
 void CallListCommands::open(toolkit::Window& owner) {
@@ -92,7 +90,7 @@ void CallListCommands::open(toolkit::Window& owner) {
         owner, dialogRequest("Gesprächsliste öffnen"_cp1252, suggestedFile()));
     if (!path)
         return;
-    LoadOutcome loaded = loadCallList(platformCallListFiles(), *path);
+    LoadOutcome loaded = loadCallList(files_, *path);
     if (!loaded.ok)
         return tellAbout(owner, loaded.message, *path);
     listPath_ = *path;

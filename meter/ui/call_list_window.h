@@ -3,6 +3,7 @@
 #include "meter/calllist/call_list_files.h"
 #include "meter/calllist/call_list_totals.h"
 #include "meter/calllist/call_record.h"
+#include "meter/ui/call_list_controls.h"
 #include "toolkit/paging.h"
 #include "toolkit/toolkit.h"
 
@@ -10,12 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Controls of the call list window.
-inline constexpr int callListPreviousButtonId = 901;
-inline constexpr int callListNextButtonId = 902;
-inline constexpr int callListCloseButtonId = 903;
-inline constexpr int callListOverviewButtonId = 904;
 
 // The window that "Öffnen..." opens: the calls of one call list, one line each, a page at a
 // time, and below them the number of calls, their units and their amount. It opens on the

@@ -2,9 +2,11 @@
 
 #include "meter/ui/information_window.h"
 #include "meter/ui/meter_drawing.h"
+#include "meter/ui/meter_help.h"
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_window_class.h"
 #include "text/cp1252_literal.h"
+#include "toolkit/help.h"
 
 #include <cassert>
 #include <utility>
@@ -34,7 +36,7 @@ static_assert(isValuedBy(ChoiceBox::AreaFern, ID_AREA_FERN));
 } // namespace
 
 CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
-                                 std::unique_ptr<ClockSource> clock)
+                                 std::unique_ptr<ClockSource> clock, CallListFiles& files)
     : Window(parent, std::move(title)),
       startButton_(this, ID_START_BUTTON, "Start", 300, 15, 100, 25),
       stopButton_(this, ID_STOP_BUTTON, "Stop", 300, 60, 100, 25),
@@ -53,7 +55,7 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
       areaRegion50_(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
       areaRegion200_(this, ID_AREA_REGION200, "Region 200", 305, 190, regionBoxWidth, 20),
       areaFern_(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), readingObjects_(this),
-      clockSource_(std::move(clock)), callSession_(*clockSource_, *this) {
+      clockSource_(std::move(clock)), callSession_(*clockSource_, *this), callListCommands_(files) {
     assert(clockSource_);
     toolkit::WindowAttributes& window = attributes();
     window.style = Style::Caption | Style::SystemMenu | Style::MinimizeBox;
@@ -275,4 +277,29 @@ void CallMeterWindow::stopMeterTimer() {
 void CallMeterWindow::showInformation() {
     toolkit::makeAppear(
         std::make_unique<InformationWindow>(this, std::string(idleCaption().view())));
+}
+
+// Runs for CM_HELP_INDEX; a missing or damaged file is reported by the help call.
+void CallMeterWindow::showHelpIndex() {
+    toolkit::showHelpIndex(*this, meterHelpFileName);
+}
+
+// Runs for CM_FILE_OPEN: shows a call list in a window of its own.
+void CallMeterWindow::openCallList() {
+    callListCommands_.open(*this);
+}
+
+// Runs for CM_FILE_SAVE: appends the call on display to a call list.
+void CallMeterWindow::saveCallList() {
+    callListCommands_.save(*this, callSession_);
+}
+
+// Runs when the user closes the window from its system menu, its close box or with Alt+F4.
+void CallMeterWindow::onCloseRequest() {
+    closeMeter();
+}
+
+void CallMeterWindow::closeMeter() {
+    if (callListCommands_.saveBeforeClosing(*this, callSession_))
+        close();
 }

@@ -25,12 +25,13 @@ struct ShownReading {
 // stop and amount texts. It owns the one call session and carries out its requests.
 class CallMeterWindow : public toolkit::Window, private CallSessionView {
 public:
-    CallMeterWindow(toolkit::Window* parent, std::string title, std::unique_ptr<ClockSource> clock);
+    // The session reads `clock`; Öffnen and Speichern reach the call lists through `files`.
+    CallMeterWindow(toolkit::Window* parent, std::string title, std::unique_ptr<ClockSource> clock,
+                    CallListFiles& files);
     ~CallMeterWindow() override;
 
+    // For the tests of the session's own state, which no control shows.
     const CallSession& session() const { return callSession_; }
-    const std::optional<ShownReading>& startReadingShown() const { return shownStartReading_; }
-    const std::optional<ShownReading>& stopReadingShown() const { return shownStopReading_; }
 
 protected:
     void windowClassHook(toolkit::WindowClass& windowClass) override;

@@ -1,3 +1,4 @@
+#include "toolkit/message_box.h"
 #include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/keyboard.h"
