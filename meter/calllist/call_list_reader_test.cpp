@@ -381,9 +381,9 @@ TEST(CallListTotals, AddsUpCallsUnitsAndAmount) {
 TEST(CallListTotals, AFullListOfLongestCallsDoesNotOverflow) {
     CallRecord longest = testcalls::mondayMorning();
     longest.chargedUnits = maxRecordUnits;
-    longest.amountPfennig = maxRecordUnits * pfennigPerUnit;
+    longest.amountPfennig = tariff1997.pfennigOfUnits(maxRecordUnits);
     std::vector<CallRecord> calls(maxCallListBytes / 60, longest);
     CallListTotals totals = totalsOf(calls);
     EXPECT_EQ(totals.units, std::int64_t{maxRecordUnits} * static_cast<std::int64_t>(calls.size()));
-    EXPECT_EQ(totals.amountPfennig, totals.units * pfennigPerUnit);
+    EXPECT_EQ(totals.amountPfennig, tariff1997.pfennigOfUnits(totals.units));
 }

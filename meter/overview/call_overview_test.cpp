@@ -156,8 +156,7 @@ TEST(CallOverview, BandsAreTheTariffsHoursOfTheStart) {
                                          {20, 59, 59, 6},
                                          {21, 0, 0, 7},
                                          {23, 59, 59, 7}})
-        EXPECT_EQ(bandOfClock({r.hour, r.minute, r.second, 0}), r.band)
-            << r.hour << ":" << r.minute;
+        EXPECT_EQ(tariff1997.bandOfHour(r.hour), r.band) << r.hour << ":" << r.minute;
 }
 
 TEST(CallOverview, MonthDetailSumsByAreaDayTypeAndBand) {

@@ -44,7 +44,7 @@ bool contains(const std::string& text, const std::string& part) {
 // What the user can see of the call on display.
 struct Display {
     std::string caption;
-    double amount;
+    Pfennig amount;
     bool running;
     std::optional<ShownReading> start, stop;
     std::vector<int> checked;
@@ -387,7 +387,7 @@ TEST_F(CallListCommandsTest, SavesCallsAsShownEvenWhereTheStopLiesBeforeTheStart
         now = at(monday, 10, 59, 58);
         now.clockSetBy = -32000 - 200;
         headless::fireTimer(meter.window, ID_METER_TIMER);
-        EXPECT_DOUBLE_EQ(meter.window.session().amount(), 0.36);
+        EXPECT_EQ(meter.window.session().amount(), 36);
         meter.click(ID_STOP_BUTTON);
         saveInto(meter, list);
 

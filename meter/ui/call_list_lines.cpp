@@ -13,7 +13,7 @@ std::string dateAndTime(const CalendarReading& date, const ClockReading& clock) 
 
 // As the meter shows amounts, with a decimal point: the file keeps its comma.
 std::string dmText(std::int64_t pfennig) {
-    return std::string(formatPfennigText(pfennig).view());
+    return std::string(formatAmountText(pfennig).view());
 }
 
 } // namespace

@@ -18,9 +18,15 @@ constexpr CalendarReading monday{1997, 1, 6, 1};
 CallRecord numberedCall(int n) {
     auto minute = static_cast<std::uint16_t>(n % 60);
     auto hour = static_cast<std::uint16_t>(8 + n / 60);
-    return {
-        monday,           {hour, minute, 0, 0}, monday, {hour, minute, 59, 0},   DayType::Workday,
-        DayType::Workday, TariffArea::Region50, n + 1,  (n + 1) * pfennigPerUnit};
+    return {monday,
+            {hour, minute, 0, 0},
+            monday,
+            {hour, minute, 59, 0},
+            DayType::Workday,
+            DayType::Workday,
+            TariffArea::Region50,
+            n + 1,
+            tariff1997.pfennigOfUnits(n + 1)};
 }
 
 std::vector<CallRecord> numberedCalls(int count) {

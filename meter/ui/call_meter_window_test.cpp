@@ -538,11 +538,11 @@ TEST(CallMeterWindow, AnAreaClickDuringACallPricesAtOnce) {
         meter.click(ID_START_BUTTON);
         now.clock = {9, 10, 0, 0};
         headless::fireTimer(meter.window, ID_METER_TIMER);
-        const double cityAmount = meter.window.session().amount();
+        const Pfennig cityAmount = meter.window.session().amount();
         headless::clearTextRecords(meter.window);
 
         meter.click(ID_AREA_FERN);
-        const double fernAmount = meter.window.session().amount();
+        const Pfennig fernAmount = meter.window.session().amount();
         EXPECT_GT(fernAmount, cityAmount);
         const std::string text(formatAmountText(fernAmount).view());
         EXPECT_RECORDS(drawnTexts(meter.window),

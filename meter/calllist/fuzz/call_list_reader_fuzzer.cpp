@@ -25,7 +25,7 @@ void checkAccepted(const CallListReading& reading) {
     require(again.ok() && again.records == reading.records);
     CallListTotals totals = totalsOf(reading.records);
     require(totals.calls == reading.records.size());
-    require(totals.amountPfennig == totals.units * pfennigPerUnit);
+    require(totals.amountPfennig == tariff1997.pfennigOfUnits(totals.units));
 }
 
 void checkRefused(const CallListReading& reading) {

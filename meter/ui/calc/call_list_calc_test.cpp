@@ -227,8 +227,7 @@ TEST_F(CallListInCalc, CalcSeesNumbersDatesAndTimesAndItsSumIsTheWindowsTotal) {
     EXPECT_EQ(sum, totals.amountPfennig);
     EXPECT_EQ(totalsShownFor(list), "Summe: 4 Gespräche, "_cp1252 +
                                         formatListNumber(static_cast<std::uint64_t>(totals.units)) +
-                                        " Einheiten, " +
-                                        std::string(formatPfennigText(sum).view()));
+                                        " Einheiten, " + std::string(formatAmountText(sum).view()));
 }
 
 TEST_F(CallListInCalc, WhatCalcSavesBackIsReadWithTheSameCallsAndARowTypedInCalc) {
