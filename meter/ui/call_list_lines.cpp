@@ -34,11 +34,13 @@ CallListLine callListLine(const CallRecord& record) {
             dmText(record.amountPfennig)};
 }
 
-std::string callListTotalsLine(const CallListTotals& totals) {
-    return joinText({"Summe: ", formatCount(totals.calls, "Gespräch"_cp1252, "Gespräche"_cp1252),
+std::string callListTotalsLine(const CallSums& totals) {
+    return joinText({"Summe: ",
+                     formatCount(static_cast<std::uint64_t>(totals.calls), "Gespräch"_cp1252,
+                                 "Gespräche"_cp1252),
                      ", ",
                      formatCount(static_cast<std::uint64_t>(totals.units), "Einheit", "Einheiten"),
-                     ", ", dmText(totals.amountPfennig)});
+                     ", ", dmText(totals.pfennig)});
 }
 
 std::string callListPageLine(std::size_t page, std::size_t pageCount) {
