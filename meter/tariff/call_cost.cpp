@@ -8,8 +8,7 @@ namespace {
 // The numerator of a portion of the given seconds (negative for a stop before the start).
 std::int64_t portionNumerator(std::int64_t seconds, const TimeBand& timeBand, DayType dayType,
                               TariffArea area, const Tariff& tariff) {
-    std::int64_t halfSeconds = tariff.unitLengthInHalfSeconds(timeTariff(timeBand, dayType), area);
-    return seconds * 2 * (tariff.unitDenominator() / halfSeconds);
+    return seconds * tariff.partsPerSecond(timeTariff(timeBand, dayType), area);
 }
 
 // Rounds numerator / denominator (denominator > 0) to the nearest integer, halves away from zero.

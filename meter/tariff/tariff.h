@@ -63,6 +63,8 @@ public:
             halfSeconds_[i] = inHalfSeconds(unitLengths[i]);
             unitDenominator_ = std::lcm(unitDenominator_, std::int64_t{halfSeconds_[i]});
         }
+        for (int i = 0; i < unitLengthCount; ++i)
+            partsPerSecond_[i] = 2 * unitDenominator_ / halfSeconds_[i];
     }
 
     // Band i, 1..7.
@@ -90,6 +92,11 @@ public:
     // half-seconds is the whole number s * 2 * unitDenominator() / h of its parts.
     constexpr std::int64_t unitDenominator() const { return unitDenominator_; }
 
+    // The parts of a unit (of unitDenominator()) that one second costs.
+    constexpr std::int64_t partsPerSecond(TimeTariff tariff, TariffArea area) const {
+        return partsPerSecond_[unitLengthIndex(tariff, area)];
+    }
+
     constexpr UnitPriceFactors unitPrice() const { return unitPrice_; }
 
     // What a number of charge units cost.
@@ -116,6 +123,7 @@ private:
     std::array<double, unitLengthCount> unitLengths_{};
     std::array<std::uint16_t, unitLengthCount> halfSeconds_{};
     std::int64_t unitDenominator_ = 1;
+    std::array<std::int64_t, unitLengthCount> partsPerSecond_{};
     UnitPriceFactors unitPrice_;
 };
 

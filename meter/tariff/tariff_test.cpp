@@ -51,6 +51,8 @@ TEST(UnitLengthTable, LooksUpByTariffAndAreaAndAgreesWithHalfSeconds) {
         for (int a = 1; a <= areaCount; ++a) {
             auto area = static_cast<TariffArea>(a);
             EXPECT_EQ(2 * tariff.unitLength(t, area), tariff.unitLengthInHalfSeconds(t, area));
+            EXPECT_EQ(tariff.partsPerSecond(t, area) * tariff.unitLengthInHalfSeconds(t, area),
+                      2 * tariff.unitDenominator());
         }
     }
 }
