@@ -8,7 +8,7 @@ constexpr ChoiceBox areaBoxes[] = {ChoiceBox::AreaCity, ChoiceBox::AreaRegion50,
                                    ChoiceBox::AreaRegion200, ChoiceBox::AreaFern};
 
 ChoiceBox boxOfArea(TariffArea area) {
-    return areaBoxes[static_cast<int>(area) - 1];
+    return areaBoxes[areaIndex(area)];
 }
 
 ChoiceBox partnerOf(ChoiceBox box) {

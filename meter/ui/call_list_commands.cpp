@@ -37,11 +37,16 @@ std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session) 
     if (!session.hasStopReading() || !pricing)
         return std::string("Es ist kein gemessenes Gespräch zu sehen, das sich speichern ließe. "
                            "Ein Gespräch wird mit Start und Stop gemessen."_cp1252);
-    return CallRecord{
-        session.startDate(),     session.startClock(),  session.stopDate(),
-        session.stopClock(),     pricing->startDayType, pricing->stopDayType,
-        pricing->area,           pricing->chargedUnits, pricing->chargedUnits * pfennigPerUnit,
-        session.elapsedSeconds()};
+    return CallRecord{session.startDate(),
+                      session.startClock(),
+                      session.stopDate(),
+                      session.stopClock(),
+                      pricing->startDayType,
+                      pricing->stopDayType,
+                      pricing->area,
+                      pricing->chargedUnits,
+                      tariff1997.pfennigOfUnits(pricing->chargedUnits),
+                      session.elapsedSeconds()};
 }
 
 CallListPath CallListCommands::suggestedFile() const {

@@ -52,7 +52,7 @@ private:
     toolkit::PushButton closeButton_;
     CallListPath path_;
     std::vector<CallRecord> calls_;
-    CallListTotals totals_;
+    CallSums totals_;
     toolkit::Paging pages_;
     // What a screen reader finds of the drawn lines: the headings, the page's lines (the first
     // also for the empty list's line), the totals and the page line, each named with its text.

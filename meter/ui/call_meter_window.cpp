@@ -243,7 +243,7 @@ void CallMeterWindow::showReading(std::optional<ShownReading>& kept, const Readi
 
 // A shorter amount text than the one on display (a new call after a dearer one) would leave
 // the old text's end standing; then the whole window is repainted.
-void CallMeterWindow::showAmount(double amount) {
+void CallMeterWindow::showAmount(Pfennig amount) {
     const ShortText text = formatAmountText(amount);
     const bool shorter = text.size() < shownAmountText_.size();
     shownAmountText_ = text;

@@ -48,7 +48,7 @@ private:
     void setBoxChecked(ChoiceBox box, bool checked) override;
     void showStartReading(const ClockReading& clock, const CalendarReading& date) override;
     void showStopReading(const ClockReading& clock, const CalendarReading& date) override;
-    void showAmount(double amount) override;
+    void showAmount(Pfennig amount) override;
     void showIdleCaption() override;
     void startMeterTimer() override;
     void stopMeterTimer() override;

@@ -23,6 +23,13 @@ TestTime at(CalendarReading date, std::uint16_t h, std::uint16_t m, std::uint16_
     return {{h, m, s, 42}, date};
 }
 
+// The Pfennig of an amount as the window shows it ("DM 1.32" is 132).
+Pfennig pfennigShown(std::string text) {
+    EXPECT_TRUE(text.starts_with("DM ")) << text;
+    std::erase(text, '.');
+    return std::stoll(text.substr(3));
+}
+
 std::string recordsText(const std::vector<TextRecord>& records) {
     std::string text;
     for (const TextRecord& r : records)
@@ -543,9 +550,8 @@ TEST(CallMeterWindow, AnAreaClickDuringACallPricesAtOnce) {
 
         meter.click(ID_AREA_FERN);
         const std::string text = meter.amountShown();
-        // The amount after "DM ", with its decimal point.
-        const double fernAmount = std::stod(text.substr(3));
-        EXPECT_GT(fernAmount, std::stod(cityAmount.substr(3))) << text;
+        const Pfennig fernAmount = pfennigShown(text);
+        EXPECT_GT(fernAmount, pfennigShown(cityAmount)) << text;
         EXPECT_RECORDS(drawnTexts(meter.window),
                        (std::vector<TextRecord>{amountRecord(text, false)}));
         EXPECT_EQ(meter.window.caption(), std::string(runningCaption(fernAmount).view()));
