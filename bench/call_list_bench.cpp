@@ -2,28 +2,28 @@
 // LibreOffice Calc saves it back (every text in quotes, two-digit years, LF).
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
+#include "meter/calllist/call_list_test_records.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
 
 namespace {
 
-// The n-th call of a list: one a minute from 6 January 1997, as many units as minutes.
+// The n-th call of a list: one a minute from 6 January 1997, as many units as minutes; each
+// row holds both day type names.
 CallRecord nthCall(int n) {
     auto day = static_cast<std::uint16_t>(6 + n / 1440 % 20);
     auto hour = static_cast<std::uint16_t>(n / 60 % 24);
     auto minute = static_cast<std::uint16_t>(n % 60);
     CalendarReading date{1997, 1, day, 1};
-    std::int32_t units = 1 + n % 500;
-    return {date,
-            {hour, minute, 0, 0},
-            date,
-            {hour, minute, 59, 0},
-            DayType::Workday,
-            DayType::Weekend,
-            TariffArea::Region200,
-            units,
-            tariff1997.pfennigOfUnits(units)};
+    return testcalls::callRecord({.startDate = date,
+                                  .startClock = {hour, minute, 0, 0},
+                                  .stopDate = date,
+                                  .stopClock = {hour, minute, 59, 0},
+                                  .area = TariffArea::Region200,
+                                  .units = 1 + n % 500,
+                                  .startDayType = DayType::Workday,
+                                  .stopDayType = DayType::Weekend});
 }
 
 // "06.01.1997" as "06.01.97", and every text of the row in quotes, with LF.

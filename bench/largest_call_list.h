@@ -3,6 +3,7 @@
 #pragma once
 
 #include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_test_records.h"
 #include "meter/tariff/calendar.h"
 
 #include <vector>
@@ -13,11 +14,12 @@ inline CallRecord nthCall(int n) {
     const CalendarReading day = dateOfDayNumber(*dayNumber({1996, 1, 1, 1}) + n / 70);
     const auto hour = static_cast<std::uint16_t>(n % 70 / 3);
     const auto minute = static_cast<std::uint16_t>(n * 7 % 60);
-    const std::int32_t units = 1 + n * 13 % 900;
-    const DayType type =
-        day.dayOfWeek == 0 || day.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
-    return {day,  {hour, minute, 0, 0}, day,   {hour, minute, 59, 0},           type,
-            type, areaAt(n % 4),        units, tariff1997.pfennigOfUnits(units)};
+    return testcalls::callRecord({.startDate = day,
+                                  .startClock = {hour, minute, 0, 0},
+                                  .stopDate = day,
+                                  .stopClock = {hour, minute, 59, 0},
+                                  .area = areaAt(n % 4),
+                                  .units = 1 + n * 13 % 900});
 }
 
 // Rows until the next would take the file past the size limit.

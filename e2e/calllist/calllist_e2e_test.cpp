@@ -6,6 +6,7 @@
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
+#include "meter/calllist/call_list_test_records.h"
 #include "meter/texts/texts.h"
 #include "meter/ui/call_list_controls.h"
 #include "meter/ui/meter_resources.h"
@@ -138,17 +139,10 @@ std::string listOfCalls(int count) {
     for (int n = 0; n < count; ++n) {
         auto hour = static_cast<std::uint16_t>(8 + n / 60);
         auto minute = static_cast<std::uint16_t>(n % 60);
-        CallRecord call{{1997, 1, 6, 1},
-                        {hour, minute, 0, 0},
-                        {1997, 1, 6, 1},
-                        {hour, minute, 30, 0},
-                        DayType::Workday,
-                        DayType::Workday,
-                        TariffArea::City,
-                        1,
-                        tariff1997.pfennigOfUnits(1),
-                        30};
-        list += formatCallRow(call);
+        list += formatCallRow(testcalls::callRecord({.startDate = {1997, 1, 6, 1},
+                                                     .startClock = {hour, minute, 0, 0},
+                                                     .stopDate = {1997, 1, 6, 1},
+                                                     .stopClock = {hour, minute, 30, 0}}));
     }
     return list;
 }

@@ -3,6 +3,7 @@
 #include "e2e/calllist/call_list_e2e.h"
 #include "e2e/common/keyboard_input.h"
 #include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_test_records.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -21,15 +22,10 @@ std::string listOfSize(std::size_t size) {
     for (int n = 0;; ++n) {
         auto hour = static_cast<std::uint16_t>(8 + n / 60);
         auto minute = static_cast<std::uint16_t>(n % 60);
-        CallRecord call{{1997, 1, 6, 1},
-                        {hour, minute, 0, 0},
-                        {1997, 1, 6, 1},
-                        {hour, minute, 30, 0},
-                        DayType::Workday,
-                        DayType::Workday,
-                        TariffArea::City,
-                        1,
-                        tariff1997.pfennigOfUnits(1)};
+        const CallRecord call = testcalls::callRecord({.startDate = {1997, 1, 6, 1},
+                                                       .startClock = {hour, minute, 0, 0},
+                                                       .stopDate = {1997, 1, 6, 1},
+                                                       .stopClock = {hour, minute, 30, 0}});
         std::string row = formatCallRow(call, "\n");
         if (list.size() + row.size() > size)
             break;

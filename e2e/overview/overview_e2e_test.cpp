@@ -9,6 +9,7 @@
 #include "e2e/meter/meter_copy_test.h"
 #include "e2e/overview/csv_sums.h"
 #include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_test_records.h"
 #include "meter/tariff/calendar.h"
 #include "meter/ui/call_list_controls.h"
 #include "meter/ui/overview_controls.h"
@@ -43,15 +44,13 @@ CallRecord callOf(int year, int month, int day, ClockReading from, int stopDayOf
     const CalendarReading start =
         *calendarDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                       static_cast<std::uint16_t>(day));
-    const CalendarReading stop = dateOfDayNumber(*dayNumber(start) + stopDayOffset);
-    const auto type = [](const CalendarReading& d) {
-        return d.dayOfWeek == 0 || d.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
-    };
-    CallRecord call{start, from,        stop,
-                    to,    type(start), type(stop),
-                    area,  units,       tariff1997.pfennigOfUnits(units)};
-    call.durationSeconds = realSeconds.value_or(readingsDurationSeconds(call));
-    return call;
+    return testcalls::callRecord({.startDate = start,
+                                  .startClock = from,
+                                  .stopDate = dateOfDayNumber(*dayNumber(start) + stopDayOffset),
+                                  .stopClock = to,
+                                  .area = area,
+                                  .units = units,
+                                  .durationSeconds = realSeconds});
 }
 
 // Calls of 1996 and 1997: on 29 February, over midnight into a new month and a new year, on

@@ -1,65 +1,86 @@
 #pragma once
 
 #include "meter/calllist/call_record.h"
+#include "meter/tariff/call_pricing.h"
 
-// A few calls as the meter times them, for the tests of this module.
+#include <cstdint>
+#include <optional>
+
+// Call records for tests, benchmarks and the end-to-end lists, and a few calls as the meter
+// times them.
 namespace testcalls {
+
+// A call as a test writes it: the readings at start and stop, the area and the units. The
+// rest of its record follows from these unless given: the day types from the weekdays of the
+// dates, the amount from the units, the duration from the readings.
+struct CallSketch {
+    CalendarReading startDate;
+    ClockReading startClock;
+    CalendarReading stopDate;
+    ClockReading stopClock;
+    TariffArea area = TariffArea::City;
+    std::int32_t units = 1;
+    std::optional<std::int64_t> durationSeconds = std::nullopt; // the clock set, summer time
+    std::optional<DayType> startDayType = std::nullopt;         // a holiday checked by hand
+    std::optional<DayType> stopDayType = std::nullopt;
+};
+
+inline CallRecord callRecord(const CallSketch& call) {
+    CallRecord record{
+        .startDate = call.startDate,
+        .startClock = call.startClock,
+        .stopDate = call.stopDate,
+        .stopClock = call.stopClock,
+        .startDayType = call.startDayType.value_or(dayTypeForWeekday(call.startDate.dayOfWeek)),
+        .stopDayType = call.stopDayType.value_or(dayTypeForWeekday(call.stopDate.dayOfWeek)),
+        .area = call.area,
+        .chargedUnits = call.units,
+        .amountPfennig = tariff1997.pfennigOfUnits(call.units)};
+    record.durationSeconds = call.durationSeconds.value_or(readingsDurationSeconds(record));
+    return record;
+}
 
 // Monday 6 January 1997, 09:05:07 to 09:12:40, City, 4 units.
 inline CallRecord mondayMorning() {
-    return {{1997, 1, 6, 1},
-            {9, 5, 7, 42},
-            {1997, 1, 6, 1},
-            {9, 12, 40, 0},
-            DayType::Workday,
-            DayType::Workday,
-            TariffArea::City,
-            4,
-            48,
-            453};
+    return callRecord({.startDate = {1997, 1, 6, 1},
+                       .startClock = {9, 5, 7, 42},
+                       .stopDate = {1997, 1, 6, 1},
+                       .stopClock = {9, 12, 40, 0},
+                       .units = 4});
 }
 
 // Friday 10 January 1997 23:30 into Saturday 02:30, Region 50, 181 units.
 inline CallRecord acrossMidnight() {
-    return {{1997, 1, 10, 5},
-            {23, 30, 0, 0},
-            {1997, 1, 11, 6},
-            {2, 30, 0, 0},
-            DayType::Workday,
-            DayType::Weekend,
-            TariffArea::Region50,
-            181,
-            2172,
-            3 * 3600};
+    return callRecord({.startDate = {1997, 1, 10, 5},
+                       .startClock = {23, 30, 0, 0},
+                       .stopDate = {1997, 1, 11, 6},
+                       .stopClock = {2, 30, 0, 0},
+                       .area = TariffArea::Region50,
+                       .units = 181});
 }
 
 // A holiday checked by hand on a Thursday, Fern, 1045 units.
 inline CallRecord holidayLong() {
-    return {{1997, 5, 1, 4},
-            {10, 0, 0, 0},
-            {1997, 5, 1, 4},
-            {11, 2, 3, 0},
-            DayType::Weekend,
-            DayType::Weekend,
-            TariffArea::Fern,
-            1045,
-            12540,
-            3600 + 2 * 60 + 3};
+    return callRecord({.startDate = {1997, 5, 1, 4},
+                       .startClock = {10, 0, 0, 0},
+                       .stopDate = {1997, 5, 1, 4},
+                       .stopClock = {11, 2, 3, 0},
+                       .area = TariffArea::Fern,
+                       .units = 1045,
+                       .startDayType = DayType::Weekend,
+                       .stopDayType = DayType::Weekend});
 }
 
 // Sunday 26 October 1997, 01:30 summer time to 04:30 winter time: four hours, Fern; the
 // readings lie three hours apart.
 inline CallRecord overTheEndOfSummerTime() {
-    return {{1997, 10, 26, 0},
-            {1, 30, 0, 0},
-            {1997, 10, 26, 0},
-            {4, 30, 0, 0},
-            DayType::Weekend,
-            DayType::Weekend,
-            TariffArea::Fern,
-            1200,
-            14400,
-            4 * 3600};
+    return callRecord({.startDate = {1997, 10, 26, 0},
+                       .startClock = {1, 30, 0, 0},
+                       .stopDate = {1997, 10, 26, 0},
+                       .stopClock = {4, 30, 0, 0},
+                       .area = TariffArea::Fern,
+                       .units = 1200,
+                       .durationSeconds = 4 * 3600});
 }
 
 } // namespace testcalls

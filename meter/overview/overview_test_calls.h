@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meter/calllist/call_record.h"
+#include "meter/calllist/call_list_test_records.h"
 #include "meter/tariff/calendar.h"
 
 #include <cstdint>
@@ -26,19 +26,12 @@ inline void readMoment(std::string_view text, CalendarReading& date, ClockReadin
 // duration is the time between the two readings.
 inline CallRecord call(std::string_view start, std::string_view stop, std::int32_t units,
                        TariffArea area = TariffArea::City) {
-    CallRecord record;
-    readMoment(start, record.startDate, record.startClock);
-    readMoment(stop, record.stopDate, record.stopClock);
-    const auto typeOf = [](const CalendarReading& d) {
-        return d.dayOfWeek == 0 || d.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
-    };
-    record.startDayType = typeOf(record.startDate);
-    record.stopDayType = typeOf(record.stopDate);
-    record.area = area;
-    record.chargedUnits = units;
-    record.amountPfennig = tariff1997.pfennigOfUnits(units);
-    record.durationSeconds = readingsDurationSeconds(record);
-    return record;
+    testcalls::CallSketch sketch;
+    readMoment(start, sketch.startDate, sketch.startClock);
+    readMoment(stop, sketch.stopDate, sketch.stopClock);
+    sketch.area = area;
+    sketch.units = units;
+    return testcalls::callRecord(sketch);
 }
 
 } // namespace overviewtest

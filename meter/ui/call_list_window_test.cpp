@@ -1,4 +1,5 @@
 #include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_test_records.h"
 #include "meter/ui/call_list_lines.h"
 #include "meter/ui/call_list_test_support.h"
 #include "text/cp1252_literal.h"
@@ -18,15 +19,12 @@ constexpr CalendarReading monday{1997, 1, 6, 1};
 CallRecord numberedCall(int n) {
     auto minute = static_cast<std::uint16_t>(n % 60);
     auto hour = static_cast<std::uint16_t>(8 + n / 60);
-    return {monday,
-            {hour, minute, 0, 0},
-            monday,
-            {hour, minute, 59, 0},
-            DayType::Workday,
-            DayType::Workday,
-            TariffArea::Region50,
-            n + 1,
-            tariff1997.pfennigOfUnits(n + 1)};
+    return testcalls::callRecord({.startDate = monday,
+                                  .startClock = {hour, minute, 0, 0},
+                                  .stopDate = monday,
+                                  .stopClock = {hour, minute, 59, 0},
+                                  .area = TariffArea::Region50,
+                                  .units = n + 1});
 }
 
 std::vector<CallRecord> numberedCalls(int count) {
@@ -62,15 +60,12 @@ toolkit::Control& button(CallListWindow& window, int id) {
 } // namespace
 
 TEST(CallListLines, ACallInSevenColumns) {
-    CallRecord call = {monday,
-                       {9, 5, 7, 0},
-                       {1997, 1, 11, 6},
-                       {0, 10, 0, 0},
-                       DayType::Workday,
-                       DayType::Weekend,
-                       TariffArea::Region200,
-                       1045,
-                       12540};
+    CallRecord call = testcalls::callRecord({.startDate = monday,
+                                             .startClock = {9, 5, 7, 0},
+                                             .stopDate = {1997, 1, 11, 6},
+                                             .stopClock = {0, 10, 0, 0},
+                                             .area = TariffArea::Region200,
+                                             .units = 1045});
     EXPECT_EQ(callListLine(call),
               (CallListLine{"Mo, 06.01.1997 09:05:07", "Sa, 11.01.1997 00:10:00", "Werktag",
                             "Sa/So/Ft", "Region 200", "1045", "DM 125.40"}));

@@ -1,4 +1,5 @@
 #include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_test_records.h"
 #include "meter/overview/overview_texts.h"
 #include "meter/ui/call_list_test_support.h"
 #include "meter/ui/overview_geometry.h"
@@ -20,14 +21,12 @@ namespace {
 
 CallRecord callOf(CalendarReading start, ClockReading from, CalendarReading stop, ClockReading to,
                   TariffArea area, std::int32_t units) {
-    const auto dayType = [](const CalendarReading& d) {
-        return d.dayOfWeek == 0 || d.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
-    };
-    CallRecord call{start, from,           stop,
-                    to,    dayType(start), dayType(stop),
-                    area,  units,          tariff1997.pfennigOfUnits(units)};
-    call.durationSeconds = readingsDurationSeconds(call);
-    return call;
+    return testcalls::callRecord({.startDate = start,
+                                  .startClock = from,
+                                  .stopDate = stop,
+                                  .stopClock = to,
+                                  .area = area,
+                                  .units = units});
 }
 
 // Five calls over four years, the middle one without calls; the figures the tests expect of

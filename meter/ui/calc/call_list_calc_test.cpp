@@ -4,6 +4,7 @@
 // installed by scripts/install-deps.sh): without them the tests fail.
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
+#include "meter/calllist/call_list_test_records.h"
 #include "meter/calllist/call_list_totals.h"
 #include "meter/texts/texts.h"
 #include "meter/ui/calc/calc_driver.h"
@@ -158,17 +159,14 @@ std::string typedInto(std::string sheet) {
     return sheet;
 }
 
+// The typed row as the meter reads it: without a duration of its own, it lasts the time
+// between its readings.
 CallRecord typedCall() {
-    return {{2003, 2, 7, 5},
-            {10, 0, 0, 0},
-            {2003, 2, 7, 5},
-            {10, 4, 30, 0},
-            DayType::Workday,
-            DayType::Workday,
-            TariffArea::City,
-            5,
-            60,
-            4 * 60 + 30}; // without a duration of its own, the time between its readings
+    return testcalls::callRecord({.startDate = {2003, 2, 7, 5},
+                                  .startClock = {10, 0, 0, 0},
+                                  .stopDate = {2003, 2, 7, 5},
+                                  .stopClock = {10, 4, 30, 0},
+                                  .units = 5});
 }
 
 // Every figure the overview of the list in the file shows, as its controls hold them (a row of
