@@ -20,11 +20,14 @@ struct CallSketch {
     ClockReading stopClock;
     TariffArea area = TariffArea::City;
     std::int32_t units = 1;
-    std::optional<std::int64_t> durationSeconds = std::nullopt; // the clock set, summer time
-    std::optional<DayType> startDayType = std::nullopt;         // a holiday checked by hand
+    // Given where the clock was set or summer time began or ended during the call.
+    std::optional<std::int64_t> durationSeconds = std::nullopt;
+    // Given for a holiday checked by hand, or a day type its weekday does not have.
+    std::optional<DayType> startDayType = std::nullopt;
     std::optional<DayType> stopDayType = std::nullopt;
 };
 
+// The record of the call, as the meter would keep it.
 inline CallRecord callRecord(const CallSketch& call) {
     CallRecord record{
         .startDate = call.startDate,
