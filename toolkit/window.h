@@ -39,6 +39,8 @@ public:
     void disableAutoCreate() { autoCreate_ = false; }
     bool autoCreate() const { return autoCreate_; }
     Window* parent() const { return parent_; }
+    // The top-level windows this window owns that exist now (not its controls), oldest first.
+    std::vector<Window*> ownedWindows() const;
     // True from creation until the window is destroyed.
     bool exists() const;
 
@@ -125,6 +127,15 @@ Window* makeAppearWindow(std::unique_ptr<Window> window);
 
 template <class W> W* makeAppear(std::unique_ptr<W> window) {
     return static_cast<W*>(makeAppearWindow(std::move(window)));
+}
+
+// The windows of kind W that `owner` owns and that exist now, oldest first.
+template <class W> std::vector<W*> ownedWindowsOf(const Window& owner) {
+    std::vector<W*> owned;
+    for (Window* window : owner.ownedWindows())
+        if (auto* ofKind = dynamic_cast<W*>(window))
+            owned.push_back(ofKind);
+    return owned;
 }
 
 } // namespace toolkit

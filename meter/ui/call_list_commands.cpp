@@ -56,7 +56,7 @@ void CallListCommands::save(toolkit::Window& owner, const CallSession& session) 
     std::optional<CallListPath> path =
         toolkit::saveFileDialog(owner, dialogRequest("Gespräch speichern"_cp1252, suggestedFile()));
     if (path && saveInto(owner, *path, record))
-        showSavedCall(*path, record);
+        showSavedCall(owner, *path, record);
 }
 
 // A list that holds the call already is in use as well as one that got it now.
@@ -74,8 +74,9 @@ bool CallListCommands::saveInto(toolkit::Window& owner, const CallListPath& path
 
 // The windows that show the list get its new call and its new totals: the list as it is now
 // on disk, or, should it not read back, what they showed with the saved call after it.
-void CallListCommands::showSavedCall(const CallListPath& path, const CallRecord& record) {
-    std::vector<CallListWindow*> windows = callListWindowsShowing(path);
+void CallListCommands::showSavedCall(const toolkit::Window& owner, const CallListPath& path,
+                                     const CallRecord& record) {
+    std::vector<CallListWindow*> windows = callListWindowsShowing(owner, path);
     if (windows.empty())
         return;
     LoadOutcome loaded = loadCallList(platformCallListFiles(), path);

@@ -33,7 +33,8 @@ private:
     CallListPath suggestedFile() const;
     // Appends the record to the list; says whether the list holds it now, or tells why not.
     bool saveInto(toolkit::Window& owner, const CallListPath& path, const CallRecord& record);
-    void showSavedCall(const CallListPath& path, const CallRecord& record);
+    void showSavedCall(const toolkit::Window& owner, const CallListPath& path,
+                       const CallRecord& record);
 
     std::optional<CallListPath> listPath_;
     std::optional<CallRecord> savedCall_; // the call last saved, or found in the list already

@@ -40,18 +40,13 @@ void drawLine(toolkit::Surface& surface, int y, const CallListLine& line) {
         surface.textOut(columnLeft[column], y, line[column]);
 }
 
-// The call list windows alive, so that Speichern can show a list's new call in them.
-std::vector<CallListWindow*>& listWindows() {
-    static std::vector<CallListWindow*> windows;
-    return windows;
-}
-
 } // namespace
 
-std::vector<CallListWindow*> callListWindowsShowing(const CallListPath& path) {
+std::vector<CallListWindow*> callListWindowsShowing(const toolkit::Window& owner,
+                                                    const CallListPath& path) {
     std::vector<CallListWindow*> showing;
-    for (CallListWindow* window : listWindows())
-        if (window->exists() && sameListPath(window->path(), path))
+    for (CallListWindow* window : toolkit::ownedWindowsOf<CallListWindow>(owner))
+        if (sameListPath(window->path(), path))
             showing.push_back(window);
     return showing;
 }
@@ -83,11 +78,6 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallL
     for (int top : tops)
         lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
             this, id++, "", columnLeft[0], top, lineObjectWidth, lineObjectHeight));
-    listWindows().push_back(this);
-}
-
-CallListWindow::~CallListWindow() {
-    std::erase(listWindows(), this);
 }
 
 void CallListWindow::showCalls(std::vector<CallRecord> calls) {

@@ -13,11 +13,6 @@ using namespace overviewgeometry;
 
 namespace {
 
-std::vector<OverviewWindow*>& overviewWindows() {
-    static std::vector<OverviewWindow*> windows;
-    return windows;
-}
-
 std::vector<int> yearColumnsFrom(int base, bool withMonth) {
     std::vector<int> columns;
     if (withMonth)
@@ -30,10 +25,8 @@ std::vector<int> yearColumnsFrom(int base, bool withMonth) {
 } // namespace
 
 OverviewWindow* overviewOwnedBy(const toolkit::Window& owner) {
-    for (OverviewWindow* window : overviewWindows())
-        if (window->parent() == &owner && window->exists())
-            return window;
-    return nullptr;
+    std::vector<OverviewWindow*> open = toolkit::ownedWindowsOf<OverviewWindow>(owner);
+    return open.empty() ? nullptr : open.front();
 }
 
 std::string detailRowLabel(int row) {
@@ -48,7 +41,7 @@ OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
                                std::vector<CallRecord> calls)
     : Window(owner, std::move(title)), overview_(std::move(calls)) {
     previousYearButton_ = &addButton(overviewPreviousYearButtonId, "< Vorjahr", 10, yearRowTop, 95);
-    addText(overviewYearTextId, "", 115, yearRowTop + 4, 160);
+    yearText_ = &addText(overviewYearTextId, "", 115, yearRowTop + 4, 160);
     nextYearButton_ = &addButton(overviewNextYearButtonId, "Folgejahr >", 280, yearRowTop, 95);
     makeYearTable();
     makeMonthDetail();
@@ -65,11 +58,6 @@ OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
     window.width = windowWidth;
     window.height = windowHeight;
     disableAutoCreate();
-    overviewWindows().push_back(this);
-}
-
-OverviewWindow::~OverviewWindow() {
-    std::erase(overviewWindows(), this);
 }
 
 toolkit::StaticText& OverviewWindow::addText(int id, std::string caption, int x, int y, int width,
@@ -112,42 +100,47 @@ void OverviewWindow::makeYearTable() {
     controls_.push_back(std::make_unique<toolkit::GroupBox>(this, overviewMonthFrameId, "Monate", 4,
                                                             frameTop, frameWidth, frameHeight));
     const int tableWidth = frameWidth - monthColumnLeft;
-    addRow(overviewYearHeadingId, monthColumnLeft, tableHeadingTop, tableWidth,
-           yearColumnsFrom(monthColumnLeft, true))
-        .setCells({"Monat", "Anzahl", "Dauer", "Einheiten", "DM", "City", "Region 50", "Region 200",
-                   "Fern"});
+    yearTable_.push_back(&addRow(overviewYearHeadingId, monthColumnLeft, tableHeadingTop,
+                                 tableWidth, yearColumnsFrom(monthColumnLeft, true)));
+    yearTable_.back()->setCells(
+        {"Monat", "Anzahl", "Dauer", "Einheiten", "DM", "City", "Region 50", "Region 200", "Fern"});
     for (int row = 0; row < overviewTotalRow; ++row) {
         const int top = firstRowTop + row * rowHeight;
         controls_.push_back(std::make_unique<toolkit::PushButton>(
             this, overviewMonthButtonId(row + 1), std::string(monthName(row + 1)), monthColumnLeft,
             top - 1, monthButtonWidth, rowHeight));
-        addRow(overviewYearRowId(row), yearColumnLeft[0], top, frameWidth - yearColumnLeft[0],
-               yearColumnsFrom(yearColumnLeft[0], false), 1);
+        yearTable_.push_back(&addRow(overviewYearRowId(row), yearColumnLeft[0], top,
+                                     frameWidth - yearColumnLeft[0],
+                                     yearColumnsFrom(yearColumnLeft[0], false), 1));
     }
-    addRow(overviewYearRowId(overviewTotalRow), monthColumnLeft, totalRowTop, tableWidth,
-           yearColumnsFrom(monthColumnLeft, true));
+    yearTable_.push_back(&addRow(overviewYearRowId(overviewTotalRow), monthColumnLeft, totalRowTop,
+                                 tableWidth, yearColumnsFrom(monthColumnLeft, true)));
 }
 
 void OverviewWindow::makeMonthDetail() {
     const char* partHeadings[] = {"Bereich", "Tagesart", "Beginn"};
-    addText(overviewMonthTitleId, "", detailLeft, yearRowTop + 4, detailWidth);
+    monthTitle_ = &addText(overviewMonthTitleId, "", detailLeft, yearRowTop + 4, detailWidth);
     for (std::size_t part = 0; part < detailPartTop.size(); ++part) {
-        addRow(overviewDetailHeadingId(static_cast<int>(part)), detailLeft, detailPartTop[part],
-               detailWidth, detailColumns)
-            .setCells({partHeadings[part], "Anz.", "Dauer", "Einh.", "DM"});
+        detailTable_.push_back(&addRow(overviewDetailHeadingId(static_cast<int>(part)), detailLeft,
+                                       detailPartTop[part], detailWidth, detailColumns));
+        detailTable_.back()->setCells({partHeadings[part], "Anz.", "Dauer", "Einh.", "DM"});
         const int firstRow = detailPartFirstRow[part];
         const int lastRow =
             part + 1 < detailPartTop.size() ? detailPartFirstRow[part + 1] : overviewDetailRowCount;
-        for (int row = firstRow; row < lastRow; ++row)
-            addRow(overviewDetailRowId(row), detailLeft,
-                   detailPartTop[part] + (row - firstRow + 1) * detailRowHeight, detailWidth,
-                   detailColumns);
+        for (int row = firstRow; row < lastRow; ++row) {
+            detailRows_.push_back(
+                &addRow(overviewDetailRowId(row), detailLeft,
+                        detailPartTop[part] + (row - firstRow + 1) * detailRowHeight, detailWidth,
+                        detailColumns));
+            detailTable_.push_back(detailRows_.back());
+        }
     }
     addRow(overviewDearestHeadingId, detailLeft, dearestTop, detailWidth, {0})
         .setCells({"Die teuersten Gespräche"_cp1252});
     for (int rank = 0; rank < static_cast<int>(expensiveCallCount); ++rank)
-        addRow(overviewDearestRowId(rank), detailLeft, dearestTop + (rank + 1) * detailRowHeight,
-               detailWidth, dearestColumns);
+        dearestRows_.push_back(&addRow(overviewDearestRowId(rank), detailLeft,
+                                       dearestTop + (rank + 1) * detailRowHeight, detailWidth,
+                                       dearestColumns));
 }
 
 void OverviewWindow::makeBillCheck() {
@@ -167,10 +160,12 @@ void OverviewWindow::makeBillCheck() {
               top + 51, 82, toolkit::ButtonKind::Default);
     const int results = top + 84;
     const int width = detailWidth - 12;
-    addRow(overviewListedCallsId, billLabelLeft, results, width, {0, billValueColumn});
-    addRow(overviewListedUnitsId, billLabelLeft, results + 18, width, {0, billValueColumn});
-    addRow(overviewDifferenceId, billLabelLeft, results + 36, width,
-           {0, billValueColumn, billValueColumn + 60});
-    addText(overviewVerdictId, "", billLabelLeft, results + 56, width, 36);
+    listedCallsRow_ =
+        &addRow(overviewListedCallsId, billLabelLeft, results, width, {0, billValueColumn});
+    listedUnitsRow_ =
+        &addRow(overviewListedUnitsId, billLabelLeft, results + 18, width, {0, billValueColumn});
+    differenceRow_ = &addRow(overviewDifferenceId, billLabelLeft, results + 36, width,
+                             {0, billValueColumn, billValueColumn + 60});
+    verdictText_ = &addText(overviewVerdictId, "", billLabelLeft, results + 56, width, 36);
     clearBillFigures();
 }
