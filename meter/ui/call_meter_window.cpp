@@ -38,9 +38,9 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
       areaCity_(this, ID_AREA_CITY, "City", 305, 140, 90, 20),
       areaRegion50_(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
       areaRegion200_(this, ID_AREA_REGION200, "Region 200", 305, 190, regionBoxWidth, 20),
-      areaFern_(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), readingObjects_(this),
-      boxes_{&startWeekend_, &startWorkday_, &stopWeekend_, &stopWorkday_,
-             &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
+      areaFern_(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20),
+      readingObjects_(this), boxes_{&startWeekend_, &startWorkday_, &stopWeekend_,   &stopWorkday_,
+                                    &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
       clockSource_(std::move(clock)), callSession_(*clockSource_, *this) {
     assert(clockSource_);
     // Each box's control identifier is the value of its ChoiceBox.

@@ -26,7 +26,6 @@
 class OverviewWindow : public toolkit::Window {
 public:
     OverviewWindow(toolkit::Window* owner, std::string title, std::vector<CallRecord> calls);
-    ~OverviewWindow() override;
 
     // Shows the calls the list holds now; the year and the month shown stay where they can.
     void showCalls(std::vector<CallRecord> calls);
@@ -57,10 +56,12 @@ private:
 
     void showPreviousYear();
     void showNextYear();
+    void takeNewestYear();
     void showYear(std::uint16_t year);
+    void showYearContents();
     void showYearButtons();
     void layOutChart();
-    void fitTable(const std::vector<int>& rowIds, const std::vector<int>& designed, int end,
+    void fitTable(const std::vector<FigureRow*>& rows, const std::vector<int>& designed, int end,
                   int firstColumnWidth);
     void fitYearTable();
     void fitMonthTables();
@@ -73,8 +74,6 @@ private:
     void showBillRows(std::string calls, std::string units, std::string difference,
                       std::string amount);
     void copyToClipboard();
-    void setText(int id, const std::string& text);
-    void setRow(int id, const std::vector<std::string>& cells);
     bool editHasFocus() const;
 
     CallOverview overview_;
@@ -86,8 +85,19 @@ private:
     ChartLabels chartLabels_;
     std::optional<BillEntry> bill_;
     std::vector<std::unique_ptr<toolkit::Control>> controls_;
+    // The controls whose texts change, each kept as it was made.
     toolkit::PushButton* previousYearButton_ = nullptr;
     toolkit::PushButton* nextYearButton_ = nullptr;
+    toolkit::StaticText* yearText_ = nullptr;
+    std::vector<FigureRow*> yearTable_;   // the headings, then the rows of the months and the year
+    std::vector<FigureRow*> detailTable_; // the parts' headings and the detail's rows, in order
+    std::vector<FigureRow*> detailRows_;  // row 0..12 of the detail
+    std::vector<FigureRow*> dearestRows_; // rank 0..4
+    toolkit::StaticText* monthTitle_ = nullptr;
+    FigureRow* listedCallsRow_ = nullptr;
+    FigureRow* listedUnitsRow_ = nullptr;
+    FigureRow* differenceRow_ = nullptr;
+    toolkit::StaticText* verdictText_ = nullptr;
     toolkit::Edit* firstDayEdit_ = nullptr;
     toolkit::Edit* lastDayEdit_ = nullptr;
     toolkit::Edit* unitsEdit_ = nullptr;
