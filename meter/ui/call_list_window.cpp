@@ -54,11 +54,13 @@ std::vector<CallListWindow*> callListWindowsShowing(const toolkit::Window& owner
 CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallListPath path,
                                std::vector<CallRecord> calls)
     : Window(parent, std::move(title)),
-      previousButton_(this, callListPreviousButtonId, "< Zurück"_cp1252, 10, buttonTop, 100, 25),
-      nextButton_(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
-      overviewButton_(this, callListOverviewButtonId, "Ü&bersicht"_cp1252, 230, buttonTop, 100, 25),
-      closeButton_(this, callListCloseButtonId, "Schließen"_cp1252, 640, buttonTop, 100, 25,
-                   toolkit::ButtonKind::Default),
+      previousButton_(this, callListPreviousButtonId, "< Zurück"_cp1252,
+                      toolkit::Rect{10, buttonTop, 100, 25}),
+      nextButton_(this, callListNextButtonId, "Weiter >", toolkit::Rect{120, buttonTop, 100, 25}),
+      overviewButton_(this, callListOverviewButtonId, "Ü&bersicht"_cp1252,
+                      toolkit::Rect{230, buttonTop, 100, 25}),
+      closeButton_(this, callListCloseButtonId, "Schließen"_cp1252,
+                   toolkit::Rect{640, buttonTop, 100, 25}, toolkit::ButtonKind::Default),
       path_(std::move(path)), calls_(std::move(calls)), totals_(totalsOf(calls_)),
       pages_(linesPerPage, calls_.size()) {
     toolkit::WindowAttributes& window = attributes();
@@ -77,7 +79,7 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallL
     int id = firstLineObjectId;
     for (int top : tops)
         lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
-            this, id++, "", columnLeft[0], top, lineObjectWidth, lineObjectHeight));
+            this, id++, "", toolkit::Rect{columnLeft[0], top, lineObjectWidth, lineObjectHeight}));
 }
 
 void CallListWindow::showCalls(std::vector<CallRecord> calls) {

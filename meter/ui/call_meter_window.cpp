@@ -9,6 +9,7 @@
 #include <cassert>
 #include <utility>
 
+using toolkit::Rect;
 using toolkit::Style;
 
 namespace {
@@ -22,23 +23,23 @@ constexpr int regionBoxWidth = 93;
 CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
                                  std::unique_ptr<ClockSource> clock)
     : Window(parent, std::move(title)),
-      startButton_(this, ID_START_BUTTON, "Start", 300, 15, 100, 25),
-      stopButton_(this, ID_STOP_BUTTON, "Stop", 300, 60, 100, 25),
-      startDayGroup_(this, ID_START_DAY_GROUP, "Starttag:", 20, 115, 100, 130),
-      startWeekend_(this, ID_START_WEEKEND, "Samstag/", 25, 140, 90, 20),
-      startSundayLabel_(this, ID_START_SUNDAY_LABEL, "Sonntag/", 40, 160, 60, 20),
-      startHolidayLabel_(this, ID_START_HOLIDAY_LABEL, "Feiertag", 40, 180, 60, 20),
-      startWorkday_(this, ID_START_WORKDAY, "Werktag", 25, 210, 90, 20),
-      stopDayGroup_(this, ID_STOP_DAY_GROUP, "Stoptag:", 160, 115, 100, 130),
-      stopWeekend_(this, ID_STOP_WEEKEND, "Samstag/", 165, 140, 90, 20),
-      stopSundayLabel_(this, ID_STOP_SUNDAY_LABEL, "Sonntag/", 180, 160, 60, 20),
-      stopHolidayLabel_(this, ID_STOP_HOLIDAY_LABEL, "Feiertag", 180, 180, 60, 20),
-      stopWorkday_(this, ID_STOP_WORKDAY, "Werktag", 165, 210, 90, 20),
-      areaGroup_(this, ID_AREA_GROUP, "Tarifbereich:", 300, 115, 100, 130),
-      areaCity_(this, ID_AREA_CITY, "City", 305, 140, 90, 20),
-      areaRegion50_(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
-      areaRegion200_(this, ID_AREA_REGION200, "Region 200", 305, 190, regionBoxWidth, 20),
-      areaFern_(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20),
+      startButton_(this, ID_START_BUTTON, "Start", Rect{300, 15, 100, 25}),
+      stopButton_(this, ID_STOP_BUTTON, "Stop", Rect{300, 60, 100, 25}),
+      startDayGroup_(this, ID_START_DAY_GROUP, "Starttag:", Rect{20, 115, 100, 130}),
+      startWeekend_(this, ID_START_WEEKEND, "Samstag/", Rect{25, 140, 90, 20}),
+      startSundayLabel_(this, ID_START_SUNDAY_LABEL, "Sonntag/", Rect{40, 160, 60, 20}),
+      startHolidayLabel_(this, ID_START_HOLIDAY_LABEL, "Feiertag", Rect{40, 180, 60, 20}),
+      startWorkday_(this, ID_START_WORKDAY, "Werktag", Rect{25, 210, 90, 20}),
+      stopDayGroup_(this, ID_STOP_DAY_GROUP, "Stoptag:", Rect{160, 115, 100, 130}),
+      stopWeekend_(this, ID_STOP_WEEKEND, "Samstag/", Rect{165, 140, 90, 20}),
+      stopSundayLabel_(this, ID_STOP_SUNDAY_LABEL, "Sonntag/", Rect{180, 160, 60, 20}),
+      stopHolidayLabel_(this, ID_STOP_HOLIDAY_LABEL, "Feiertag", Rect{180, 180, 60, 20}),
+      stopWorkday_(this, ID_STOP_WORKDAY, "Werktag", Rect{165, 210, 90, 20}),
+      areaGroup_(this, ID_AREA_GROUP, "Tarifbereich:", Rect{300, 115, 100, 130}),
+      areaCity_(this, ID_AREA_CITY, "City", Rect{305, 140, 90, 20}),
+      areaRegion50_(this, ID_AREA_REGION50, "Region 50", Rect{305, 165, 90, 20}),
+      areaRegion200_(this, ID_AREA_REGION200, "Region 200", Rect{305, 190, regionBoxWidth, 20}),
+      areaFern_(this, ID_AREA_FERN, "Fern", Rect{305, 215, 90, 20}),
       readingObjects_(this), boxes_{&startWeekend_, &startWorkday_, &stopWeekend_,   &stopWorkday_,
                                     &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
       clockSource_(std::move(clock)), callSession_(*clockSource_, *this) {

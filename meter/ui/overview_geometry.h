@@ -49,6 +49,14 @@ inline constexpr int windowWidth = detailRight + 10;
 inline constexpr int windowGap = 16;
 inline constexpr int windowHeight = bottomButtonTop + 25 + 40;
 
+// The heights of the window's buttons, edits and one line of text.
+inline constexpr int buttonHeight = 24;
+inline constexpr int editHeight = 22;
+inline constexpr int textHeight = 18;
+// The bill check's labels before its edits, and the characters a date may have.
+inline constexpr int billLabelWidth = 110;
+inline constexpr int dateTextLimit = 10;
+
 // Kept free after the widest text of a column.
 inline constexpr int columnGap = 8;
 

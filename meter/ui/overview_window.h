@@ -43,13 +43,13 @@ protected:
 
 private:
     // A static text; id 0 for a label that keeps its text.
-    toolkit::StaticText& addText(int id, std::string caption, int x, int y, int width,
-                                 int height = 18);
+    toolkit::StaticText& addText(int id, std::string caption, toolkit::Rect place);
     FigureRow& addRow(int id, int x, int y, int width, std::vector<int> columns,
                       std::size_t firstDrawnCell = 0);
-    toolkit::PushButton& addButton(int id, std::string caption, int x, int y, int width,
+    toolkit::PushButton& addButton(int id, std::string caption, toolkit::Rect place,
                                    toolkit::ButtonKind kind = toolkit::ButtonKind::Plain);
-    toolkit::Edit& addEdit(int id, int x, int y, int width, int maxLength = 10);
+    // An edit for at most textLimit characters.
+    toolkit::Edit& addEdit(int id, toolkit::Rect place, int textLimit);
     void makeYearTable();
     void makeMonthDetail();
     void makeBillCheck();

@@ -10,6 +10,7 @@
 #include <utility>
 
 using namespace overviewgeometry;
+using toolkit::Rect;
 
 namespace {
 
@@ -40,14 +41,17 @@ std::string detailRowLabel(int row) {
 OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
                                std::vector<CallRecord> calls)
     : Window(owner, std::move(title)), overview_(std::move(calls)) {
-    previousYearButton_ = &addButton(overviewPreviousYearButtonId, "< Vorjahr", 10, yearRowTop, 95);
-    yearText_ = &addText(overviewYearTextId, "", 115, yearRowTop + 4, 160);
-    nextYearButton_ = &addButton(overviewNextYearButtonId, "Folgejahr >", 280, yearRowTop, 95);
+    previousYearButton_ = &addButton(overviewPreviousYearButtonId, "< Vorjahr",
+                                     Rect{10, yearRowTop, 95, buttonHeight});
+    yearText_ = &addText(overviewYearTextId, "", Rect{115, yearRowTop + 4, 160, textHeight});
+    nextYearButton_ = &addButton(overviewNextYearButtonId, "Folgejahr >",
+                                 Rect{280, yearRowTop, 95, buttonHeight});
     makeYearTable();
     makeMonthDetail();
     makeBillCheck();
-    addButton(overviewCopyButtonId, "&Kopieren", 10, bottomButtonTop, 100);
-    addButton(overviewCloseButtonId, "Schließen"_cp1252, frameWidth - 100, bottomButtonTop, 100);
+    addButton(overviewCopyButtonId, "&Kopieren", Rect{10, bottomButtonTop, 100, buttonHeight});
+    addButton(overviewCloseButtonId, "Schließen"_cp1252,
+              Rect{frameWidth - 100, bottomButtonTop, 100, buttonHeight});
     toolkit::WindowAttributes& window = attributes();
     // Shown once every control is made: a window made visible would show each as it comes.
     window.style = toolkit::Style::Caption | toolkit::Style::Border | toolkit::Style::SystemMenu;
@@ -60,12 +64,10 @@ OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
     disableAutoCreate();
 }
 
-toolkit::StaticText& OverviewWindow::addText(int id, std::string caption, int x, int y, int width,
-                                             int height) {
+toolkit::StaticText& OverviewWindow::addText(int id, std::string caption, Rect place) {
     // A text that no one reads by its identifier gets one of its own all the same.
     const int ownId = id != 0 ? id : nextLabelId_++;
-    auto text =
-        std::make_unique<toolkit::StaticText>(this, ownId, std::move(caption), x, y, width, height);
+    auto text = std::make_unique<toolkit::StaticText>(this, ownId, std::move(caption), place);
     toolkit::StaticText& made = *text;
     controls_.push_back(std::move(text));
     return made;
@@ -80,25 +82,24 @@ FigureRow& OverviewWindow::addRow(int id, int x, int y, int width, std::vector<i
     return made;
 }
 
-toolkit::PushButton& OverviewWindow::addButton(int id, std::string caption, int x, int y, int width,
+toolkit::PushButton& OverviewWindow::addButton(int id, std::string caption, Rect place,
                                                toolkit::ButtonKind kind) {
-    auto button =
-        std::make_unique<toolkit::PushButton>(this, id, std::move(caption), x, y, width, 24, kind);
+    auto button = std::make_unique<toolkit::PushButton>(this, id, std::move(caption), place, kind);
     toolkit::PushButton& made = *button;
     controls_.push_back(std::move(button));
     return made;
 }
 
-toolkit::Edit& OverviewWindow::addEdit(int id, int x, int y, int width, int maxLength) {
-    auto edit = std::make_unique<toolkit::Edit>(this, id, "", x, y, width, 22, maxLength);
+toolkit::Edit& OverviewWindow::addEdit(int id, Rect place, int textLimit) {
+    auto edit = std::make_unique<toolkit::Edit>(this, id, "", place, textLimit);
     toolkit::Edit& made = *edit;
     controls_.push_back(std::move(edit));
     return made;
 }
 
 void OverviewWindow::makeYearTable() {
-    controls_.push_back(std::make_unique<toolkit::GroupBox>(this, overviewMonthFrameId, "Monate", 4,
-                                                            frameTop, frameWidth, frameHeight));
+    controls_.push_back(std::make_unique<toolkit::GroupBox>(
+        this, overviewMonthFrameId, "Monate", Rect{4, frameTop, frameWidth, frameHeight}));
     const int tableWidth = frameWidth - monthColumnLeft;
     yearTable_.push_back(&addRow(overviewYearHeadingId, monthColumnLeft, tableHeadingTop,
                                  tableWidth, yearColumnsFrom(monthColumnLeft, true)));
@@ -107,8 +108,8 @@ void OverviewWindow::makeYearTable() {
     for (int row = 0; row < overviewTotalRow; ++row) {
         const int top = firstRowTop + row * rowHeight;
         controls_.push_back(std::make_unique<toolkit::PushButton>(
-            this, overviewMonthButtonId(row + 1), std::string(monthName(row + 1)), monthColumnLeft,
-            top - 1, monthButtonWidth, rowHeight));
+            this, overviewMonthButtonId(row + 1), std::string(monthName(row + 1)),
+            Rect{monthColumnLeft, top - 1, monthButtonWidth, rowHeight}));
         yearTable_.push_back(&addRow(overviewYearRowId(row), yearColumnLeft[0], top,
                                      frameWidth - yearColumnLeft[0],
                                      yearColumnsFrom(yearColumnLeft[0], false), 1));
@@ -119,7 +120,8 @@ void OverviewWindow::makeYearTable() {
 
 void OverviewWindow::makeMonthDetail() {
     const char* partHeadings[] = {"Bereich", "Tagesart", "Beginn"};
-    monthTitle_ = &addText(overviewMonthTitleId, "", detailLeft, yearRowTop + 4, detailWidth);
+    monthTitle_ = &addText(overviewMonthTitleId, "",
+                           Rect{detailLeft, yearRowTop + 4, detailWidth, textHeight});
     for (std::size_t part = 0; part < detailPartTop.size(); ++part) {
         detailTable_.push_back(&addRow(overviewDetailHeadingId(static_cast<int>(part)), detailLeft,
                                        detailPartTop[part], detailWidth, detailColumns));
@@ -145,19 +147,23 @@ void OverviewWindow::makeMonthDetail() {
 
 void OverviewWindow::makeBillCheck() {
     controls_.push_back(std::make_unique<toolkit::GroupBox>(
-        this, overviewBillFrameId, "Rechnung prüfen"_cp1252, detailLeft - 4, billFrameTop,
-        detailWidth + 4, bottomButtonTop + 25 - billFrameTop));
+        this, overviewBillFrameId, "Rechnung prüfen"_cp1252,
+        Rect{detailLeft - 4, billFrameTop, detailWidth + 4, bottomButtonTop + 25 - billFrameTop}));
     const int top = billFrameTop + 20;
-    addText(0, "Erster Tag:", billLabelLeft, top + 3, 110);
-    firstDayEdit_ = &addEdit(overviewBillFirstDayEditId, billEditLeft, top, billEditWidth);
-    addText(0, "Letzter Tag:", billLabelLeft, top + 29, 110);
-    lastDayEdit_ = &addEdit(overviewBillLastDayEditId, billEditLeft, top + 26, billEditWidth);
-    addText(0, "Einheiten:", billLabelLeft, top + 55, 110);
+    addText(0, "Erster Tag:", Rect{billLabelLeft, top + 3, billLabelWidth, textHeight});
+    firstDayEdit_ = &addEdit(overviewBillFirstDayEditId,
+                             Rect{billEditLeft, top, billEditWidth, editHeight}, dateTextLimit);
+    addText(0, "Letzter Tag:", Rect{billLabelLeft, top + 29, billLabelWidth, textHeight});
+    lastDayEdit_ = &addEdit(overviewBillLastDayEditId,
+                            Rect{billEditLeft, top + 26, billEditWidth, editHeight}, dateTextLimit);
+    addText(0, "Einheiten:", Rect{billLabelLeft, top + 55, billLabelWidth, textHeight});
     // Room for the largest number of units with its thousands separators, and for one more
     // digit, so that a number too large can be typed and is answered.
-    unitsEdit_ = &addEdit(overviewBillUnitsEditId, billEditLeft, top + 52, billEditWidth, 14);
-    addButton(overviewCheckBillButtonId, "&Prüfen"_cp1252, billEditLeft + billEditWidth + 8,
-              top + 51, 82, toolkit::ButtonKind::Default);
+    unitsEdit_ = &addEdit(overviewBillUnitsEditId,
+                          Rect{billEditLeft, top + 52, billEditWidth, editHeight}, 14);
+    addButton(overviewCheckBillButtonId, "&Prüfen"_cp1252,
+              Rect{billEditLeft + billEditWidth + 8, top + 51, 82, buttonHeight},
+              toolkit::ButtonKind::Default);
     const int results = top + 84;
     const int width = detailWidth - 12;
     listedCallsRow_ =
@@ -166,6 +172,7 @@ void OverviewWindow::makeBillCheck() {
         &addRow(overviewListedUnitsId, billLabelLeft, results + 18, width, {0, billValueColumn});
     differenceRow_ = &addRow(overviewDifferenceId, billLabelLeft, results + 36, width,
                              {0, billValueColumn, billValueColumn + 60});
-    verdictText_ = &addText(overviewVerdictId, "", billLabelLeft, results + 56, width, 36);
+    verdictText_ =
+        &addText(overviewVerdictId, "", Rect{billLabelLeft, results + 56, width, 2 * textHeight});
     clearBillFigures();
 }

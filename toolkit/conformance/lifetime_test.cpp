@@ -15,14 +15,14 @@ public:
         attributes().height = 200;
         disableAutoCreate();
     }
-    PushButton ok{this, 800, "OK", 70, 100, 200, 25, ButtonKind::Default};
+    PushButton ok{this, 800, "OK", Rect{70, 100, 200, 25}, ButtonKind::Default};
 };
 
 class FamilyWindow : public ProbeWindow {
 public:
     explicit FamilyWindow(int* destroyed = nullptr) : ProbeWindow(nullptr, "Family", destroyed) {}
-    PushButton start{this, 101, "Start", 10, 10, 100, 25};
-    CheckBox later{this, 210, "Samstag/", 10, 40, 90, 20};
+    PushButton start{this, 101, "Start", Rect{10, 10, 100, 25}};
+    CheckBox later{this, 210, "Samstag/", Rect{10, 40, 90, 20}};
     std::vector<bool> childrenExistedAtSetUp;
 
 protected:
