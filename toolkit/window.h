@@ -129,13 +129,4 @@ template <class W> W* makeAppear(std::unique_ptr<W> window) {
     return static_cast<W*>(makeAppearWindow(std::move(window)));
 }
 
-// The windows of kind W that `owner` owns and that exist now, oldest first.
-template <class W> std::vector<W*> ownedWindowsOf(const Window& owner) {
-    std::vector<W*> owned;
-    for (Window* window : owner.ownedWindows())
-        if (auto* ofKind = dynamic_cast<W*>(window))
-            owned.push_back(ofKind);
-    return owned;
-}
-
 } // namespace toolkit

@@ -45,8 +45,9 @@ void drawLine(toolkit::Surface& surface, int y, const CallListLine& line) {
 std::vector<CallListWindow*> callListWindowsShowing(const toolkit::Window& owner,
                                                     const CallListPath& path) {
     std::vector<CallListWindow*> showing;
-    for (CallListWindow* window : toolkit::ownedWindowsOf<CallListWindow>(owner))
-        if (sameListPath(window->path(), path))
+    for (toolkit::Window* owned : owner.ownedWindows())
+        if (auto* window = dynamic_cast<CallListWindow*>(owned);
+            window && sameListPath(window->path(), path))
             showing.push_back(window);
     return showing;
 }

@@ -44,9 +44,6 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
                                     &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
       clockSource_(std::move(clock)), callSession_(*clockSource_, *this) {
     assert(clockSource_);
-    // Each box's control identifier is the value of its ChoiceBox.
-    for (std::size_t n = 0; n < boxes_.size(); ++n)
-        assert(boxes_[n]->id() == static_cast<int>(choiceBoxRoles[n].box));
     toolkit::WindowAttributes& window = attributes();
     window.style = Style::Caption | Style::SystemMenu | Style::MinimizeBox;
     window.x = meterWindowPlace.x;

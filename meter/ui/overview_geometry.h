@@ -34,9 +34,9 @@ inline constexpr int detailWidth = detailRight - detailLeft;
 inline constexpr int detailHeadingTop = 34;
 inline constexpr int detailRowHeight = 18;
 // The top of each part of the detail (its heading row) and its first row.
-inline constexpr std::array<int, 3> detailPartTop = {detailHeadingTop, detailHeadingTop + 96,
-                                                     detailHeadingTop + 154};
-inline constexpr std::array<int, 3> detailPartFirstRow = {0, 4, 6};
+inline constexpr std::array<int, detailPartCount> detailPartTop = {
+    detailHeadingTop, detailHeadingTop + 96, detailHeadingTop + 154};
+inline constexpr std::array<int, detailPartCount> detailPartFirstRow = {0, 4, 6};
 inline constexpr int dearestTop = detailPartTop[2] + 8 * detailRowHeight + 6;
 inline constexpr int billFrameTop = dearestTop + 6 * detailRowHeight + 10;
 inline constexpr int billEditLeft = detailLeft + 120;

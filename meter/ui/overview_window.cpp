@@ -179,7 +179,7 @@ void OverviewWindow::showYearFigures() {
 // Sizes the columns of a table's rows for their widest texts;
 // where the table is too narrow for them all the same, its amounts go without their "DM ".
 // `designed` holds the columns' left edges in the window, `end` the table's right edge.
-void OverviewWindow::fitTable(const std::vector<FigureRow*>& rows, const std::vector<int>& designed,
+void OverviewWindow::fitTable(std::span<FigureRow* const> rows, const std::vector<int>& designed,
                               int end, int firstColumnWidth) {
     drawNow([&](toolkit::Surface& surface) {
         for (const bool bare : {false, true}) {

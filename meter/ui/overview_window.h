@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ private:
     void showYearContents();
     void showYearButtons();
     void layOutChart();
-    void fitTable(const std::vector<FigureRow*>& rows, const std::vector<int>& designed, int end,
+    void fitTable(std::span<FigureRow* const> rows, const std::vector<int>& designed, int end,
                   int firstColumnWidth);
     void fitYearTable();
     void fitMonthTables();
@@ -89,10 +90,12 @@ private:
     toolkit::PushButton* previousYearButton_ = nullptr;
     toolkit::PushButton* nextYearButton_ = nullptr;
     toolkit::StaticText* yearText_ = nullptr;
-    std::vector<FigureRow*> yearTable_;   // the headings, then the rows of the months and the year
-    std::vector<FigureRow*> detailTable_; // the parts' headings and the detail's rows, in order
-    std::vector<FigureRow*> detailRows_;  // row 0..12 of the detail
-    std::vector<FigureRow*> dearestRows_; // rank 0..4
+    // The year table's headings, then its rows: the months and the year.
+    std::array<FigureRow*, overviewTotalRow + 2> yearTable_{};
+    // The month detail's parts, each its heading and then its rows.
+    std::array<FigureRow*, detailPartCount + overviewDetailRowCount> detailTable_{};
+    std::array<FigureRow*, overviewDetailRowCount> detailRows_{};
+    std::array<FigureRow*, expensiveCallCount> dearestRows_{};
     toolkit::StaticText* monthTitle_ = nullptr;
     FigureRow* listedCallsRow_ = nullptr;
     FigureRow* listedUnitsRow_ = nullptr;

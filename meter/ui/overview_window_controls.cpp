@@ -26,8 +26,10 @@ std::vector<int> yearColumnsFrom(int base, bool withMonth) {
 } // namespace
 
 OverviewWindow* overviewOwnedBy(const toolkit::Window& owner) {
-    std::vector<OverviewWindow*> open = toolkit::ownedWindowsOf<OverviewWindow>(owner);
-    return open.empty() ? nullptr : open.front();
+    for (toolkit::Window* owned : owner.ownedWindows())
+        if (auto* overview = dynamic_cast<OverviewWindow*>(owned))
+            return overview;
+    return nullptr;
 }
 
 std::string detailRowLabel(int row) {
@@ -101,48 +103,51 @@ void OverviewWindow::makeYearTable() {
     controls_.push_back(std::make_unique<toolkit::GroupBox>(
         this, overviewMonthFrameId, "Monate", Rect{4, frameTop, frameWidth, frameHeight}));
     const int tableWidth = frameWidth - monthColumnLeft;
-    yearTable_.push_back(&addRow(overviewYearHeadingId, monthColumnLeft, tableHeadingTop,
-                                 tableWidth, yearColumnsFrom(monthColumnLeft, true)));
-    yearTable_.back()->setCells(
+    yearTable_[0] = &addRow(overviewYearHeadingId, monthColumnLeft, tableHeadingTop, tableWidth,
+                            yearColumnsFrom(monthColumnLeft, true));
+    yearTable_[0]->setCells(
         {"Monat", "Anzahl", "Dauer", "Einheiten", "DM", "City", "Region 50", "Region 200", "Fern"});
     for (int row = 0; row < overviewTotalRow; ++row) {
         const int top = firstRowTop + row * rowHeight;
         controls_.push_back(std::make_unique<toolkit::PushButton>(
             this, overviewMonthButtonId(row + 1), std::string(monthName(row + 1)),
             Rect{monthColumnLeft, top - 1, monthButtonWidth, rowHeight}));
-        yearTable_.push_back(&addRow(overviewYearRowId(row), yearColumnLeft[0], top,
-                                     frameWidth - yearColumnLeft[0],
-                                     yearColumnsFrom(yearColumnLeft[0], false), 1));
+        yearTable_[static_cast<std::size_t>(row) + 1] =
+            &addRow(overviewYearRowId(row), yearColumnLeft[0], top, frameWidth - yearColumnLeft[0],
+                    yearColumnsFrom(yearColumnLeft[0], false), 1);
     }
-    yearTable_.push_back(&addRow(overviewYearRowId(overviewTotalRow), monthColumnLeft, totalRowTop,
-                                 tableWidth, yearColumnsFrom(monthColumnLeft, true)));
+    yearTable_.back() = &addRow(overviewYearRowId(overviewTotalRow), monthColumnLeft, totalRowTop,
+                                tableWidth, yearColumnsFrom(monthColumnLeft, true));
 }
 
 void OverviewWindow::makeMonthDetail() {
     const char* partHeadings[] = {"Bereich", "Tagesart", "Beginn"};
     monthTitle_ = &addText(overviewMonthTitleId, "",
                            Rect{detailLeft, yearRowTop + 4, detailWidth, textHeight});
+    std::size_t made = 0;
     for (std::size_t part = 0; part < detailPartTop.size(); ++part) {
-        detailTable_.push_back(&addRow(overviewDetailHeadingId(static_cast<int>(part)), detailLeft,
-                                       detailPartTop[part], detailWidth, detailColumns));
-        detailTable_.back()->setCells({partHeadings[part], "Anz.", "Dauer", "Einh.", "DM"});
+        FigureRow& heading = addRow(overviewDetailHeadingId(static_cast<int>(part)), detailLeft,
+                                    detailPartTop[part], detailWidth, detailColumns);
+        heading.setCells({partHeadings[part], "Anz.", "Dauer", "Einh.", "DM"});
+        detailTable_[made++] = &heading;
         const int firstRow = detailPartFirstRow[part];
         const int lastRow =
             part + 1 < detailPartTop.size() ? detailPartFirstRow[part + 1] : overviewDetailRowCount;
         for (int row = firstRow; row < lastRow; ++row) {
-            detailRows_.push_back(
-                &addRow(overviewDetailRowId(row), detailLeft,
-                        detailPartTop[part] + (row - firstRow + 1) * detailRowHeight, detailWidth,
-                        detailColumns));
-            detailTable_.push_back(detailRows_.back());
+            FigureRow& detailRow =
+                addRow(overviewDetailRowId(row), detailLeft,
+                       detailPartTop[part] + (row - firstRow + 1) * detailRowHeight, detailWidth,
+                       detailColumns);
+            detailRows_[static_cast<std::size_t>(row)] = &detailRow;
+            detailTable_[made++] = &detailRow;
         }
     }
     addRow(overviewDearestHeadingId, detailLeft, dearestTop, detailWidth, {0})
         .setCells({"Die teuersten Gespräche"_cp1252});
     for (int rank = 0; rank < static_cast<int>(expensiveCallCount); ++rank)
-        dearestRows_.push_back(&addRow(overviewDearestRowId(rank), detailLeft,
-                                       dearestTop + (rank + 1) * detailRowHeight, detailWidth,
-                                       dearestColumns));
+        dearestRows_[static_cast<std::size_t>(rank)] =
+            &addRow(overviewDearestRowId(rank), detailLeft,
+                    dearestTop + (rank + 1) * detailRowHeight, detailWidth, dearestColumns);
 }
 
 void OverviewWindow::makeBillCheck() {

@@ -126,27 +126,19 @@ TEST_F(LifetimeTest, DestroyingInsideThePaintHookWaitsForThePaintHandling) {
     EXPECT_EQ(destroyed, 1);
 }
 
-// Another kind of owned window, for the owned windows asked for by kind.
-class NoteWindow : public OwnedWindow {
-public:
-    using OwnedWindow::OwnedWindow;
-};
-
 TEST_F(LifetimeTest, AnOwnerListsTheOwnedWindowsThatExistOldestFirstWithoutItsControls) {
     auto& family = open<FamilyWindow>();
     EXPECT_TRUE(family.ownedWindows().empty()) << "its controls are not owned windows";
     auto* first = makeAppear(std::make_unique<OwnedWindow>(&family, nullptr));
-    auto* note = makeAppear(std::make_unique<NoteWindow>(&family, nullptr));
+    auto* middle = makeAppear(std::make_unique<OwnedWindow>(&family, nullptr));
     auto* last = makeAppear(std::make_unique<OwnedWindow>(&family, nullptr));
     OwnedWindow notMade(&family, nullptr);
-    ASSERT_TRUE(first && note && last);
-    EXPECT_EQ(family.ownedWindows(), (std::vector<Window*>{first, note, last}));
-    EXPECT_EQ(ownedWindowsOf<NoteWindow>(family), (std::vector<NoteWindow*>{note}));
-    EXPECT_EQ(ownedWindowsOf<OwnedWindow>(family).size(), 3u) << "a NoteWindow is one too";
+    ASSERT_TRUE(first && middle && last);
+    EXPECT_EQ(family.ownedWindows(), (std::vector<Window*>{first, middle, last}));
     EXPECT_TRUE(first->ownedWindows().empty());
 
     first->close();
-    note->destroy();
+    middle->destroy();
     EXPECT_EQ(family.ownedWindows(), (std::vector<Window*>{last}));
 }
 
