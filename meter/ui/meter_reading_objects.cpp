@@ -14,21 +14,22 @@ toolkit::AccessibleText labelObject(toolkit::Window* window, int id, const Label
                           label.at.x == amountBase.x ? amountFieldWidth : fieldWidth, fieldHeight}};
 }
 
+// A reading's object, unnamed until the reading is shown.
+toolkit::AccessibleText readingObject(toolkit::Window* window, int id, BasePoint base) {
+    return {window, id, "", toolkit::Rect{base.x, base.y, fieldWidth, fieldHeight}};
+}
+
 } // namespace
 
 MeterReadingObjects::MeterReadingObjects(toolkit::Window* window)
     : startDateLabel_(labelObject(window, ID_START_DATE_LABEL, ::startDateLabel)),
-      startDate_(window, ID_START_DATE_TEXT, "",
-                 toolkit::Rect{startDateBase.x, startDateBase.y, fieldWidth, fieldHeight}),
+      startDate_(readingObject(window, ID_START_DATE_TEXT, startDateBase)),
       startTimeLabel_(labelObject(window, ID_START_TIME_LABEL, ::startTimeLabel)),
-      startTime_(window, ID_START_TIME_TEXT, "",
-                 toolkit::Rect{startTimeBase.x, startTimeBase.y, fieldWidth, fieldHeight}),
+      startTime_(readingObject(window, ID_START_TIME_TEXT, startTimeBase)),
       stopDateLabel_(labelObject(window, ID_STOP_DATE_LABEL, ::stopDateLabel)),
-      stopDate_(window, ID_STOP_DATE_TEXT, "",
-                toolkit::Rect{stopDateBase.x, stopDateBase.y, fieldWidth, fieldHeight}),
+      stopDate_(readingObject(window, ID_STOP_DATE_TEXT, stopDateBase)),
       stopTimeLabel_(labelObject(window, ID_STOP_TIME_LABEL, ::stopTimeLabel)),
-      stopTime_(window, ID_STOP_TIME_TEXT, "",
-                toolkit::Rect{stopTimeBase.x, stopTimeBase.y, fieldWidth, fieldHeight}),
+      stopTime_(readingObject(window, ID_STOP_TIME_TEXT, stopTimeBase)),
       amountLabel_(labelObject(window, ID_AMOUNT_LABEL, ::amountLabel)),
       amount_(window, ID_AMOUNT_TEXT, std::string(formatAmountText(0).view()),
               toolkit::Rect{amountBase.x, amountBase.y, amountFieldWidth, fieldHeight}) {}
