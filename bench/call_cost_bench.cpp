@@ -58,7 +58,7 @@ struct IdleView : CallSessionView {
     void setBoxChecked(ChoiceBox, bool) override {}
     void showStartReading(const ClockReading&, const CalendarReading&) override {}
     void showStopReading(const ClockReading&, const CalendarReading&) override {}
-    void showAmount(double amount) override { benchmark::DoNotOptimize(amount); }
+    void showAmount(Pfennig amount) override { benchmark::DoNotOptimize(amount); }
     void showIdleCaption() override {}
     void startMeterTimer() override {}
     void stopMeterTimer() override {}

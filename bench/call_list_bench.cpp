@@ -23,7 +23,7 @@ CallRecord nthCall(int n) {
             DayType::Weekend,
             TariffArea::Region200,
             units,
-            units * pfennigPerUnit};
+            tariff1997.pfennigOfUnits(units)};
 }
 
 // "06.01.1997" as "06.01.97", and every text of the row in quotes, with LF.

@@ -16,15 +16,8 @@ inline CallRecord nthCall(int n) {
     const std::int32_t units = 1 + n * 13 % 900;
     const DayType type =
         day.dayOfWeek == 0 || day.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
-    return {day,
-            {hour, minute, 0, 0},
-            day,
-            {hour, minute, 59, 0},
-            type,
-            type,
-            static_cast<TariffArea>(1 + n % 4),
-            units,
-            units * pfennigPerUnit};
+    return {day,  {hour, minute, 0, 0}, day,   {hour, minute, 59, 0},           type,
+            type, areaAt(n % 4),        units, tariff1997.pfennigOfUnits(units)};
 }
 
 // Rows until the next would take the file past the size limit.

@@ -23,10 +23,10 @@ inline double naiveCallCost(const ClockReading& start, const ClockReading& stop,
         }
         if (i == 1 && units > 0)
             dayType = stopDayType;
-        unsigned end = band(i).endHour() + dayOffset;
+        unsigned end = tariff1997.band(i).endHour() + dayOffset;
         if (end <= curHour)
             continue;
-        double length = unitLength(timeTariff(band(i), dayType), area);
+        double length = tariff1997.unitLength(timeTariff(tariff1997.band(i), dayType), area);
         if (end > stopHour) {
             units += (stopSeconds - cur) / length;
             break;

@@ -7,7 +7,7 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/texts/texts.h"
-#include "meter/ui/call_list_window.h"
+#include "meter/ui/call_list_controls.h"
 #include "meter/ui/meter_resources.h"
 #include "text/cp1252.h"
 
@@ -60,7 +60,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
     GetLocalTime(&today);
     EXPECT_EQ(call.startDate.year, today.wYear);
     EXPECT_EQ(call.area, TariffArea::City);
-    const std::string rowAmount(formatPfennigText(call.amountPfennig).view());
+    const std::string rowAmount(formatAmountText(call.amountPfennig).view());
     EXPECT_EQ(cp1252::toWide(rowAmount), amount) << "the row holds the amount on display";
 
     // The same call again: the dialog suggests the list, and nothing is appended twice.
@@ -138,11 +138,16 @@ std::string listOfCalls(int count) {
     for (int n = 0; n < count; ++n) {
         auto hour = static_cast<std::uint16_t>(8 + n / 60);
         auto minute = static_cast<std::uint16_t>(n % 60);
-        CallRecord call{{1997, 1, 6, 1},  {hour, minute, 0, 0},
-                        {1997, 1, 6, 1},  {hour, minute, 30, 0},
-                        DayType::Workday, DayType::Workday,
-                        TariffArea::City, 1,
-                        pfennigPerUnit,   30};
+        CallRecord call{{1997, 1, 6, 1},
+                        {hour, minute, 0, 0},
+                        {1997, 1, 6, 1},
+                        {hour, minute, 30, 0},
+                        DayType::Workday,
+                        DayType::Workday,
+                        TariffArea::City,
+                        1,
+                        tariff1997.pfennigOfUnits(1),
+                        30};
         list += formatCallRow(call);
     }
     return list;

@@ -21,10 +21,15 @@ std::string listOfSize(std::size_t size) {
     for (int n = 0;; ++n) {
         auto hour = static_cast<std::uint16_t>(8 + n / 60);
         auto minute = static_cast<std::uint16_t>(n % 60);
-        CallRecord call{
-            {1997, 1, 6, 1},  {hour, minute, 0, 0}, {1997, 1, 6, 1},  {hour, minute, 30, 0},
-            DayType::Workday, DayType::Workday,     TariffArea::City, 1,
-            pfennigPerUnit};
+        CallRecord call{{1997, 1, 6, 1},
+                        {hour, minute, 0, 0},
+                        {1997, 1, 6, 1},
+                        {hour, minute, 30, 0},
+                        DayType::Workday,
+                        DayType::Workday,
+                        TariffArea::City,
+                        1,
+                        tariff1997.pfennigOfUnits(1)};
         std::string row = formatCallRow(call, "\n");
         if (list.size() + row.size() > size)
             break;

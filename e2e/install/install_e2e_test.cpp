@@ -9,6 +9,7 @@
 #include "e2e/meter/meter_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,39 @@ int darkPixels(const RECT& onScreen) {
     return dark;
 }
 
+// Whether `front` lies above `behind` in the z-order of the top-level windows.
+bool inFrontOf(HWND front, HWND behind) {
+    for (HWND above = GetWindow(behind, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (above == front)
+            return true;
+    return false;
+}
+
+// The visible top-level windows from the front to the back, named as the test knows them.
+std::string frontToBack(HWND dialog, HWND backdrop) {
+    std::string order;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(w))
+            continue;
+        const std::string name = w == dialog     ? "the dialog"
+                                 : w == backdrop ? "the backdrop"
+                                                 : "\"" + toUtf8(caption(w)) + "\"";
+        order += (order.empty() ? "" : ", ") + name;
+    }
+    return order;
+}
+
+// Waits for the condition while the program runs: a program that has ended shows no state
+// any more, so the wait ends at once.
+bool waitWhileRunning(const Process& program, const std::function<bool()>& condition) {
+    bool ended = false;
+    const bool met = waitUntil([&] {
+        ended = !program.running();
+        return ended || condition();
+    });
+    return met && !ended;
+}
+
 // Each test runs the installer from a fresh copy of the medium on the scratch drive.
 class InstallerE2E : public ::testing::Test {
 protected:
@@ -125,6 +159,13 @@ protected:
         backdrop = GetWindow(dialog, GW_OWNER);
         ASSERT_NE(backdrop, nullptr);
         EXPECT_TRUE(std::find(windows.begin(), windows.end(), backdrop) != windows.end());
+        // The dialog is ready before the backdrop shows: a click meant for the backdrop would
+        // find the screen behind it.
+        ASSERT_TRUE(waitWhileRunning(
+            *installer, [&] { return isVisible(backdrop) && inFrontOf(dialog, backdrop); }))
+            << "the dialog does not show in front of the backdrop: "
+            << frontToBack(dialog, backdrop);
+        ASSERT_TRUE(installer->waitForIdle());
     }
 
     // Presses a button that opens a message box; returns the box.
@@ -487,14 +528,43 @@ bool movingOrSizing(HWND window) {
            (info.flags & GUI_INMOVESIZE);
 }
 
+// What the window's thread and the platform tell of a press at the point, for a failure's message.
+std::string pressState(HWND window, POINT at) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const auto name = [&](HWND w) {
+        return w == window ? std::string("the window")
+               : w         ? "\"" + toUtf8(caption(w)) + "\" " +
+                         std::to_string(reinterpret_cast<std::uintptr_t>(w))
+                   : std::string("none");
+    };
+    return "at (" + std::to_string(at.x) + "," + std::to_string(at.y) + "), hit test " +
+           std::to_string(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y))) +
+           ", under it: " + name(WindowFromPoint(at)) + ", cursor (" + std::to_string(cursor.x) +
+           "," + std::to_string(cursor.y) + "), frame " + rectText(windowRect(window)) +
+           ", foreground: " + name(GetForegroundWindow()) + ", active: " + name(info.hwndActive) +
+           ", focus: " + name(info.hwndFocus) + ", capture: " + name(info.hwndCapture) +
+           ", flags " + std::to_string(info.flags) + ", left button " +
+           std::to_string(GetAsyncKeyState(VK_LBUTTON));
+}
+
 // A click on a title bar, as a user's: the button goes down, the window's thread takes the
 // mouse to move the window, the button comes up and the move ends. Sent at once, the release
 // can reach the program before its move begins, and then the next click ends that move.
-bool clickOnTitleBar(HWND window, POINT at) {
-    return sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}) &&
-           waitUntil([&] { return movingOrSizing(window); }) &&
-           sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)}) &&
-           waitUntil([&] { return !movingOrSizing(window); });
+::testing::AssertionResult clickOnTitleBar(const Process& program, HWND window, POINT at) {
+    if (!sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}))
+        return ::testing::AssertionFailure() << "the press was not sent";
+    if (!waitWhileRunning(program, [&] { return movingOrSizing(window); }))
+        return ::testing::AssertionFailure()
+               << "no move began on the press; " << pressState(window, at);
+    if (!sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)}))
+        return ::testing::AssertionFailure() << "the release was not sent";
+    if (!waitWhileRunning(program, [&] { return !movingOrSizing(window); }))
+        return ::testing::AssertionFailure() << "the move did not end on the release";
+    return ::testing::AssertionSuccess();
 }
 
 INPUT keyInput(WORD virtualKey, bool up, wchar_t character = 0) {
@@ -524,14 +594,6 @@ bool typeWhereFocused(std::wstring_view text) {
         inputs.push_back(keyInput(0, true, c));
     }
     return sendInputs(inputs);
-}
-
-// Whether `front` lies above `behind` in the z-order of the top-level windows.
-bool inFrontOf(HWND front, HWND behind) {
-    for (HWND above = GetWindow(behind, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
-        if (above == front)
-            return true;
-    return false;
 }
 
 // A point of the screen where the backdrop shows: its white, or its title bar.
@@ -583,7 +645,8 @@ TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
             ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
             ASSERT_TRUE(waitPumping([&] { return GetForegroundWindow() != driverWindow.handle; }));
         }
-        ASSERT_EQ(GetForegroundWindow(), dialog)
+        // The click activates the backdrop, which then hands the activation to its dialog.
+        ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == dialog; }))
             << "in front: " << toUtf8(caption(GetForegroundWindow()))
             << (GetForegroundWindow() == backdrop ? " (the backdrop)" : "");
         EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
@@ -612,20 +675,26 @@ TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
 TEST_F(InstallerE2E, TheBackdropActiveKeepsTheDialogInFrontAndAltF4EndsTheInstaller) {
     start();
     HWND edit = control(dialog, targetEditId);
+    const auto waitFor = [&](const std::function<bool()>& state) {
+        return waitWhileRunning(*installer, state);
+    };
+    const auto dialogInFront = [&] { return inFrontOf(dialog, backdrop); };
     ASSERT_TRUE(bringToFront(dialog));
-    ASSERT_TRUE(clickOnTitleBar(backdrop, onBackdrop(backdrop, true)));
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == backdrop; }))
+    ASSERT_TRUE(clickOnTitleBar(*installer, backdrop, onBackdrop(backdrop, true)));
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == backdrop; }))
         << "in front: " << toUtf8(caption(GetForegroundWindow()));
-    EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
+    EXPECT_TRUE(waitFor(dialogInFront)) << frontToBack(dialog, backdrop);
 
     ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == dialog; }))
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog; }))
         << "in front: " << toUtf8(caption(GetForegroundWindow()));
     ASSERT_TRUE(waitForFocus(edit));
-    EXPECT_TRUE(waitUntil([&] { return inFrontOf(dialog, backdrop); }));
+    EXPECT_TRUE(waitFor(dialogInFront)) << frontToBack(dialog, backdrop);
 
-    ASSERT_TRUE(clickOnTitleBar(backdrop, onBackdrop(backdrop, true)));
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == backdrop; }));
+    ASSERT_TRUE(clickOnTitleBar(*installer, backdrop, onBackdrop(backdrop, true)));
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == backdrop; }))
+        << "in front: " << toUtf8(caption(GetForegroundWindow()));
+    EXPECT_TRUE(waitFor(dialogInFront)) << frontToBack(dialog, backdrop);
     ASSERT_TRUE(pressWhereFocused(VK_F4, VK_MENU));
     EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
     EXPECT_EQ(visibleMessageBox(installer->id()), nullptr);

@@ -10,7 +10,7 @@
 #include "e2e/overview/csv_sums.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/tariff/calendar.h"
-#include "meter/ui/call_list_window.h"
+#include "meter/ui/call_list_controls.h"
 #include "meter/ui/overview_controls.h"
 #include "text/cp1252.h"
 
@@ -47,8 +47,9 @@ CallRecord callOf(int year, int month, int day, ClockReading from, int stopDayOf
     const auto type = [](const CalendarReading& d) {
         return d.dayOfWeek == 0 || d.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
     };
-    CallRecord call{
-        start, from, stop, to, type(start), type(stop), area, units, units * pfennigPerUnit};
+    CallRecord call{start, from,        stop,
+                    to,    type(start), type(stop),
+                    area,  units,       tariff1997.pfennigOfUnits(units)};
     call.durationSeconds = realSeconds.value_or(readingsDurationSeconds(call));
     return call;
 }
@@ -70,8 +71,8 @@ std::string fixtureList() {
     for (int n = 0; n < 40; ++n) {
         const auto hour = static_cast<std::uint16_t>(8 + n % 12);
         calls.push_back(callOf(1997, 5 + n / 20, 1 + n % 20, {hour, 0, 0}, 0,
-                               {hour, static_cast<std::uint16_t>(5 + n), 0},
-                               static_cast<TariffArea>(1 + n % 4), 3 + 7 * n));
+                               {hour, static_cast<std::uint16_t>(5 + n), 0}, areaAt(n % 4),
+                               3 + 7 * n));
     }
     std::string list = formatHeaderRow();
     for (const CallRecord& call : calls)

@@ -17,9 +17,8 @@ public:
     InstallDialogWindow(toolkit::Window* backdrop, FileServices& files);
     ~InstallDialogWindow() override;
 
-    toolkit::Edit& edit() { return targetEdit_; }
-    toolkit::PushButton& ok() { return okButton_; }
-    toolkit::PushButton& cancel() { return cancelButton_; }
+    // Gives the target edit the focus, which selects its text.
+    void focusTargetEdit() { targetEdit_.setFocus(); }
 
 protected:
     void setUpHook() override;

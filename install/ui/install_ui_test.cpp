@@ -9,12 +9,34 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 namespace headless = toolkit::headless;
 using toolkit::ControlKind;
 using toolkit::ShowMode;
+
+// A control of the dialog, found by its identifier.
+template <typename ControlType> ControlType& controlOf(toolkit::Window& window, int id) {
+    auto* control = dynamic_cast<ControlType*>(headless::childControl(window, id));
+    if (!control)
+        throw std::logic_error("no control " + std::to_string(id) + " of that kind");
+    return *control;
+}
+
+toolkit::Edit& targetEdit(toolkit::Window& dialog) {
+    return controlOf<toolkit::Edit>(dialog, targetEditId);
+}
+
+toolkit::PushButton& okButton(toolkit::Window& dialog) {
+    return controlOf<toolkit::PushButton>(dialog, okButtonId);
+}
+
+toolkit::PushButton& cancelButton(toolkit::Window& dialog) {
+    return controlOf<toolkit::PushButton>(dialog, cancelButtonId);
+}
 
 class InstallerWindowsTest : public ::testing::Test {
 protected:
@@ -64,8 +86,8 @@ TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
         EXPECT_EQ((std::vector<int>{small.x, small.y, small.width, small.height}),
                   (std::vector<int>{200, 100, 415, 180}));
 
-        EXPECT_EQ(dialog.edit().text(), "c:\\plaudrix");
-        EXPECT_EQ(dialog.edit().textLimit(), 149);
+        EXPECT_EQ(targetEdit(dialog).text(), "c:\\plaudrix");
+        EXPECT_EQ(targetEdit(dialog).textLimit(), 149);
         struct Expected {
             toolkit::Control& control;
             int id;
@@ -73,9 +95,9 @@ TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
             std::vector<int> frame;
         };
         const Expected controls[] = {
-            {dialog.edit(), 100, "c:\\plaudrix", {5, 70, 250, 20}},
-            {dialog.ok(), 110, "OK", {95, 110, 100, 25}},
-            {dialog.cancel(), 120, "Abbruch", {225, 110, 100, 25}},
+            {targetEdit(dialog), 100, "c:\\plaudrix", {5, 70, 250, 20}},
+            {okButton(dialog), 110, "OK", {95, 110, 100, 25}},
+            {cancelButton(dialog), 120, "Abbruch", {225, 110, 100, 25}},
         };
         for (const Expected& c : controls) {
             const toolkit::WindowAttributes& a = c.control.attributes();
@@ -84,8 +106,8 @@ TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
             EXPECT_EQ((std::vector<int>{a.x, a.y, a.width, a.height}), c.frame) << c.id;
             EXPECT_TRUE(headless::exists(c.control)) << c.id;
         }
-        EXPECT_EQ(dialog.ok().kind(), ControlKind::DefaultPushButton) << "Enter presses it";
-        EXPECT_EQ(dialog.cancel().kind(), ControlKind::PushButton);
+        EXPECT_EQ(okButton(dialog).kind(), ControlKind::DefaultPushButton) << "Enter presses it";
+        EXPECT_EQ(cancelButton(dialog).kind(), ControlKind::PushButton);
 
         headless::clearTextRecords(dialog);
         headless::repaint(dialog);
@@ -95,7 +117,7 @@ TEST_F(InstallerWindowsTest, ShowsTheBackdropAndInFrontOfItTheQuestion) {
             {5, 50, "In welchem Verzeichnis soll Plaudrix 1997 installiert werden?", 61, true},
         };
         EXPECT_EQ(headless::textRecords(dialog), lines);
-        headless::click(dialog.cancel());
+        headless::click(cancelButton(dialog));
     });
 }
 
@@ -106,7 +128,7 @@ TEST_F(InstallerWindowsTest, OkInstallsReportsItAndEndsWithZero) {
     });
     const int exitCode = run([&](InstallBackdropWindow&, InstallDialogWindow& dialog) {
         shownOver = &dialog;
-        headless::click(dialog.ok());
+        headless::click(okButton(dialog));
     });
 
     EXPECT_EQ(exitCode, 0);
@@ -123,10 +145,10 @@ TEST_F(InstallerWindowsTest, OkTakesTheEditedTargetOfUpTo149Characters) {
     files.directories.insert("c:\\x");
     const std::string longTarget = "c:\\x\\" + std::string(144, 'z');
     run([&](InstallBackdropWindow&, InstallDialogWindow& dialog) {
-        dialog.edit().setText("");
-        headless::typeText(dialog.edit(), longTarget + "refused");
-        EXPECT_EQ(dialog.edit().text(), longTarget);
-        headless::click(dialog.ok());
+        targetEdit(dialog).setText("");
+        headless::typeText(targetEdit(dialog), longTarget + "refused");
+        EXPECT_EQ(targetEdit(dialog).text(), longTarget);
+        headless::click(okButton(dialog));
     });
     EXPECT_EQ(files.files.count(longTarget + "\\file_id.diz"), 1u);
 }
@@ -137,7 +159,7 @@ TEST_F(InstallerWindowsTest, AbbruchWarnsCopiesNothingAndEndsWithZero) {
     const InstallDialogWindow* shownOver = nullptr;
     const int exitCode = run([&](InstallBackdropWindow&, InstallDialogWindow& dialog) {
         shownOver = &dialog;
-        headless::click(dialog.cancel());
+        headless::click(cancelButton(dialog));
     });
 
     EXPECT_EQ(exitCode, 0);
@@ -162,7 +184,7 @@ TEST_F(InstallerWindowsTest, AFailedCopyShowsOnlyTheRuntimeErrorAndEndsWithItsNu
         run([&](InstallBackdropWindow& backdrop, InstallDialogWindow& dialog) {
             backdropShown = &backdrop;
             dialogShown = &dialog;
-            headless::click(dialog.ok());
+            headless::click(okButton(dialog));
         });
     } catch (const headless::ProgramExit& exit) {
         exitCode = exit.exitCode;
@@ -181,12 +203,12 @@ TEST_F(InstallerWindowsTest, AFailedCopyShowsOnlyTheRuntimeErrorAndEndsWithItsNu
 TEST_F(InstallerWindowsTest, TheFocusStartsInTheEditWithItsTextSelectedAndEnterInstalls) {
     const int exitCode = run([](InstallBackdropWindow&, InstallDialogWindow& dialog) {
         EXPECT_EQ(headless::activeWindow(), &dialog);
-        EXPECT_TRUE(dialog.edit().hasFocus());
-        EXPECT_EQ(headless::selection(dialog.edit()), std::make_pair(0, 11));
+        EXPECT_TRUE(targetEdit(dialog).hasFocus());
+        EXPECT_EQ(headless::selection(targetEdit(dialog)), std::make_pair(0, 11));
         // Tab goes round the edit and the two buttons.
-        for (toolkit::Control* next : {static_cast<toolkit::Control*>(&dialog.ok()),
-                                       static_cast<toolkit::Control*>(&dialog.cancel()),
-                                       static_cast<toolkit::Control*>(&dialog.edit())}) {
+        for (toolkit::Control* next : {static_cast<toolkit::Control*>(&okButton(dialog)),
+                                       static_cast<toolkit::Control*>(&cancelButton(dialog)),
+                                       static_cast<toolkit::Control*>(&targetEdit(dialog))}) {
             EXPECT_TRUE(headless::pressKey(dialog, headless::keyTab));
             EXPECT_TRUE(next->hasFocus()) << next->id();
         }
@@ -209,7 +231,7 @@ TEST_F(InstallerWindowsTest, EveryWayOfGivingUpWarnsCopiesNothingAndEndsWithZero
         {"Escape", [](InstallDialogWindow& d) { headless::pressKey(d, headless::keyEscape); }},
         {"Enter on Abbruch",
          [](InstallDialogWindow& d) {
-             d.cancel().setFocus();
+             cancelButton(d).setFocus();
              headless::pressKey(d, headless::keyReturn);
          }},
         {"Alt+F4",

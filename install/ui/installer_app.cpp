@@ -12,5 +12,5 @@ void InstallerApp::instanceHook() {
     // The edit takes the focus with its text selected, so that typing replaces the proposal.
     auto* backdrop = static_cast<InstallBackdropWindow*>(mainWindow());
     if (backdrop && backdrop->dialog())
-        backdrop->dialog()->edit().setFocus();
+        backdrop->dialog()->focusTargetEdit();
 }

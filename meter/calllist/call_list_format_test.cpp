@@ -89,11 +89,11 @@ TEST(CallRecordRules, ARecordMustBeConsistentToBeWritten) {
     }));
     EXPECT_TRUE(broken([](CallRecord& r) {
         r.chargedUnits = maxRecordUnits + 1;
-        r.amountPfennig = r.chargedUnits * pfennigPerUnit;
+        r.amountPfennig = tariff1997.pfennigOfUnits(r.chargedUnits);
     }));
     EXPECT_FALSE(broken([](CallRecord& r) {
         r.chargedUnits = maxRecordUnits;
-        r.amountPfennig = r.chargedUnits * pfennigPerUnit;
+        r.amountPfennig = tariff1997.pfennigOfUnits(r.chargedUnits);
     }));
     EXPECT_TRUE(broken([](CallRecord& r) { r.durationSeconds = -1; }));
     EXPECT_TRUE(broken([](CallRecord& r) { r.durationSeconds = maxRecordSeconds + 1; }));

@@ -144,10 +144,11 @@ std::optional<std::int64_t> parseDuration(std::string_view text) {
 
 std::string mismatchReason(const CallRecord& record) {
     const auto count = static_cast<std::uint64_t>(record.chargedUnits);
-    return joinText({"Der Betrag ", formatListAmount(record.amountPfennig),
-                     " DM paßt nicht zu "_cp1252, formatCount(count, "Einheit", "Einheiten"), " (",
-                     formatListNumber(count), " × "_cp1252, formatListAmount(pfennigPerUnit),
-                     " DM = ", formatListAmount(record.chargedUnits * pfennigPerUnit), " DM)."});
+    return joinText(
+        {"Der Betrag ", formatListAmount(record.amountPfennig), " DM paßt nicht zu "_cp1252,
+         formatCount(count, "Einheit", "Einheiten"), " (", formatListNumber(count), " × "_cp1252,
+         formatListAmount(tariff1997.pfennigOfUnits(1)),
+         " DM = ", formatListAmount(tariff1997.pfennigOfUnits(record.chargedUnits)), " DM)."});
 }
 
 // Why a field does not hold what its column needs, by column.
@@ -208,7 +209,7 @@ std::optional<LineProblem> parseFields(const std::vector<std::string>& fields,
     for (std::size_t column = 0; column < fieldCountWithoutDuration; ++column)
         if (!parseField(column, fields[column], record))
             return LineProblem{std::string(fieldProblems[column])};
-    if (record.amountPfennig != record.chargedUnits * pfennigPerUnit)
+    if (record.amountPfennig != tariff1997.pfennigOfUnits(record.chargedUnits))
         return LineProblem{mismatchReason(record)};
     const std::size_t duration = fieldCountWithoutDuration;
     if (columns == CallListColumns::WithoutDuration || fields.size() <= duration ||

@@ -371,19 +371,19 @@ TEST(CallListReader, RefusesAFileAboveTheSizeLimitUnread) {
     EXPECT_TRUE(readCallList(file).ok());
 }
 
-TEST(CallListTotals, AddsUpCallsUnitsAndAmount) {
-    EXPECT_EQ(totalsOf({}), (CallListTotals{0, 0, 0}));
+TEST(CallListTotals, AddsUpCallsDurationsUnitsAndAmount) {
+    EXPECT_EQ(totalsOf({}), (CallSums{0, 0, 0, 0}));
     EXPECT_EQ(totalsOf({testcalls::mondayMorning(), testcalls::acrossMidnight(),
                         testcalls::holidayLong()}),
-              (CallListTotals{3, 4 + 181 + 1045, 48 + 2172 + 12540}));
+              (CallSums{3, 453 + 3 * 3600 + 3723, 4 + 181 + 1045, 48 + 2172 + 12540}));
 }
 
 TEST(CallListTotals, AFullListOfLongestCallsDoesNotOverflow) {
     CallRecord longest = testcalls::mondayMorning();
     longest.chargedUnits = maxRecordUnits;
-    longest.amountPfennig = maxRecordUnits * pfennigPerUnit;
+    longest.amountPfennig = tariff1997.pfennigOfUnits(maxRecordUnits);
     std::vector<CallRecord> calls(maxCallListBytes / 60, longest);
-    CallListTotals totals = totalsOf(calls);
+    CallSums totals = totalsOf(calls);
     EXPECT_EQ(totals.units, std::int64_t{maxRecordUnits} * static_cast<std::int64_t>(calls.size()));
-    EXPECT_EQ(totals.amountPfennig, totals.units * pfennigPerUnit);
+    EXPECT_EQ(totals.pfennig, tariff1997.pfennigOfUnits(totals.units));
 }

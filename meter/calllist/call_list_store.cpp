@@ -79,6 +79,18 @@ bool restore(CallListFile& file, std::uint64_t oldSize) {
     return file.size() == oldSize;
 }
 
+// The call as a reading of the list gives it back from the row written in the list's columns:
+// without hundredths, with the weekday worked out from the date, in a list without durations
+// with the time between the readings.
+CallRecord asListed(const CallRecord& record, CallListColumns columns) {
+    std::string list = columns == CallListColumns::WithDuration
+                           ? formatHeaderRow()
+                           : joinText({callListHeaderWithoutDuration, callListLineEnd});
+    list += formatCallRow(record, callListLineEnd, columns);
+    CallListReading reading = readCallList(list);
+    return reading.ok() && reading.records.size() == 1 ? reading.records[0] : record;
+}
+
 AppendOutcome writeAppendix(CallListFile& file, std::uint64_t oldSize, const std::string& text) {
     FileProblem problem = FileProblem::Other;
     if (file.writeAtEnd(text, problem) == text.size() && file.flush())
@@ -101,6 +113,7 @@ AppendOutcome appendToOpenFile(CallListFile& file, const CallRecord& record) {
                        {notAList, " und bleibt, wie sie ist. ", callListTooLargeReason});
     std::string existing;
     CallListColumns columns = CallListColumns::WithDuration;
+    std::vector<CallRecord> calls;
     if (FileProblem problem = file.readFromStart(*size, existing); problem != FileProblem::None)
         return refused(AppendResult::ReadFailed,
                        {"Die Datei läßt sich nicht lesen. "_cp1252, fileProblemText(problem)});
@@ -113,13 +126,19 @@ AppendOutcome appendToOpenFile(CallListFile& file, const CallRecord& record) {
                     std::string("Dieses Gespräch steht schon in der Gesprächsliste; es wurde "
                                 "nicht noch einmal gespeichert."_cp1252)};
         columns = reading.columns;
+        calls = std::move(reading.records);
     }
     std::string text = appendixFor(existing, columns, record);
     if (*size + text.size() > maxCallListBytes)
         return refused(
             AppendResult::ListFull,
             {"Die Gesprächsliste ist voll (4 MB). Bitte eine neue Liste anlegen."_cp1252});
-    return writeAppendix(file, *size, text);
+    AppendOutcome outcome = writeAppendix(file, *size, text);
+    if (outcome.result == AppendResult::Appended) {
+        calls.push_back(asListed(record, columns));
+        outcome.calls = std::move(calls);
+    }
+    return outcome;
 }
 
 } // namespace

@@ -22,6 +22,8 @@ enum class AppendResult {
 struct AppendOutcome {
     AppendResult result = AppendResult::Appended;
     std::string message; // German, for the user; empty after Appended
+    // After Appended: the list's calls as a reading of the file gives them, the new one last.
+    std::vector<CallRecord> calls;
 };
 
 // Appends one complete row for the record, or nothing at all: a new or empty file

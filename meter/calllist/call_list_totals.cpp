@@ -1,11 +1,8 @@
 #include "meter/calllist/call_list_totals.h"
 
-CallListTotals totalsOf(const std::vector<CallRecord>& records) {
-    CallListTotals totals;
-    for (const CallRecord& record : records) {
-        ++totals.calls;
-        totals.units += record.chargedUnits;
-        totals.amountPfennig += record.amountPfennig;
-    }
+CallSums totalsOf(const std::vector<CallRecord>& records) {
+    CallSums totals;
+    for (const CallRecord& record : records)
+        totals.add(record, record.durationSeconds);
     return totals;
 }

@@ -2,17 +2,32 @@
 
 #include "meter/calllist/call_record.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// What a call list adds up to.
-struct CallListTotals {
-    std::size_t calls = 0;
+// What a number of calls add up to: exact, in whole seconds, units and Pfennig. The totals of
+// a list and the sums of the overview are both of this kind.
+struct CallSums {
+    std::int64_t calls = 0;
+    std::int64_t seconds = 0;
     std::int64_t units = 0;
-    std::int64_t amountPfennig = 0;
+    Pfennig pfennig = 0;
 
-    friend bool operator==(const CallListTotals&, const CallListTotals&) = default;
+    void add(const CallRecord& call, std::int64_t durationSeconds) {
+        ++calls;
+        seconds += durationSeconds;
+        units += call.chargedUnits;
+        pfennig += call.amountPfennig;
+    }
+    void add(const CallSums& other) {
+        calls += other.calls;
+        seconds += other.seconds;
+        units += other.units;
+        pfennig += other.pfennig;
+    }
+
+    friend bool operator==(const CallSums&, const CallSums&) = default;
 };
 
-CallListTotals totalsOf(const std::vector<CallRecord>& records);
+// What a call list adds up to, each call with the duration its record keeps.
+CallSums totalsOf(const std::vector<CallRecord>& records);

@@ -41,7 +41,7 @@ std::optional<std::string> recordProblem(const CallRecord& record) {
         return "Der Tarifbereich des Gesprächs ist ungültig."_cp1252;
     if (record.chargedUnits < 0 || record.chargedUnits > maxRecordUnits)
         return "Die Zahl der Einheiten des Gesprächs ist ungültig."_cp1252;
-    if (record.amountPfennig != record.chargedUnits * pfennigPerUnit)
+    if (record.amountPfennig != tariff1997.pfennigOfUnits(record.chargedUnits))
         return "Der Betrag des Gesprächs paßt nicht zu seinen Einheiten."_cp1252;
     if (record.durationSeconds < 0 || record.durationSeconds > maxRecordSeconds)
         return "Die Dauer des Gesprächs ist ungültig."_cp1252;

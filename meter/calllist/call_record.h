@@ -21,7 +21,7 @@ struct CallRecord {
     DayType stopDayType = DayType::Workday;
     TariffArea area = TariffArea::City;
     std::int32_t chargedUnits = 0;
-    std::int64_t amountPfennig = 0;   // always chargedUnits * pfennigPerUnit
+    Pfennig amountPfennig = 0;        // always the price of chargedUnits
     std::int64_t durationSeconds = 0; // whole seconds
 
     friend bool operator==(const CallRecord&, const CallRecord&) = default;
@@ -32,9 +32,6 @@ inline constexpr std::int32_t maxRecordUnits = 999999;
 
 // The longest duration a row may hold: 999999:59:59.
 inline constexpr std::int64_t maxRecordSeconds = std::int64_t{999999} * 3600 + 59 * 60 + 59;
-
-// The price of one charge unit in Pfennig, as a factor of the call list's 64-bit amounts.
-inline constexpr std::int64_t pfennigPerUnit = UnitPrice.pfennigPerUnit;
 
 // True for 00:00:00 .. 23:59:59 (the hundredths are not looked at).
 bool isValidClock(const ClockReading& clock);

@@ -1,5 +1,4 @@
 #include "meter/calllist/call_list_files.h"
-#include "meter/calllist/host_call_list_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -190,17 +189,7 @@ public:
 
 } // namespace
 
-namespace {
-
-CallListFiles* replacement = nullptr;
-
-} // namespace
-
 CallListFiles& platformCallListFiles() {
     static PosixCallListFiles files;
-    return replacement ? *replacement : files;
-}
-
-void replacePlatformCallListFiles(CallListFiles* files) {
-    replacement = files;
+    return files;
 }

@@ -130,7 +130,7 @@ TEST(HelpContentTest, TariffTablesAreTheMetersOwn) {
     };
     int startHour = 0;
     for (int i = 1; i <= bandCount; ++i) {
-        const auto b = band(i);
+        const auto b = tariff1997.band(i);
         const std::string row = std::to_string(startHour) + " bis " + std::to_string(b.endHour()) +
                                 " Uhr Stufe " + std::to_string(timeTariff(b, DayType::Workday)) +
                                 " Stufe " + std::to_string(timeTariff(b, DayType::Weekend));
@@ -140,12 +140,13 @@ TEST(HelpContentTest, TariffTablesAreTheMetersOwn) {
     for (int t = 1; t <= timeTariffCount; ++t) {
         std::string row = std::to_string(t);
         for (int a = 1; a <= areaCount; ++a)
-            row += " " + germanSeconds(unitLength(t, TariffArea(a)));
+            row += " " + germanSeconds(tariff1997.unitLength(t, areaAt(a - 1)));
         EXPECT_TRUE(hasRow(row)) << row;
     }
     EXPECT_EQ(rows.size(), 2u + bandCount + timeTariffCount) << "a row too many or too few";
-    EXPECT_NE(allText(tables).find(std::to_string(UnitPrice.pfennigPerUnit) + " Pfennig"),
-              std::string::npos);
+    EXPECT_NE(
+        allText(tables).find(std::to_string(tariff1997.unitPrice().pfennigPerUnit) + " Pfennig"),
+        std::string::npos);
 }
 
 // The help is written as the program's messages are: daß, muß, mißt, paßt, and "Tagesart".

@@ -8,10 +8,6 @@
 
 namespace {
 
-std::size_t areaIndex(TariffArea area) {
-    return static_cast<std::size_t>(area) - 1;
-}
-
 std::size_t dayTypeIndex(DayType type) {
     return type == DayType::Weekend ? 1 : 0;
 }
@@ -56,14 +52,8 @@ void MonthSums::add(const MonthSums& other) {
         byArea[area].add(other.byArea[area]);
 }
 
-int bandOfClock(const ClockReading& clock) {
-    for (int i = 1; i <= bandCount; ++i)
-        if (clock.hour < band(i).endHour())
-            return i;
-    return bandCount;
-}
-
-CallOverview::CallOverview(std::vector<CallRecord> calls) : calls_(std::move(calls)) {
+CallOverview::CallOverview(std::vector<CallRecord> calls, const Tariff& tariff)
+    : calls_(std::move(calls)), tariff_(&tariff) {
     for (const CallRecord& call : calls_) {
         YearSums& year = years_[call.startDate.year];
         year.year = call.startDate.year;
@@ -116,8 +106,8 @@ MonthDetail CallOverview::monthDetail(std::uint16_t year, int month) const {
             continue;
         const std::int64_t seconds = callDurationSeconds(call);
         detail.byDayType[dayTypeIndex(call.startDayType)].add(call, seconds);
-        detail.byBand[static_cast<std::size_t>(bandOfClock(call.startClock)) - 1].add(call,
-                                                                                      seconds);
+        const int band = tariff_->bandOfHour(call.startClock.hour);
+        detail.byBand[static_cast<std::size_t>(band) - 1].add(call, seconds);
         keepIfDear(detail, call);
     }
     return detail;
@@ -134,6 +124,6 @@ BillComparison CallOverview::compareBill(const BillPeriod& period, std::int64_t 
     }
     comparison.billedUnits = billedUnits;
     comparison.differenceUnits = billedUnits - comparison.listed.units;
-    comparison.differencePfennig = comparison.differenceUnits * pfennigPerUnit;
+    comparison.differencePfennig = tariff_->pfennigOfUnits(comparison.differenceUnits);
     return comparison;
 }

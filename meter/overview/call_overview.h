@@ -62,19 +62,16 @@ struct BillPeriod {
 struct BillComparison {
     CallSums listed;
     std::int64_t billedUnits = 0;
-    std::int64_t differenceUnits = 0;   // billed - listed
-    std::int64_t differencePfennig = 0; // differenceUnits at the unit price
+    std::int64_t differenceUnits = 0; // billed - listed
+    Pfennig differencePfennig = 0;    // differenceUnits at the unit price
 };
-
-// The band (1..7) of the tariff that a time of day lies in.
-int bandOfClock(const ClockReading& clock);
 
 // The overview of a call list. A call counts in the month, the year and the period of the day
 // it started on, whenever it stopped.
 class CallOverview {
 public:
     CallOverview() = default;
-    explicit CallOverview(std::vector<CallRecord> calls);
+    explicit CallOverview(std::vector<CallRecord> calls, const Tariff& tariff = tariff1997);
 
     const std::vector<CallRecord>& calls() const { return calls_; }
     // Nothing for a list without calls.
@@ -91,5 +88,6 @@ public:
 
 private:
     std::vector<CallRecord> calls_;
+    const Tariff* tariff_ = &tariff1997;
     std::map<std::uint16_t, YearSums> years_;
 };

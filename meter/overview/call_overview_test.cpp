@@ -84,11 +84,9 @@ TEST(CallOverview, YearTotalsAreTheListTotalsOfThatYearAndAreasAddUp) {
         for (const CallRecord& c : calls)
             if (c.startDate.year == year)
                 ofYear.push_back(c);
-        const CallListTotals listTotals = totalsOf(ofYear);
+        const CallSums listTotals = totalsOf(ofYear);
         const YearSums sums = overview.year(year);
-        EXPECT_EQ(sums.total.all.calls, static_cast<std::int64_t>(listTotals.calls)) << year;
-        EXPECT_EQ(sums.total.all.units, listTotals.units) << year;
-        EXPECT_EQ(sums.total.all.pfennig, listTotals.amountPfennig) << year;
+        EXPECT_EQ(sums.total.all, listTotals) << year;
         std::int64_t byAreas = 0;
         for (const CallSums& area : sums.total.byArea)
             byAreas += area.pfennig;
@@ -156,8 +154,7 @@ TEST(CallOverview, BandsAreTheTariffsHoursOfTheStart) {
                                          {20, 59, 59, 6},
                                          {21, 0, 0, 7},
                                          {23, 59, 59, 7}})
-        EXPECT_EQ(bandOfClock({r.hour, r.minute, r.second, 0}), r.band)
-            << r.hour << ":" << r.minute;
+        EXPECT_EQ(tariff1997.bandOfHour(r.hour), r.band) << r.hour << ":" << r.minute;
 }
 
 TEST(CallOverview, MonthDetailSumsByAreaDayTypeAndBand) {

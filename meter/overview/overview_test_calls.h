@@ -36,7 +36,7 @@ inline CallRecord call(std::string_view start, std::string_view stop, std::int32
     record.stopDayType = typeOf(record.stopDate);
     record.area = area;
     record.chargedUnits = units;
-    record.amountPfennig = units * pfennigPerUnit;
+    record.amountPfennig = tariff1997.pfennigOfUnits(units);
     record.durationSeconds = readingsDurationSeconds(record);
     return record;
 }

@@ -57,8 +57,8 @@ void appendMonthDetail(std::string& out, const MonthDetail& month) {
     const std::string_view sumHeadings = "\tGespräche\tDauer\tEinheiten\tDM"_cp1252;
     out += joinText({"\r\n", monthName(month.month), " ", countText(month.year), "\r\n"});
     out += joinText({"Tarifbereich", sumHeadings, "\r\n"});
-    for (int area = 1; area <= areaCount; ++area)
-        appendSumsRow(out, areaName(static_cast<TariffArea>(area)), month.sums.byArea[area - 1u]);
+    for (std::size_t area = 0; area < areaCount; ++area)
+        appendSumsRow(out, areaName(areaAt(area)), month.sums.byArea[area]);
     out += joinText({"Tagesart", sumHeadings, "\r\n"});
     for (int type = 0; type < dayTypeCount; ++type)
         appendSumsRow(out, dayTypeLabel(type), month.byDayType[static_cast<std::size_t>(type)]);
@@ -103,7 +103,7 @@ std::string amountText(std::int64_t pfennig) {
 }
 
 std::string screenAmountText(std::int64_t pfennig) {
-    return std::string(formatPfennigText(pfennig).view());
+    return std::string(formatAmountText(pfennig).view());
 }
 
 std::string bareScreenAmountText(std::int64_t pfennig) {
@@ -132,10 +132,10 @@ std::string signedAmountText(std::int64_t pfennig) {
     return withSign(pfennig, formatListAmount(static_cast<std::int64_t>(magnitude(pfennig))));
 }
 
-std::string bandLabel(int bandNumber) {
-    const unsigned from = bandNumber == 1 ? 0u : band(bandNumber - 1).endHour();
-    return joinText(
-        {formatListNumber(from), "–"_cp1252, formatListNumber(band(bandNumber).endHour()), " Uhr"});
+std::string bandLabel(int bandNumber, const Tariff& tariff) {
+    const unsigned from = bandNumber == 1 ? 0u : tariff.band(bandNumber - 1).endHour();
+    return joinText({formatListNumber(from), "–"_cp1252,
+                     formatListNumber(tariff.band(bandNumber).endHour()), " Uhr"});
 }
 
 std::string_view dayTypeLabel(int dayTypeIndex) {

@@ -31,7 +31,7 @@ std::string countText(std::int64_t value);
 std::string signedCountText(std::int64_t value);
 std::string signedAmountText(std::int64_t pfennig);
 // The hours of the tariff's band 1..7, "0–2 Uhr" .. "21–24 Uhr", taken from the band table.
-std::string bandLabel(int band);
+std::string bandLabel(int band, const Tariff& tariff = tariff1997);
 // "Werktag" or "Sa/So/Ft" for the index 0 or 1 of MonthDetail::byDayType.
 std::string_view dayTypeLabel(int dayTypeIndex);
 

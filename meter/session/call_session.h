@@ -2,6 +2,7 @@
 
 #include "meter/session/call_timeline.h"
 #include "meter/tariff/readings.h"
+#include "meter/tariff/tariff.h"
 #include "meter/tariff/tariff_types.h"
 
 #include <array>
@@ -91,7 +92,7 @@ public:
     virtual void showStartReading(const ClockReading& clock, const CalendarReading& date) = 0;
     virtual void showStopReading(const ClockReading& clock, const CalendarReading& date) = 0;
     // Draws the amount text and sets the running caption.
-    virtual void showAmount(double amount) = 0;
+    virtual void showAmount(Pfennig amount) = 0;
     virtual void showIdleCaption() = 0;
     // The window's meter timer, whose ticks the window delivers to tick (ID_METER_TIMER,
     // every meterTimerPeriodMs).
@@ -142,7 +143,7 @@ public:
     DayType stopDayType() const { return stopDayType_; }
     TariffArea area() const { return area_; }
     bool autoDayType() const { return autoDayType_; }
-    double amount() const { return amount_; }
+    Pfennig amount() const { return amount_; }
     bool boxChecked(ChoiceBox box) const { return boxChecked_[choiceBoxIndex(box)]; }
     // What the last stop reading stands for on the call's time line: the stop reading itself
     // unless the clock was set during the call.
@@ -178,7 +179,7 @@ private:
     DayType stopDayType_{};
     TariffArea area_ = TariffArea::City;
     bool autoDayType_ = false;
-    double amount_ = 0;
+    Pfennig amount_ = 0;
     bool hasStopReading_ = false;
     std::optional<CallPricing> lastPricing_;
     std::array<bool, choiceBoxRoles.size()> boxChecked_{};

@@ -84,7 +84,7 @@ TEST_F(CallSessionTest, StartTakesTheStartReadingAndDayTypeButPricesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date.dayOfWeek);
         clock.reads.clear();
-        double previousAmount = session.amount();
+        Pfennig previousAmount = session.amount();
         Requests requests = startAt({10, 0, 0, 0}, c.date);
         std::string reading = "startReading " + RecordingView::reading({10, 0, 0, 0}, c.date);
         EXPECT_EQ(requests, (Requests{"start 0", "stop 1", c.weekendBox, c.workdayBox, reading,
@@ -103,7 +103,7 @@ TEST_F(CallSessionTest, TickShowsTheStopReadingAndTheAmountStopDoesNotPriceAgain
     Requests tick = tickAt({10, 5, 0, 50}, monday);
     EXPECT_EQ(tick,
               (Requests{"box 310 0", "box 320 1", "stopReading 1997-1-6/1 10:5:0", "amount 48"}));
-    EXPECT_DOUBLE_EQ(session.amount(), 0.48);
+    EXPECT_EQ(session.amount(), 48);
     EXPECT_EQ(session.stopDayType(), DayType::Workday);
 
     clock.reads.clear();
@@ -112,12 +112,12 @@ TEST_F(CallSessionTest, TickShowsTheStopReadingAndTheAmountStopDoesNotPriceAgain
                               "stopReading 1997-1-6/1 10:7:30", "idleCaption"}));
     EXPECT_EQ(clock.reads, (Requests{"clock", "calendar", "tick", "offset"}));
     EXPECT_FALSE(session.running());
-    EXPECT_DOUBLE_EQ(session.amount(), 0.48);
+    EXPECT_EQ(session.amount(), 48);
     EXPECT_EQ(session.stopClock(), (ClockReading{10, 7, 30, 0}));
 
     // The next Start shows its own reading; amount and stop reading stay until its first tick.
     startAt({11, 0, 0, 0}, monday);
-    EXPECT_DOUBLE_EQ(session.amount(), 0.48);
+    EXPECT_EQ(session.amount(), 48);
     EXPECT_EQ(session.stopClock(), (ClockReading{10, 7, 30, 0}));
 }
 
@@ -184,7 +184,7 @@ TEST_F(CallSessionTest, AnIdleDayTypeChoiceDoesNotReachTheNextCall) {
     EXPECT_EQ(session.startDayType(), DayType::Workday);
     tickAt({10, 5, 0, 0}, monday);
     EXPECT_EQ(session.stopDayType(), DayType::Workday);
-    EXPECT_DOUBLE_EQ(session.amount(), 0.48);
+    EXPECT_EQ(session.amount(), 48);
 }
 
 TEST_F(CallSessionTest, ARunningDayTypeChoiceRepricesAndStopsFollowingTheCalendar) {
@@ -248,7 +248,7 @@ TEST_F(CallSessionTest, AChoiceBeforeTheFirstTickIsPricedByThatTick) {
     session.chooseStartDay(B::StartWeekend, true);
     session.chooseArea(TariffArea::City, true);
     EXPECT_EQ(view.take(), (Requests{"box 220 0", "box 420 0", "box 430 0", "box 440 0"}));
-    EXPECT_DOUBLE_EQ(session.amount(), 0.36);
+    EXPECT_EQ(session.amount(), 36);
     EXPECT_EQ(tickAt({18, 2, 30, 0}, monday).back(), "amount 24"); // 150 s at 150 s: 1, 2 charged
 }
 
@@ -282,7 +282,7 @@ TEST_F(CallSessionTest, LongCallsArePricedForTheirWholeLengthDayByDay) {
 
 TEST_F(CallSessionTest, TheAmountNeverFallsWhileALongCallRuns) {
     startAt({21, 17, 3, 0}, friday);
-    double previous = 0;
+    Pfennig previous = 0;
     std::int64_t second = 21 * 3600 + 17 * 60 + 3;
     std::int64_t day = 10;
     for (int n = 0; n < 400; ++n) {
@@ -303,7 +303,7 @@ TEST_F(CallSessionTest, ACallStoppedBeforeItsFirstTickIsPricedAtStop) {
     startAt({9, 0, 0, 0}, monday);
     tickAt({9, 10, 0, 0}, monday); // the previous call: 600 s at 90 s, 7 units charged
     stopAt({9, 10, 0, 0}, monday);
-    EXPECT_DOUBLE_EQ(session.amount(), 0.84);
+    EXPECT_EQ(session.amount(), 84);
 
     startAt({10, 0, 0, 0}, saturday);
     session.chooseArea(TariffArea::Fern, true);
@@ -311,7 +311,7 @@ TEST_F(CallSessionTest, ACallStoppedBeforeItsFirstTickIsPricedAtStop) {
     Requests stop = stopAt({10, 0, 0, 10}, saturday);
     EXPECT_EQ(stop, (Requests{"stop 0", "start 1", "stopTimer", "box 310 1", "box 320 0",
                               "stopReading 1997-1-11/6 10:0:0", "amount 12", "idleCaption"}));
-    EXPECT_DOUBLE_EQ(session.amount(), 0.12);
+    EXPECT_EQ(session.amount(), 12);
     ASSERT_TRUE(session.lastPricing().has_value());
     EXPECT_EQ(session.lastPricing()->area, TariffArea::Fern);
     EXPECT_EQ(session.lastPricing()->stopDayType, DayType::Weekend);
@@ -435,7 +435,7 @@ TEST(CallSessionClockSetting, PricesTheTimeThatReallyPassed) {
         session.chooseArea(c.area, true);
         clock.set(c.startClock, c.startDate);
         session.start();
-        double shown = 0;
+        Pfennig shown = 0;
         for (const Step& step : c.steps) {
             if (step.setWhile == timePasses)
                 clock.set(step.clock, step.date);
@@ -457,7 +457,7 @@ TEST(CallSessionClockSetting, PricesTheTimeThatReallyPassed) {
         EXPECT_EQ(session.startDate(), c.startDate);
         clock.set(c.steps.back().clock, c.steps.back().date);
         session.stop();
-        EXPECT_DOUBLE_EQ(session.amount(), shown);
+        EXPECT_EQ(session.amount(), shown);
     }
 }
 
@@ -492,7 +492,7 @@ long runTimedCall(TimedClock& clock, TariffArea area, int ticks, std::int64_t pe
             return -1;
     }
     session.stop();
-    return std::lround(session.amount() * 100);
+    return session.amount();
 }
 
 // The clock runs on but not with the tick count: a time synchronisation slews it or steps it

@@ -131,8 +131,8 @@ struct RecordingView : CallSessionView {
     void showStopReading(const ClockReading& c, const CalendarReading& d) override {
         requests.push_back("stopReading " + reading(c, d));
     }
-    void showAmount(double amount) override {
-        requests.push_back("amount " + std::to_string(std::lround(amount * 100)));
+    void showAmount(Pfennig amount) override {
+        requests.push_back("amount " + std::to_string(amount));
     }
     void showIdleCaption() override { requests.push_back("idleCaption"); }
     void startMeterTimer() override { requests.push_back("startTimer"); }

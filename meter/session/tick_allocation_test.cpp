@@ -39,7 +39,7 @@ struct FormattingView : CallSessionView {
     void showStopReading(const ClockReading& c, const CalendarReading& d) override {
         showReading(c, d);
     }
-    void showAmount(double amount) override {
+    void showAmount(Pfennig amount) override {
         characters += formatAmountText(amount).size() + runningCaption(amount).size();
     }
     void showIdleCaption() override { characters += idleCaption().size(); }
@@ -71,7 +71,7 @@ TEST(TickAllocation, ARunningCallAllocatesNothingPerTickNorPerChoice) {
     long during = allocationCount() - before;
     EXPECT_EQ(during, 0);
     EXPECT_GT(view.characters, 0u);
-    EXPECT_GT(session.amount(), 500.0); // the long-call path was taken
+    EXPECT_GT(session.amount(), 50000); // the long-call path was taken
     // The counter does count: a real allocation shows up.
     auto* probe = new int(7);
     EXPECT_EQ(allocationCount() - before, 1);

@@ -1,28 +1,14 @@
 #include "meter/tariff/call_cost.h"
 
-#include "meter/tariff/tariff.h"
-
 #include <cmath>
 #include <numeric>
 
 namespace {
 
-constexpr std::int64_t lcmOfHalfSecondLengths() {
-    std::int64_t result = 1;
-    for (std::uint16_t length : unitLengthHalfSeconds)
-        result = std::lcm(result, static_cast<std::int64_t>(length));
-    return result;
-}
-
-// Every doubled unit length divides this, so a portion of s seconds at a length of
-// h half-seconds is the whole numerator s * 2 * denominator / h.
-constexpr std::int64_t unitDenominator = lcmOfHalfSecondLengths();
-
 // The numerator of a portion of the given seconds (negative for a stop before the start).
 std::int64_t portionNumerator(std::int64_t seconds, const TimeBand& timeBand, DayType dayType,
-                              TariffArea area) {
-    std::int64_t halfSeconds = unitLengthInHalfSeconds(timeTariff(timeBand, dayType), area);
-    return seconds * 2 * (unitDenominator / halfSeconds);
+                              TariffArea area, const Tariff& tariff) {
+    return seconds * tariff.partsPerSecond(timeTariff(timeBand, dayType), area);
 }
 
 // Rounds numerator / denominator (denominator > 0) to the nearest integer, halves away from zero.
@@ -47,43 +33,41 @@ bool operator==(const UnitFraction& a, const UnitFraction& b) {
     return x.numerator == y.numerator && x.denominator == y.denominator;
 }
 
-std::int64_t commonUnitDenominator() {
-    return unitDenominator;
-}
-
 CallCostResult computeCallCost(const ClockReading& start, const ClockReading& stop,
-                               DayType startDayType, DayType stopDayType, TariffArea area) {
+                               DayType startDayType, DayType stopDayType, TariffArea area,
+                               const Tariff& tariff) {
     const std::uint32_t from = secondsOfDay(start);
     const std::uint32_t to = secondsOfDay(stop);
     if (stop.hour < start.hour)
-        return callCostOf(unitsNumeratorWithinDay(from, secondsPerDay, startDayType, area) +
-                          unitsNumeratorWithinDay(0, to, stopDayType, area));
+        return callCostOf(unitsNumeratorWithinDay(from, secondsPerDay, startDayType, area, tariff) +
+                              unitsNumeratorWithinDay(0, to, stopDayType, area, tariff),
+                          tariff);
     // The same hour with an earlier stop: the minutes are not compared, so the stretch between
     // them counts back, in the start's band.
     if (to < from)
-        return callCostOf(-unitsNumeratorWithinDay(to, from, startDayType, area));
-    return callCostOf(unitsNumeratorWithinDay(from, to, startDayType, area));
+        return callCostOf(-unitsNumeratorWithinDay(to, from, startDayType, area, tariff), tariff);
+    return callCostOf(unitsNumeratorWithinDay(from, to, startDayType, area, tariff), tariff);
 }
 
-CallCostResult callCostOf(std::int64_t unitsNumerator) {
+CallCostResult callCostOf(std::int64_t unitsNumerator, const Tariff& tariff) {
     CallCostResult result;
-    result.fractionalUnits = UnitFraction{unitsNumerator, unitDenominator};
+    result.fractionalUnits = UnitFraction{unitsNumerator, tariff.unitDenominator()};
     result.chargedUnits = chargedUnitsFor(result.fractionalUnits);
-    result.amount = amountFor(result.chargedUnits);
+    result.amount = tariff.pfennigOfUnits(result.chargedUnits);
     return result;
 }
 
 std::int64_t unitsNumeratorWithinDay(std::uint32_t fromSecond, std::uint32_t toSecond,
-                                     DayType dayType, TariffArea area) {
+                                     DayType dayType, TariffArea area, const Tariff& tariff) {
     std::int64_t numerator = 0;
     std::uint32_t bandStart = 0;
     for (int i = 1; i <= bandCount && fromSecond < toSecond; ++i) {
-        const TimeBand timeBand = band(i);
+        const TimeBand timeBand = tariff.band(i);
         std::uint32_t bandEnd = timeBand.endHour() * secondsPerHour;
         std::uint32_t from = fromSecond > bandStart ? fromSecond : bandStart;
         std::uint32_t to = toSecond < bandEnd ? toSecond : bandEnd;
         if (from < to)
-            numerator += portionNumerator(to - from, timeBand, dayType, area);
+            numerator += portionNumerator(to - from, timeBand, dayType, area, tariff);
         bandStart = bandEnd;
     }
     return numerator;
@@ -97,9 +81,4 @@ std::int32_t chargedUnitsFor(const UnitFraction& units) {
     if (2 * remainder < units.denominator)
         numerator += units.denominator;
     return static_cast<std::int32_t>(roundHalfAwayFromZero(numerator, units.denominator));
-}
-
-double amountFor(std::int32_t chargedUnits) {
-    return static_cast<double>(std::int64_t{chargedUnits} * UnitPrice.pfennigPerUnit) /
-           UnitPrice.pfennigPerMark;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meter/tariff/readings.h"
+#include "meter/tariff/tariff.h"
 #include "meter/tariff/tariff_types.h"
 
 #include <cstdint>
@@ -24,29 +25,24 @@ struct UnitFraction {
 struct CallCostResult {
     UnitFraction fractionalUnits; // the exact sum of the band portions
     std::int32_t chargedUnits = 0;
-    double amount = 0; // DM, chargedUnits * 12 / 100
+    Pfennig amount = 0; // the price of chargedUnits
 };
 
 // Prices a call from its clock readings alone: a stop whose hour lies before the
 // start's hour is taken to lie on the following day. The start day's type holds
 // before midnight, the stop day's after it.
 CallCostResult computeCallCost(const ClockReading& start, const ClockReading& stop,
-                               DayType startDayType, DayType stopDayType, TariffArea area);
+                               DayType startDayType, DayType stopDayType, TariffArea area,
+                               const Tariff& tariff = tariff1997);
 
-// The denominator in which every portion of every unit length is a whole number.
-std::int64_t commonUnitDenominator();
-
-// The price of an exact sum of charge units, unitsNumerator / commonUnitDenominator().
-CallCostResult callCostOf(std::int64_t unitsNumerator);
+// The price of an exact sum of charge units, unitsNumerator / tariff.unitDenominator().
+CallCostResult callCostOf(std::int64_t unitsNumerator, const Tariff& tariff);
 
 // The units of the stretch [fromSecond, toSecond) of one day (0..secondsPerDay), as a
-// numerator over commonUnitDenominator(), band by band.
+// numerator over tariff.unitDenominator(), band by band.
 std::int64_t unitsNumeratorWithinDay(std::uint32_t fromSecond, std::uint32_t toSecond,
-                                     DayType dayType, TariffArea area);
+                                     DayType dayType, TariffArea area, const Tariff& tariff);
 
 // Whole charge units for an exact sum: the integer part plus one for any sum that
 // is not negative.
 std::int32_t chargedUnitsFor(const UnitFraction& units);
-
-// The price in DM of a number of charge units.
-double amountFor(std::int32_t chargedUnits);

@@ -19,25 +19,25 @@ struct WorkedExample {
     TariffArea area;
     UnitFraction units;
     std::int32_t charged;
-    double amount;
+    Pfennig amount;
 };
 
 TEST(ComputeCallCost, ReproducesTheWorkedExamples) {
     using A = TariffArea;
     const WorkedExample examples[] = {
-        {at(10, 0, 0), at(10, 5, 0), W, W, A::City, {10, 3}, 4, 0.48},
-        {at(10, 0, 0), at(10, 0, 0), W, W, A::City, {0, 1}, 1, 0.12},
-        {at(10, 0, 0), at(10, 1, 30), W, W, A::City, {1, 1}, 2, 0.24},
-        {at(11, 59, 0), at(12, 1, 0), W, W, A::Region50, {56, 13}, 5, 0.60},
-        {at(21, 0, 0), at(21, 10, 0), E, E, A::Fern, {24, 1}, 25, 3.00},
-        {at(17, 55, 0), at(18, 20, 0), W, W, A::Region200, {90600, 1161}, 79, 9.48},
-        {at(8, 59, 30), at(9, 0, 30), W, W, A::Fern, {60 * 23 + 60 * 40, 40 * 23}, 5, 0.60},
-        {at(4, 59, 0), at(5, 1, 0), W, W, A::Region50, {11, 6}, 2, 0.24},
-        {at(23, 50, 0), at(0, 10, 0), W, E, A::City, {5, 1}, 6, 0.72},
-        {at(23, 0, 0), at(1, 30, 0), W, E, A::Region50, {150, 1}, 151, 18.12},
-        {at(7, 13, 54), at(12, 30, 40), E, E, A::Region200, {884, 1}, 885, 106.20},
-        {at(23, 30, 0), at(2, 30, 0), W, E, A::Region50, {180, 1}, 181, 21.72},
-        {at(23, 30, 0), at(2, 30, 0), W, W, A::Region50, {165, 1}, 166, 19.92},
+        {at(10, 0, 0), at(10, 5, 0), W, W, A::City, {10, 3}, 4, 48},
+        {at(10, 0, 0), at(10, 0, 0), W, W, A::City, {0, 1}, 1, 12},
+        {at(10, 0, 0), at(10, 1, 30), W, W, A::City, {1, 1}, 2, 24},
+        {at(11, 59, 0), at(12, 1, 0), W, W, A::Region50, {56, 13}, 5, 60},
+        {at(21, 0, 0), at(21, 10, 0), E, E, A::Fern, {24, 1}, 25, 300},
+        {at(17, 55, 0), at(18, 20, 0), W, W, A::Region200, {90600, 1161}, 79, 948},
+        {at(8, 59, 30), at(9, 0, 30), W, W, A::Fern, {60 * 23 + 60 * 40, 40 * 23}, 5, 60},
+        {at(4, 59, 0), at(5, 1, 0), W, W, A::Region50, {11, 6}, 2, 24},
+        {at(23, 50, 0), at(0, 10, 0), W, E, A::City, {5, 1}, 6, 72},
+        {at(23, 0, 0), at(1, 30, 0), W, E, A::Region50, {150, 1}, 151, 1812},
+        {at(7, 13, 54), at(12, 30, 40), E, E, A::Region200, {884, 1}, 885, 10620},
+        {at(23, 30, 0), at(2, 30, 0), W, E, A::Region50, {180, 1}, 181, 2172},
+        {at(23, 30, 0), at(2, 30, 0), W, W, A::Region50, {165, 1}, 166, 1992},
     };
     for (const WorkedExample& e : examples) {
         CallCostResult r = computeCallCost(e.start, e.stop, e.startDay, e.stopDay, e.area);
@@ -46,7 +46,7 @@ TEST(ComputeCallCost, ReproducesTheWorkedExamples) {
                      << e.stop.hour << ':' << e.stop.minute << ':' << e.stop.second);
         EXPECT_EQ(r.fractionalUnits, e.units) << r.fractionalUnits.toDouble();
         EXPECT_EQ(r.chargedUnits, e.charged);
-        EXPECT_DOUBLE_EQ(r.amount, e.amount);
+        EXPECT_EQ(r.amount, e.amount);
     }
 }
 
@@ -54,18 +54,18 @@ TEST(ComputeCallCost, EdgesOfTheWalk) {
     using A = TariffArea;
     const WorkedExample cases[] = {
         // A stop on a band boundary closes the band with an empty portion in the next.
-        {at(11, 0, 0), at(12, 0, 0), W, W, A::Region50, {3600, 26}, 139, 16.68},
+        {at(11, 0, 0), at(12, 0, 0), W, W, A::Region50, {3600, 26}, 139, 1668},
         // Hundredths never count.
-        {at(10, 0, 0, 99), at(10, 1, 30, 0), W, W, A::City, {1, 1}, 2, 0.24},
+        {at(10, 0, 0, 99), at(10, 1, 30, 0), W, W, A::City, {1, 1}, 2, 24},
         // Minutes are not compared: same hour, stop earlier is a negative stretch.
-        {at(10, 30, 0), at(10, 10, 0), W, W, A::City, {-40, 3}, -12, -1.44},
+        {at(10, 30, 0), at(10, 10, 0), W, W, A::City, {-40, 3}, -12, -144},
         // 23 hours over every band: workday 5..24 at Fern (720 + 21600/23 + 1728 + 540
         // + 432), then weekend 0..4 (288 + 288).
-        {at(5, 0, 0), at(4, 0, 0), W, E, A::Fern, {113508, 23}, 4936, 592.32},
+        {at(5, 0, 0), at(4, 0, 0), W, E, A::Fern, {113508, 23}, 4936, 59232},
         // A start on midnight keeps the start day's type in band 1.
-        {at(0, 0, 0), at(2, 0, 0), E, W, A::City, {30, 1}, 31, 3.72},
+        {at(0, 0, 0), at(2, 0, 0), E, W, A::City, {30, 1}, 31, 372},
         // No midnight passed: the stop day's type plays no part (band 2 at time tariff 5).
-        {at(1, 0, 0), at(3, 0, 0), W, E, A::Region200, {150, 1}, 151, 18.12},
+        {at(1, 0, 0), at(3, 0, 0), W, E, A::Region200, {150, 1}, 151, 1812},
     };
     for (const WorkedExample& e : cases) {
         CallCostResult r = computeCallCost(e.start, e.stop, e.startDay, e.stopDay, e.area);
@@ -73,7 +73,7 @@ TEST(ComputeCallCost, EdgesOfTheWalk) {
                                         << e.stop.hour << ':' << e.stop.minute);
         EXPECT_EQ(r.fractionalUnits, e.units) << r.fractionalUnits.toDouble();
         EXPECT_EQ(r.chargedUnits, e.charged);
-        EXPECT_DOUBLE_EQ(r.amount, e.amount);
+        EXPECT_EQ(r.amount, e.amount);
     }
 }
 
@@ -186,14 +186,14 @@ TEST(UnitsWithinDay, AgreesWithTheCallPriceOfTheSameStretch) {
         DayType day = rng() % 2 ? W : E;
         auto area = static_cast<TariffArea>(1 + rng() % 4);
         reference::Sum expected = reference::unitsOf(a, b, day, day, area);
-        std::int64_t numerator = unitsNumeratorWithinDay(from, to, day, area);
+        std::int64_t numerator = unitsNumeratorWithinDay(from, to, day, area, tariff1997);
         ASSERT_TRUE(reference::Wide{numerator} * expected.denominator ==
-                    expected.numerator * commonUnitDenominator());
+                    expected.numerator * tariff1997.unitDenominator());
     }
     // A whole workday in the City, up to its end at 24:00:
     // 30 + 45 + 96 + 120 + 240 + 72 + 45 units.
-    std::int64_t wholeDay = unitsNumeratorWithinDay(0, 86400, W, TariffArea::City);
-    EXPECT_EQ((UnitFraction{wholeDay, commonUnitDenominator()}), (UnitFraction{648, 1}));
+    std::int64_t wholeDay = unitsNumeratorWithinDay(0, 86400, W, TariffArea::City, tariff1997);
+    EXPECT_EQ((UnitFraction{wholeDay, tariff1997.unitDenominator()}), (UnitFraction{648, 1}));
 }
 
 } // namespace

@@ -32,10 +32,11 @@ inline constexpr std::int64_t maxPricedDays = 10000;
 // weekday, the stop day with its own. Otherwise the clock readings alone price it;
 // a stop clock before the start on the same date (a clock set back) costs the one
 // unit that every call costs, never a negative amount.
-CallCostResult priceCall(const CallReadings& call);
+CallCostResult priceCall(const CallReadings& call, const Tariff& tariff = tariff1997);
 
 // Prices a call that went through several stretches of local time (the zone's offset changed
 // during it): each stretch band by band and day by day, the start day with the start day's
 // type, the stop day (the day of the call's stop moment) with the stop day's, every other day
 // with the day type of its weekday. A call of one stretch, or none, is priced as above.
-CallCostResult priceCall(const CallReadings& call, std::span<const LocalStretch> stretches);
+CallCostResult priceCall(const CallReadings& call, std::span<const LocalStretch> stretches,
+                         const Tariff& tariff = tariff1997);

@@ -55,7 +55,7 @@ TEST(PriceCall, ADayOrMoreIsWalkedDayByDay) {
 TEST(PriceCall, AStopClockBeforeTheStartOnTheSameDateCostsOneUnit) {
     CallCostResult r = priceCall(call({10, 30, 0, 0}, monday, {10, 10, 0, 0}, monday));
     EXPECT_EQ(r.chargedUnits, 1);
-    EXPECT_DOUBLE_EQ(r.amount, 0.12);
+    EXPECT_EQ(r.amount, 12);
 }
 
 // A call that went through two stretches of local time, the first across midnight: the start

@@ -2,7 +2,6 @@
 
 #include "text/decimal.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -29,20 +28,6 @@ TextPiece piece(FixedText<4> text, int count) {
     return TextPiece{text, count};
 }
 
-// The amount in whole Pfennig, a half rounded away from zero; kept within what the
-// text can show at all.
-std::int64_t pfennigOf(double amount) {
-    constexpr double limit = 1e17;
-    if (std::isnan(amount))
-        return 0;
-    double pfennig = std::round(amount * 100.0);
-    if (pfennig > limit)
-        pfennig = limit;
-    if (pfennig < -limit)
-        pfennig = -limit;
-    return static_cast<std::int64_t>(pfennig);
-}
-
 } // namespace
 
 std::array<TextPiece, 7> formatDateText(const CalendarReading& date) {
@@ -61,17 +46,13 @@ std::array<TextPiece, 5> formatTimeText(const ClockReading& time) {
             piece(twoDigitText(time.second), 2)};
 }
 
-ShortText formatAmountText(double amount) {
-    return formatPfennigText(pfennigOf(amount));
-}
-
-ShortText formatPfennigText(std::int64_t pfennig) {
+ShortText formatAmountText(Pfennig amount) {
     ShortText text("DM ");
-    appendPfennig(text, pfennig, '.');
+    appendPfennig(text, amount, '.');
     return text;
 }
 
-ShortText runningCaption(double amount) {
+ShortText runningCaption(Pfennig amount) {
     return runningCaption(formatAmountText(amount));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "meter/tariff/readings.h"
+#include "meter/tariff/tariff.h"
 #include "meter/texts/fixed_text.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 
 // The amount text and the captions: at most 20 characters.
@@ -28,14 +30,15 @@ std::array<TextPiece, 7> formatDateText(const CalendarReading& date);
 // The 5 pieces of a time ("09:05:07"), in drawing order; no hundredths.
 std::array<TextPiece, 5> formatTimeText(const ClockReading& time);
 
-// "DM " and the amount with two decimals, cut to 20 characters.
-ShortText formatAmountText(double amount);
-
-// The same for a whole number of Pfennig: 12 gives "DM 0.12", as the meter shows amounts.
-ShortText formatPfennigText(std::int64_t pfennig);
+// "DM " and the amount in DM with two decimals, cut to 20 characters: 12 Pfennig give
+// "DM 0.12".
+ShortText formatAmountText(Pfennig amount);
+// Amounts are whole Pfennig; a fraction of a mark has no amount text.
+template <std::floating_point Real> ShortText formatAmountText(Real) = delete;
 
 // The caption while a call runs: "Plaudrix  " and the amount text, cut to 20.
-ShortText runningCaption(double amount);
+ShortText runningCaption(Pfennig amount);
+template <std::floating_point Real> ShortText runningCaption(Real) = delete;
 // The same from an amount text already formatted.
 ShortText runningCaption(const ShortText& amountText);
 

@@ -1,6 +1,7 @@
 #include "meter/texts/texts.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -57,27 +58,25 @@ TEST(FormatTimeText, PiecesPaddingAndNoHundredths) {
 
 TEST(FormatAmountText, TwoDecimalsWithAPointAndDmInFront) {
     struct Case {
-        double amount;
+        Pfennig amount;
         const char* text;
     };
     const Case cases[] = {
         {0, "DM 0.00"},
-        {0.12, "DM 0.12"},
-        {11 * 12 / 100.0, "DM 1.32"},
-        {151 * 12 / 100.0, "DM 18.12"},
-        {1045 * 12 / 100.0, "DM 125.40"},
-        {10 * 12 / 100.0, "DM 1.20"},
-        {0.6, "DM 0.60"},
-        {-1.44, "DM -1.44"},
-        {-0.12, "DM -0.12"},
-        {83334 * 12 / 100.0, "DM 10000.08"},
-        // Halves round away from zero.
-        {0.125, "DM 0.13"},
-        {-0.125, "DM -0.13"},
-        // A sum built up in steps carries a tiny error, never half a Pfennig.
-        {0.1 + 0.2, "DM 0.30"},
+        {12, "DM 0.12"},
+        {11 * 12, "DM 1.32"},
+        {151 * 12, "DM 18.12"},
+        {1045 * 12, "DM 125.40"},
+        {10 * 12, "DM 1.20"},
+        {60, "DM 0.60"},
+        {-144, "DM -1.44"},
+        {-12, "DM -0.12"},
+        {-5, "DM -0.05"},
+        {83334 * 12, "DM 10000.08"},
         // Cut to 20 characters.
-        {1e15, "DM 1000000000000000."},
+        {Pfennig{100000000000000000}, "DM 1000000000000000."},
+        {std::numeric_limits<Pfennig>::max(), "DM 92233720368547758"},
+        {std::numeric_limits<Pfennig>::min(), "DM -9223372036854775"},
     };
     for (const Case& c : cases) {
         ShortText text = formatAmountText(c.amount);
@@ -86,13 +85,23 @@ TEST(FormatAmountText, TwoDecimalsWithAPointAndDmInFront) {
     }
 }
 
+// An amount is a whole number of Pfennig: a real number of marks has no amount text.
+template <class Amount> constexpr bool hasAmountText = requires(Amount amount) {
+    formatAmountText(amount);
+};
+template <class Amount> constexpr bool hasCaption = requires(Amount amount) {
+    runningCaption(amount);
+};
+static_assert(hasAmountText<Pfennig> && hasAmountText<int> && !hasAmountText<double>);
+static_assert(hasCaption<Pfennig> && !hasCaption<double> && !hasCaption<float>);
+
 TEST(Captions, RunningCaptionIsCutTo20AndIdleCaptionIsTheProductName) {
-    EXPECT_EQ(runningCaption(1.32), "Plaudrix  DM 1.32");
-    EXPECT_EQ(runningCaption(1.32).size(), 17u);
-    EXPECT_EQ(runningCaption(999.96), "Plaudrix  DM 999.96");
-    EXPECT_EQ(runningCaption(9999.96), "Plaudrix  DM 9999.96");
+    EXPECT_EQ(runningCaption(132), "Plaudrix  DM 1.32");
+    EXPECT_EQ(runningCaption(132).size(), 17u);
+    EXPECT_EQ(runningCaption(99996), "Plaudrix  DM 999.96");
+    EXPECT_EQ(runningCaption(999996), "Plaudrix  DM 9999.96");
     // From ten thousand DM on the caption loses its last characters.
-    EXPECT_EQ(runningCaption(83334 * 12 / 100.0), "Plaudrix  DM 10000.0");
+    EXPECT_EQ(runningCaption(83334 * 12), "Plaudrix  DM 10000.0");
     EXPECT_EQ(idleCaption(), "Plaudrix 1997");
     EXPECT_EQ(idleCaption().size(), 13u);
 }

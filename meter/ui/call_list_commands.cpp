@@ -37,11 +37,16 @@ std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session) 
     if (!session.hasStopReading() || !pricing)
         return std::string("Es ist kein gemessenes Gespräch zu sehen, das sich speichern ließe. "
                            "Ein Gespräch wird mit Start und Stop gemessen."_cp1252);
-    return CallRecord{
-        session.startDate(),     session.startClock(),  session.stopDate(),
-        session.stopClock(),     pricing->startDayType, pricing->stopDayType,
-        pricing->area,           pricing->chargedUnits, pricing->chargedUnits * pfennigPerUnit,
-        session.elapsedSeconds()};
+    return CallRecord{session.startDate(),
+                      session.startClock(),
+                      session.stopDate(),
+                      session.stopClock(),
+                      pricing->startDayType,
+                      pricing->stopDayType,
+                      pricing->area,
+                      pricing->chargedUnits,
+                      tariff1997.pfennigOfUnits(pricing->chargedUnits),
+                      session.elapsedSeconds()};
 }
 
 CallListPath CallListCommands::suggestedFile() const {
@@ -55,37 +60,34 @@ void CallListCommands::save(toolkit::Window& owner, const CallSession& session) 
     const CallRecord& record = *std::get_if<CallRecord>(&call);
     std::optional<CallListPath> path =
         toolkit::saveFileDialog(owner, dialogRequest("Gespräch speichern"_cp1252, suggestedFile()));
-    if (path && saveInto(owner, *path, record))
-        showSavedCall(owner, *path, record);
+    if (!path)
+        return;
+    if (std::optional<std::vector<CallRecord>> calls = saveInto(owner, *path, record))
+        showSavedCall(owner, *path, std::move(*calls));
 }
 
 // A list that holds the call already is in use as well as one that got it now.
-bool CallListCommands::saveInto(toolkit::Window& owner, const CallListPath& path,
-                                const CallRecord& record) {
-    AppendOutcome outcome = appendCallRecord(platformCallListFiles(), path, record);
+std::optional<std::vector<CallRecord>> CallListCommands::saveInto(toolkit::Window& owner,
+                                                                  const CallListPath& path,
+                                                                  const CallRecord& record) {
+    AppendOutcome outcome = appendCallRecord(files_, path, record);
     if (outcome.result == AppendResult::Appended || outcome.result == AppendResult::AlreadyListed) {
         listPath_ = path;
         savedCall_ = record;
     }
-    if (outcome.result != AppendResult::Appended)
+    if (outcome.result != AppendResult::Appended) {
         tellAbout(owner, outcome.message, path);
-    return outcome.result == AppendResult::Appended;
+        return std::nullopt;
+    }
+    return std::move(outcome.calls);
 }
 
-// The windows that show the list get its new call and its new totals: the list as it is now
-// on disk, or, should it not read back, what they showed with the saved call after it.
+// The windows that show the list get its new call and its new totals: the list as it was
+// just written.
 void CallListCommands::showSavedCall(const toolkit::Window& owner, const CallListPath& path,
-                                     const CallRecord& record) {
-    std::vector<CallListWindow*> windows = callListWindowsShowing(owner, path);
-    if (windows.empty())
-        return;
-    LoadOutcome loaded = loadCallList(platformCallListFiles(), path);
-    for (CallListWindow* window : windows) {
-        std::vector<CallRecord> calls = loaded.ok ? loaded.records : window->calls();
-        if (!loaded.ok)
-            calls.push_back(record);
-        window->showCalls(std::move(calls));
-    }
+                                     const std::vector<CallRecord>& calls) {
+    for (CallListWindow* window : callListWindowsShowing(owner, path))
+        window->showCalls(calls);
 }
 
 void CallListCommands::open(toolkit::Window& owner) {
@@ -93,7 +95,7 @@ void CallListCommands::open(toolkit::Window& owner) {
         owner, dialogRequest("Gesprächsliste öffnen"_cp1252, suggestedFile()));
     if (!path)
         return;
-    LoadOutcome loaded = loadCallList(platformCallListFiles(), *path);
+    LoadOutcome loaded = loadCallList(files_, *path);
     if (!loaded.ok)
         return tellAbout(owner, loaded.message, *path);
     listPath_ = *path;

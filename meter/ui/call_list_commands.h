@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The call on display as a row of the call list, or why there is none to save (German).
 std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session);
@@ -18,6 +19,9 @@ std::variant<CallRecord, std::string> callOnDisplay(const CallSession& session);
 // that show a list that got a call show it. Neither command starts, stops or changes a call.
 class CallListCommands {
 public:
+    // The commands reach the lists through `files`: the platform's in the program.
+    explicit CallListCommands(CallListFiles& files) : files_(files) {}
+
     // Speichern: appends the call on display to the list the user picks, or says why not.
     void save(toolkit::Window& owner, const CallSession& session);
     // Öffnen: shows the list the user picks in a window of its own, or says why it cannot.
@@ -31,11 +35,14 @@ public:
 
 private:
     CallListPath suggestedFile() const;
-    // Appends the record to the list; says whether the list holds it now, or tells why not.
-    bool saveInto(toolkit::Window& owner, const CallListPath& path, const CallRecord& record);
+    // Appends the record to the list and gives the list's calls as written, or tells why not
+    // and gives nothing. A list that holds the call already is in use, and gives nothing.
+    std::optional<std::vector<CallRecord>>
+    saveInto(toolkit::Window& owner, const CallListPath& path, const CallRecord& record);
     void showSavedCall(const toolkit::Window& owner, const CallListPath& path,
-                       const CallRecord& record);
+                       const std::vector<CallRecord>& calls);
 
+    CallListFiles& files_;
     std::optional<CallListPath> listPath_;
     std::optional<CallRecord> savedCall_; // the call last saved, or found in the list already
 };

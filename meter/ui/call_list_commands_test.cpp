@@ -1,5 +1,5 @@
 #include "meter/calllist/call_list_format.h"
-#include "meter/calllist/host_call_list_files.h"
+#include "meter/calllist/call_list_store.h"
 #include "meter/calllist/memory_call_list_files.h"
 #include "meter/ui/call_list_commands.h"
 #include "meter/ui/call_list_test_support.h"
@@ -44,39 +44,32 @@ bool contains(const std::string& text, const std::string& part) {
 // What the user can see of the call on display.
 struct Display {
     std::string caption;
-    double amount;
+    std::string amount;
     bool running;
-    std::optional<ShownReading> start, stop;
+    std::string start, stop;
     std::vector<int> checked;
 
     static Display of(const MeterScene& meter) {
-        return {meter.window.caption(),           meter.window.session().amount(),
-                meter.window.session().running(), meter.window.startReadingShown(),
-                meter.window.stopReadingShown(),  meter.checkedBoxes()};
+        return {meter.window.caption(),    meter.amountShown(),      meter.callRunning(),
+                meter.startReadingShown(), meter.stopReadingShown(), meter.checkedBoxes()};
     }
-    bool operator==(const Display& o) const {
-        auto same = [](const std::optional<ShownReading>& a, const std::optional<ShownReading>& b) {
-            return a.has_value() == b.has_value() &&
-                   (!a || (a->clock == b->clock && a->date == b->date));
-        };
-        return caption == o.caption && amount == o.amount && running == o.running &&
-               same(start, o.start) && same(stop, o.stop) && checked == o.checked;
-    }
+    bool operator==(const Display&) const = default;
 };
 
 class CallListCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override { headless::forgetFileDialogs(); }
-    void TearDown() override {
-        headless::forgetFileDialogs();
-        replacePlatformCallListFiles(nullptr);
-    }
+    void TearDown() override { headless::forgetFileDialogs(); }
 
-    void runWithMondayCall(const std::function<void(MeterScene&)>& body) {
-        runMeter(now, [&](MeterScene& meter) {
-            timeCall(meter, now, at(monday, 9, 5, 7), at(monday, 9, 12, 40));
-            body(meter);
-        });
+    void runWithMondayCall(const std::function<void(MeterScene&)>& body,
+                           CallListFiles& files = platformCallListFiles()) {
+        runMeter(
+            now,
+            [&](MeterScene& meter) {
+                timeCall(meter, now, at(monday, 9, 5, 7), at(monday, 9, 12, 40));
+                body(meter);
+            },
+            files);
     }
     void saveInto(MeterScene& meter, const CallListPath& path) { saveCallInto(meter, path); }
     void openFrom(MeterScene& meter, const CallListPath& path) { openListFrom(meter, path); }
@@ -268,18 +261,19 @@ TEST_F(CallListCommandsTest, AFailedWriteLeavesTheFileAsBeforeAndSaysSo) {
     const std::string before = formatHeaderRow() + saturdayRow;
     files.files[list] = before;
     files.faults.writeStopsAfter = 30;
-    replacePlatformCallListFiles(&files);
-    runWithMondayCall([&](MeterScene& meter) {
-        saveInto(meter, list);
-        EXPECT_TRUE(contains(messageTexts(), "Der Datenträger ist voll. Die Datei ist "
-                                             "unverändert."_cp1252))
-            << messageTexts();
-        EXPECT_EQ(files.files[list], before);
+    runWithMondayCall(
+        [&](MeterScene& meter) {
+            saveInto(meter, list);
+            EXPECT_TRUE(contains(messageTexts(), "Der Datenträger ist voll. Die Datei ist "
+                                                 "unverändert."_cp1252))
+                << messageTexts();
+            EXPECT_EQ(files.files[list], before);
 
-        files.faults = {};
-        saveInto(meter, list);
-        EXPECT_EQ(files.files[list], before + mondayRow) << "the same call can be saved later";
-    });
+            files.faults = {};
+            saveInto(meter, list);
+            EXPECT_EQ(files.files[list], before + mondayRow) << "the same call can be saved later";
+        },
+        files);
 }
 
 TEST_F(CallListCommandsTest, OpenShowsTheListInAWindowOfItsOwnWithItsTotal) {
@@ -387,7 +381,7 @@ TEST_F(CallListCommandsTest, SavesCallsAsShownEvenWhereTheStopLiesBeforeTheStart
         now = at(monday, 10, 59, 58);
         now.clockSetBy = -32000 - 200;
         headless::fireTimer(meter.window, ID_METER_TIMER);
-        EXPECT_DOUBLE_EQ(meter.window.session().amount(), 0.36);
+        EXPECT_EQ(meter.amountShown(), "DM 0.36");
         meter.click(ID_STOP_BUTTON);
         saveInto(meter, list);
 
@@ -513,15 +507,48 @@ TEST_F(CallListCommandsTest, SpeichernShowsTheNewCallInTheWindowsOfThatList) {
 TEST_F(CallListCommandsTest, AWindowGetsTheSavedCallEvenWhenTheListDoesNotReadBack) {
     MemoryCallListFiles files;
     files.files[list] = formatHeaderRow() + saturdayRow;
-    replacePlatformCallListFiles(&files);
-    runWithMondayCall([&](MeterScene& meter) {
-        openFrom(meter, list);
-        ASSERT_EQ(callListWindows(meter.window).size(), 1u);
-        files.faults.readAtMostFails = FileProblem::InUse;
-        saveInto(meter, list);
-        EXPECT_EQ(files.files[list], formatHeaderRow() + saturdayRow + mondayRow);
-        const std::vector<CallRecord>& shown = callListWindows(meter.window)[0]->calls();
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_EQ(shown[1].chargedUnits, 6);
-    });
+    runWithMondayCall(
+        [&](MeterScene& meter) {
+            openFrom(meter, list);
+            ASSERT_EQ(callListWindows(meter.window).size(), 1u);
+            files.faults.readAtMostFails = FileProblem::InUse;
+            saveInto(meter, list);
+            EXPECT_EQ(files.files[list], formatHeaderRow() + saturdayRow + mondayRow);
+            const std::vector<CallRecord>& shown = callListWindows(meter.window)[0]->calls();
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_EQ(shown[1].chargedUnits, 6);
+        },
+        files);
+}
+
+// The window shows the list as it was just written, as a reading of the file gives it (no
+// hundredths; in a list without durations the time between the readings), without reading
+// the file again.
+TEST_F(CallListCommandsTest, AWindowShowsTheSavedListAsItReadsBackWithoutReadingItAgain) {
+    const std::string withoutDuration = saturdayRow.substr(0, saturdayRow.rfind(';')) + "\r\n";
+    const struct {
+        const char* what;
+        std::string list;
+    } lists[] = {
+        {"with durations", formatHeaderRow() + saturdayRow},
+        {"without durations",
+         std::string(callListHeaderWithoutDuration) + "\r\n" + withoutDuration},
+    };
+    for (const auto& c : lists) {
+        MemoryCallListFiles files;
+        files.files[list] = c.list;
+        runWithMondayCall(
+            [&](MeterScene& meter) {
+                openFrom(meter, list);
+                ASSERT_EQ(callListWindows(meter.window).size(), 1u) << c.what;
+                const int readsBefore = files.reads;
+                saveInto(meter, list);
+                EXPECT_EQ(files.reads, readsBefore) << c.what;
+                LoadOutcome onDisk = loadCallList(files, list);
+                ASSERT_TRUE(onDisk.ok) << c.what;
+                ASSERT_EQ(onDisk.records.size(), 2u) << c.what;
+                EXPECT_EQ(callListWindows(meter.window)[0]->calls(), onDisk.records) << c.what;
+            },
+            files);
+    }
 }

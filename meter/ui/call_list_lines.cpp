@@ -13,7 +13,7 @@ std::string dateAndTime(const CalendarReading& date, const ClockReading& clock) 
 
 // As the meter shows amounts, with a decimal point: the file keeps its comma.
 std::string dmText(std::int64_t pfennig) {
-    return std::string(formatPfennigText(pfennig).view());
+    return std::string(formatAmountText(pfennig).view());
 }
 
 } // namespace
@@ -34,11 +34,13 @@ CallListLine callListLine(const CallRecord& record) {
             dmText(record.amountPfennig)};
 }
 
-std::string callListTotalsLine(const CallListTotals& totals) {
-    return joinText({"Summe: ", formatCount(totals.calls, "Gespräch"_cp1252, "Gespräche"_cp1252),
+std::string callListTotalsLine(const CallSums& totals) {
+    return joinText({"Summe: ",
+                     formatCount(static_cast<std::uint64_t>(totals.calls), "Gespräch"_cp1252,
+                                 "Gespräche"_cp1252),
                      ", ",
                      formatCount(static_cast<std::uint64_t>(totals.units), "Einheit", "Einheiten"),
-                     ", ", dmText(totals.amountPfennig)});
+                     ", ", dmText(totals.pfennig)});
 }
 
 std::string callListPageLine(std::size_t page, std::size_t pageCount) {

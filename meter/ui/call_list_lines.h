@@ -19,7 +19,7 @@ const CallListLine& callListHeadings();
 CallListLine callListLine(const CallRecord& record);
 
 // "Summe: 3 Gespräche, 1230 Einheiten, DM 147.60" (singular for one call).
-std::string callListTotalsLine(const CallListTotals& totals);
+std::string callListTotalsLine(const CallSums& totals);
 
 // "Seite 2 von 5".
 std::string callListPageLine(std::size_t page, std::size_t pageCount);

@@ -3,6 +3,7 @@
 #include "meter/calllist/call_list_files.h"
 #include "meter/calllist/call_list_totals.h"
 #include "meter/calllist/call_record.h"
+#include "meter/ui/call_list_controls.h"
 #include "toolkit/paging.h"
 #include "toolkit/toolkit.h"
 
@@ -10,12 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Controls of the call list window.
-inline constexpr int callListPreviousButtonId = 901;
-inline constexpr int callListNextButtonId = 902;
-inline constexpr int callListCloseButtonId = 903;
-inline constexpr int callListOverviewButtonId = 904;
 
 // The window that "Öffnen..." opens: the calls of one call list, one line each, a page at a
 // time, and below them the number of calls, their units and their amount. It opens on the
@@ -56,7 +51,7 @@ private:
     toolkit::PushButton closeButton_;
     CallListPath path_;
     std::vector<CallRecord> calls_;
-    CallListTotals totals_;
+    CallSums totals_;
     toolkit::Paging pages_;
     // What a screen reader finds of the drawn lines: the headings, the page's lines (the first
     // also for the empty list's line), the totals and the page line, each named with its text.

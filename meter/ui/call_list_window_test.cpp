@@ -18,9 +18,15 @@ constexpr CalendarReading monday{1997, 1, 6, 1};
 CallRecord numberedCall(int n) {
     auto minute = static_cast<std::uint16_t>(n % 60);
     auto hour = static_cast<std::uint16_t>(8 + n / 60);
-    return {
-        monday,           {hour, minute, 0, 0}, monday, {hour, minute, 59, 0},   DayType::Workday,
-        DayType::Workday, TariffArea::Region50, n + 1,  (n + 1) * pfennigPerUnit};
+    return {monday,
+            {hour, minute, 0, 0},
+            monday,
+            {hour, minute, 59, 0},
+            DayType::Workday,
+            DayType::Workday,
+            TariffArea::Region50,
+            n + 1,
+            tariff1997.pfennigOfUnits(n + 1)};
 }
 
 std::vector<CallRecord> numberedCalls(int count) {
@@ -71,11 +77,15 @@ TEST(CallListLines, ACallInSevenColumns) {
 }
 
 TEST(CallListLines, TotalsWithSingularAndPlural) {
-    EXPECT_EQ(callListTotalsLine({0, 0, 0}), "Summe: 0 Gespräche, 0 Einheiten, DM 0.00"_cp1252);
-    EXPECT_EQ(callListTotalsLine({1, 4, 48}), "Summe: 1 Gespräch, 4 Einheiten, DM 0.48"_cp1252);
-    EXPECT_EQ(callListTotalsLine({1, 1, 12}), "Summe: 1 Gespräch, 1 Einheit, DM 0.12"_cp1252);
-    EXPECT_EQ(callListTotalsLine({2, 1, 12}), "Summe: 2 Gespräche, 1 Einheit, DM 0.12"_cp1252);
-    EXPECT_EQ(callListTotalsLine({45000, 44999955000, 539999460000}),
+    EXPECT_EQ(callListTotalsLine({.calls = 0, .units = 0, .pfennig = 0}),
+              "Summe: 0 Gespräche, 0 Einheiten, DM 0.00"_cp1252);
+    EXPECT_EQ(callListTotalsLine({.calls = 1, .units = 4, .pfennig = 48}),
+              "Summe: 1 Gespräch, 4 Einheiten, DM 0.48"_cp1252);
+    EXPECT_EQ(callListTotalsLine({.calls = 1, .units = 1, .pfennig = 12}),
+              "Summe: 1 Gespräch, 1 Einheit, DM 0.12"_cp1252);
+    EXPECT_EQ(callListTotalsLine({.calls = 2, .units = 1, .pfennig = 12}),
+              "Summe: 2 Gespräche, 1 Einheit, DM 0.12"_cp1252);
+    EXPECT_EQ(callListTotalsLine({.calls = 45000, .units = 44999955000, .pfennig = 539999460000}),
               "Summe: 45000 Gespräche, 44999955000 Einheiten, DM 5399994600.00"_cp1252);
 }
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <utility>
 
-CallMeterApp::CallMeterApp(ClockFactory factory) : clockFactory_(std::move(factory)) {}
+CallMeterApp::CallMeterApp(ClockFactory factory, CallListFiles& files)
+    : clockFactory_(std::move(factory)), files_(files) {}
 
 std::unique_ptr<toolkit::Window> CallMeterApp::mainWindowHook() {
     return std::make_unique<CallMeterWindow>(nullptr, std::string(idleCaption().view()),
-                                             clockFactory_());
+                                             clockFactory_(), files_);
 }
 
 void CallMeterApp::instanceHook() {

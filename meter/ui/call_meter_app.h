@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meter/calllist/call_list_files.h"
 #include "meter/session/call_session.h"
 #include "toolkit/toolkit.h"
 
@@ -11,8 +12,9 @@ class CallMeterApp : public toolkit::Application {
 public:
     using ClockFactory = std::function<std::unique_ptr<ClockSource>()>;
 
-    // The clock factory gives the main window its clock: the platform clock in the program.
-    explicit CallMeterApp(ClockFactory clockFactory);
+    // The clock factory gives the main window its clock, and `files` are the call lists' files:
+    // the platform clock and the platform's files in the program.
+    CallMeterApp(ClockFactory clockFactory, CallListFiles& files);
 
 protected:
     std::unique_ptr<toolkit::Window> mainWindowHook() override;
@@ -20,4 +22,5 @@ protected:
 
 private:
     ClockFactory clockFactory_;
+    CallListFiles& files_;
 };

@@ -1,7 +1,6 @@
 // Closing the meter with a list in use and the last call not saved: the question whether to
 // save it first, on each way of closing, and where no question comes.
 #include "meter/calllist/call_list_format.h"
-#include "meter/calllist/host_call_list_files.h"
 #include "meter/calllist/memory_call_list_files.h"
 #include "meter/ui/call_list_test_support.h"
 #include "meter/ui/meter_resources.h"
@@ -49,22 +48,23 @@ const WayOfClosing waysOfClosing[] = {
 class CallMeterClosingTest : public ::testing::Test {
 protected:
     void SetUp() override { headless::forgetFileDialogs(); }
-    void TearDown() override {
-        headless::forgetFileDialogs();
-        replacePlatformCallListFiles(nullptr);
-    }
+    void TearDown() override { headless::forgetFileDialogs(); }
 
     // Runs the meter with the first call saved into the list and the second one on display;
     // `closing` closes it. Says whether the meter ended inside `closing`.
-    bool closeWithSecondCallUnsaved(const std::function<void(MeterScene&)>& closing) {
+    bool closeWithSecondCallUnsaved(const std::function<void(MeterScene&)>& closing,
+                                    CallListFiles& files = platformCallListFiles()) {
         bool ended = false;
-        runMeter(now, [&](MeterScene& meter) {
-            timeCall(meter, now, at(9, 5, 7), at(9, 12, 40));
-            saveCallInto(meter, list);
-            timeCall(meter, now, at(10, 0, 0), at(10, 1, 0));
-            closing(meter);
-            ended = meterEnded(meter);
-        });
+        runMeter(
+            now,
+            [&](MeterScene& meter) {
+                timeCall(meter, now, at(9, 5, 7), at(9, 12, 40));
+                saveCallInto(meter, list);
+                timeCall(meter, now, at(10, 0, 0), at(10, 1, 0));
+                closing(meter);
+                ended = meterEnded(meter);
+            },
+            files);
         return ended;
     }
 
@@ -108,8 +108,7 @@ TEST_F(CallMeterClosingTest, EachWayOfClosingAsksAndDoesWhatTheAnswerSays) {
                 headless::answerNextQuestion(outcome.answer);
                 way.close(meter.window);
                 if (!outcome.ends)
-                    stillOnDisplay =
-                        meter.window.stopReadingShown()->clock == ClockReading{10, 1, 0, 42};
+                    stillOnDisplay = meter.stopReadingShown() == "Mo, 06.01.1997 10:01:00";
             });
             ASSERT_EQ(questions().size(), 1u);
             EXPECT_EQ(questions()[0].text, question);
@@ -196,19 +195,20 @@ TEST_F(CallMeterClosingTest, NothingAsksWithoutAListInUseOrAnUnsavedFinishedCall
 // once the fault is gone, Ja saves and the meter ends.
 TEST_F(CallMeterClosingTest, AFailedSaveAfterJaKeepsTheMeterOpen) {
     MemoryCallListFiles files;
-    replacePlatformCallListFiles(&files);
     bool endedAtFirst = true;
-    bool ended = closeWithSecondCallUnsaved([&](MeterScene& meter) {
-        files.faults.writeStopsAfter = 10;
-        headless::answerNextQuestion(Answer::Yes);
-        headless::chooseMenuCommand(meter.window, CM_FILE_EXIT);
-        endedAtFirst = meterEnded(meter);
-        ASSERT_FALSE(endedAtFirst);
-        EXPECT_FALSE(meter.window.session().running());
-        files.faults = {};
-        headless::answerNextQuestion(Answer::Yes);
-        headless::pressKey(meter.window, headless::keyF4, toolkit::keys::KeyModifier::Alt);
-    });
+    bool ended = closeWithSecondCallUnsaved(
+        [&](MeterScene& meter) {
+            files.faults.writeStopsAfter = 10;
+            headless::answerNextQuestion(Answer::Yes);
+            headless::chooseMenuCommand(meter.window, CM_FILE_EXIT);
+            endedAtFirst = meterEnded(meter);
+            ASSERT_FALSE(endedAtFirst);
+            EXPECT_FALSE(meter.callRunning());
+            files.faults = {};
+            headless::answerNextQuestion(Answer::Yes);
+            headless::pressKey(meter.window, headless::keyF4, toolkit::keys::KeyModifier::Alt);
+        },
+        files);
     EXPECT_FALSE(endedAtFirst);
     EXPECT_TRUE(ended);
     ASSERT_EQ(headless::messageBoxes().size(), 3u);

@@ -2,9 +2,11 @@
 
 #include "meter/ui/information_window.h"
 #include "meter/ui/meter_drawing.h"
+#include "meter/ui/meter_help.h"
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_window_class.h"
 #include "text/cp1252_literal.h"
+#include "toolkit/help.h"
 
 #include <cassert>
 #include <utility>
@@ -21,7 +23,7 @@ constexpr int regionBoxWidth = 93;
 } // namespace
 
 CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
-                                 std::unique_ptr<ClockSource> clock)
+                                 std::unique_ptr<ClockSource> clock, CallListFiles& files)
     : Window(parent, std::move(title)),
       startButton_(this, ID_START_BUTTON, "Start", Rect{300, 15, 100, 25}),
       stopButton_(this, ID_STOP_BUTTON, "Stop", Rect{300, 60, 100, 25}),
@@ -42,7 +44,7 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
       areaFern_(this, ID_AREA_FERN, "Fern", Rect{305, 215, 90, 20}),
       readingObjects_(this), boxes_{&startWeekend_, &startWorkday_, &stopWeekend_,   &stopWorkday_,
                                     &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
-      clockSource_(std::move(clock)), callSession_(*clockSource_, *this) {
+      clockSource_(std::move(clock)), callSession_(*clockSource_, *this), callListCommands_(files) {
     assert(clockSource_);
     toolkit::WindowAttributes& window = attributes();
     window.style = Style::Caption | Style::SystemMenu | Style::MinimizeBox;
@@ -191,7 +193,7 @@ void CallMeterWindow::showReading(std::optional<ShownReading>& kept, const Readi
 
 // A shorter amount text than the one on display (a new call after a dearer one) would leave
 // the old text's end standing; then the whole window is repainted.
-void CallMeterWindow::showAmount(double amount) {
+void CallMeterWindow::showAmount(Pfennig amount) {
     const ShortText text = formatAmountText(amount);
     const bool shorter = text.size() < shownAmountText_.size();
     shownAmountText_ = text;
@@ -225,4 +227,29 @@ void CallMeterWindow::stopMeterTimer() {
 void CallMeterWindow::showInformation() {
     toolkit::makeAppear(
         std::make_unique<InformationWindow>(this, std::string(idleCaption().view())));
+}
+
+// Runs for CM_HELP_INDEX; a missing or damaged file is reported by the help call.
+void CallMeterWindow::showHelpIndex() {
+    toolkit::showHelpIndex(*this, meterHelpFileName);
+}
+
+// Runs for CM_FILE_OPEN: shows a call list in a window of its own.
+void CallMeterWindow::openCallList() {
+    callListCommands_.open(*this);
+}
+
+// Runs for CM_FILE_SAVE: appends the call on display to a call list.
+void CallMeterWindow::saveCallList() {
+    callListCommands_.save(*this, callSession_);
+}
+
+// Runs when the user closes the window from its system menu, its close box or with Alt+F4.
+void CallMeterWindow::onCloseRequest() {
+    closeMeter();
+}
+
+void CallMeterWindow::closeMeter() {
+    if (callListCommands_.saveBeforeClosing(*this, callSession_))
+        close();
 }

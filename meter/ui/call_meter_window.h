@@ -26,12 +26,13 @@ struct ShownReading {
 // stop and amount texts. It owns the one call session and carries out its requests.
 class CallMeterWindow : public toolkit::Window, private CallSessionView {
 public:
-    CallMeterWindow(toolkit::Window* parent, std::string title, std::unique_ptr<ClockSource> clock);
+    // The session reads `clock`; Öffnen and Speichern reach the call lists through `files`.
+    CallMeterWindow(toolkit::Window* parent, std::string title, std::unique_ptr<ClockSource> clock,
+                    CallListFiles& files);
     ~CallMeterWindow() override;
 
+    // For the tests of the session's own state, which no control shows.
     const CallSession& session() const { return callSession_; }
-    const std::optional<ShownReading>& startReadingShown() const { return shownStartReading_; }
-    const std::optional<ShownReading>& stopReadingShown() const { return shownStopReading_; }
 
 protected:
     void windowClassHook(toolkit::WindowClass& windowClass) override;
@@ -48,7 +49,7 @@ private:
     void setBoxChecked(ChoiceBox box, bool checked) override;
     void showStartReading(const ClockReading& clock, const CalendarReading& date) override;
     void showStopReading(const ClockReading& clock, const CalendarReading& date) override;
-    void showAmount(double amount) override;
+    void showAmount(Pfennig amount) override;
     void showIdleCaption() override;
     void startMeterTimer() override;
     void stopMeterTimer() override;

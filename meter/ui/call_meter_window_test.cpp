@@ -23,6 +23,13 @@ TestTime at(CalendarReading date, std::uint16_t h, std::uint16_t m, std::uint16_
     return {{h, m, s, 42}, date};
 }
 
+// The Pfennig of an amount as the window shows it ("DM 1.32" is 132).
+Pfennig pfennigShown(std::string text) {
+    EXPECT_TRUE(text.starts_with("DM ")) << text;
+    std::erase(text, '.');
+    return std::stoll(text.substr(3));
+}
+
 std::string recordsText(const std::vector<TextRecord>& records) {
     std::string text;
     for (const TextRecord& r : records)
@@ -325,7 +332,7 @@ TEST(CallMeterWindow, RepaintBetweenStartAndFirstTickShowsTheNewStartWithThePrev
         headless::fireTimer(meter.window, ID_METER_TIMER);
         meter.click(ID_STOP_BUTTON);
         const TestTime firstStop = now;
-        const std::string firstAmount(formatAmountText(meter.window.session().amount()).view());
+        const std::string firstAmount = meter.amountShown();
         ASSERT_NE(firstAmount, "DM 0.00");
 
         now = at(saturday, 14, 0, 0);
@@ -437,7 +444,7 @@ TEST(CallMeterWindow, RepaintsWhenAShorterAmountOrAnotherWeekdayReplacesTheShown
         headless::fireTimer(meter.window, ID_METER_TIMER);
         EXPECT_FALSE(headless::repaintRequested(meter.window)) << "same weekday, longer amount";
         meter.click(ID_STOP_BUTTON);
-        ASSERT_GE(formatAmountText(meter.window.session().amount()).size(), 8u);
+        ASSERT_GE(meter.amountShown().size(), 8u);
 
         meter.click(ID_AREA_CITY);
         now = at(monday, 11, 0, 0);
@@ -538,13 +545,13 @@ TEST(CallMeterWindow, AnAreaClickDuringACallPricesAtOnce) {
         meter.click(ID_START_BUTTON);
         now.clock = {9, 10, 0, 0};
         headless::fireTimer(meter.window, ID_METER_TIMER);
-        const double cityAmount = meter.window.session().amount();
+        const std::string cityAmount = meter.amountShown();
         headless::clearTextRecords(meter.window);
 
         meter.click(ID_AREA_FERN);
-        const double fernAmount = meter.window.session().amount();
-        EXPECT_GT(fernAmount, cityAmount);
-        const std::string text(formatAmountText(fernAmount).view());
+        const std::string text = meter.amountShown();
+        const Pfennig fernAmount = pfennigShown(text);
+        EXPECT_GT(fernAmount, pfennigShown(cityAmount)) << text;
         EXPECT_RECORDS(drawnTexts(meter.window),
                        (std::vector<TextRecord>{amountRecord(text, false)}));
         EXPECT_EQ(meter.window.caption(), std::string(runningCaption(fernAmount).view()));
@@ -580,7 +587,7 @@ TEST(CallMeterWindow, TheFileCommandsAndTheirKeysChangeNothing) {
         EXPECT_TRUE(drawnTexts(meter.window).empty());
         EXPECT_EQ(meter.window.caption(), caption);
         EXPECT_EQ(headless::timerRequests(meter.window), timers);
-        EXPECT_TRUE(meter.window.session().running());
+        EXPECT_TRUE(meter.callRunning());
         // Speichern during a call only says why it saves nothing; Öffnen was cancelled.
         EXPECT_EQ(headless::messageBoxes().size(), 2u);
     });
@@ -613,13 +620,13 @@ TEST(CallMeterWindow, ACallByKeyboardAlone) {
             EXPECT_TRUE(meter.control(id).hasFocus()) << id;
         }
         headless::pressKey(meter.window, headless::keySpace);
-        EXPECT_TRUE(meter.window.session().running());
+        EXPECT_TRUE(meter.callRunning());
         EXPECT_TRUE(meter.control(ID_STOP_BUTTON).hasFocus());
         now.clock = {9, 3, 0, 0};
         headless::advanceTime(200);
         EXPECT_EQ(meter.window.caption(), "Plaudrix  DM 0.36");
         headless::pressKey(meter.window, headless::keySpace);
-        EXPECT_FALSE(meter.window.session().running());
+        EXPECT_FALSE(meter.callRunning());
         EXPECT_EQ(meter.window.caption(), "Plaudrix 1997");
         EXPECT_TRUE(meter.control(ID_START_BUTTON).hasFocus());
     });
@@ -638,7 +645,7 @@ TEST(CallMeterWindow, TheAreaByKeyboard) {
         headless::pressKey(meter.window, headless::keyEscape);
         EXPECT_EQ(meter.checkedBoxes(), (std::vector<int>{ID_AREA_REGION200}));
         EXPECT_TRUE(headless::exists(meter.window));
-        EXPECT_FALSE(meter.window.session().running());
+        EXPECT_FALSE(meter.callRunning());
     });
 }
 
@@ -655,7 +662,7 @@ TEST(CallMeterWindow, ATimerThatCannotStartIsReportedAndStopStillPricesTheCall) 
 
         now.clock = {9, 3, 0, 0};
         meter.click(ID_STOP_BUTTON);
-        EXPECT_EQ(formatAmountText(meter.window.session().amount()).view(), "DM 0.36");
+        EXPECT_EQ(meter.amountShown(), "DM 0.36");
         headless::clearTextRecords(meter.window);
         headless::repaint(meter.window);
         const auto records = drawnTexts(meter.window);

@@ -28,7 +28,7 @@ constexpr int firstLineObjectId = 801;
 // "Tarif 1997: 12 Pfennig je Einheit", the Pfennig from the tariff's unit price.
 constexpr FixedText<40> unitPriceLine = [] {
     FixedText<40> line("Tarif 1997: ");
-    appendDecimal(line, UnitPrice.pfennigPerUnit);
+    appendDecimal(line, tariff1997.unitPrice().pfennigPerUnit);
     line.append(" Pfennig je Einheit");
     return line;
 }();

@@ -5,6 +5,6 @@
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    CallMeterApp app([] { return std::make_unique<PlatformClock>(); });
+    CallMeterApp app([] { return std::make_unique<PlatformClock>(); }, platformCallListFiles());
     return app.run();
 }

@@ -81,8 +81,8 @@ void clickNow(const toolkit::Window& window, int buttonId) {
 }
 
 TEST(MeterCaptions, EveryCaptionFitsItsControl) {
-    auto* main = toolkit::makeAppear(
-        std::make_unique<CallMeterWindow>(nullptr, "Plaudrix 1997", std::make_unique<NoonClock>()));
+    auto* main = toolkit::makeAppear(std::make_unique<CallMeterWindow>(
+        nullptr, "Plaudrix 1997", std::make_unique<NoonClock>(), platformCallListFiles()));
     ASSERT_NE(main, nullptr);
     expectAllCaptionsFit(*main, "main window");
     // A call started and stopped: the readings are drawn.

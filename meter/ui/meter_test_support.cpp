@@ -40,13 +40,37 @@ std::vector<int> MeterScene::checkedBoxes() const {
     return checked;
 }
 
-int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body) {
+std::string MeterScene::textObjectName(int id) const {
+    auto* object = dynamic_cast<toolkit::AccessibleText*>(&control(id));
+    if (!object)
+        throw std::logic_error("control " + std::to_string(id) + " is no drawn text's object");
+    return object->name();
+}
+
+std::string MeterScene::amountShown() const {
+    return textObjectName(ID_AMOUNT_TEXT);
+}
+
+bool MeterScene::callRunning() const {
+    return control(ID_STOP_BUTTON).enabled();
+}
+
+std::string MeterScene::startReadingShown() const {
+    return textObjectName(ID_START_DATE_TEXT) + " " + textObjectName(ID_START_TIME_TEXT);
+}
+
+std::string MeterScene::stopReadingShown() const {
+    return textObjectName(ID_STOP_DATE_TEXT) + " " + textObjectName(ID_STOP_TIME_TEXT);
+}
+
+int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body,
+             CallListFiles& files) {
     namespace headless = toolkit::headless;
     headless::reset();
     headless::defineAccelerators("accelerators_1", {{headless::keyF2, CM_FILE_OPEN},
                                                     {headless::keyF3, CM_FILE_SAVE},
                                                     {headless::keyF1, CM_HELP_INDEX}});
-    CallMeterApp app([&now] { return std::make_unique<TestClock>(now); });
+    CallMeterApp app([&now] { return std::make_unique<TestClock>(now); }, files);
     headless::post([&] {
         auto* window = dynamic_cast<CallMeterWindow*>(app.mainWindow());
         if (!window)

@@ -1,6 +1,7 @@
 // Runs the call meter on the headless backend for the tests, with a clock the test sets.
 #pragma once
 
+#include "meter/calllist/call_list_files.h"
 #include "meter/session/call_session.h"
 #include "meter/session/session_test_support.h"
 #include "meter/ui/call_meter_app.h"
@@ -48,10 +49,20 @@ struct MeterScene {
     void click(int id) const;
     // Every box that is checked, by identifier.
     std::vector<int> checkedBoxes() const;
+    // What the window shows, read from its controls and its objects of the drawn texts: the
+    // amount text, whether a call runs (Stop is enabled), the start and stop readings (date and
+    // time, empty until shown).
+    std::string amountShown() const;
+    bool callRunning() const;
+    std::string startReadingShown() const;
+    std::string stopReadingShown() const;
+    std::string textObjectName(int id) const;
 };
 
 // Runs the meter until the body has run and the main window is gone; returns run()'s code.
-int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body);
+// The call lists are `files`: the host's real files unless the test hands in others.
+int runMeter(const TestTime& now, const std::function<void(MeterScene&)>& body,
+             CallListFiles& files = platformCallListFiles());
 
 // The texts drawn on the window since the records were last cleared.
 std::vector<toolkit::headless::TextRecord> drawnTexts(const toolkit::Window& window);

@@ -36,7 +36,7 @@ void drawLegend(toolkit::Surface& surface, const ChartLayout& layout) {
         const ChartBox& s = entry.swatch;
         surface.fillRect({s.x, s.y, s.width, s.height}, areaFills[area].colour,
                          areaFills[area].hatch);
-        surface.textOut(entry.textX, entry.textY, areaName(static_cast<TariffArea>(area + 1)));
+        surface.textOut(entry.textX, entry.textY, areaName(areaAt(area)));
     }
 }
 

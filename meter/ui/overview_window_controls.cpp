@@ -34,7 +34,7 @@ OverviewWindow* overviewOwnedBy(const toolkit::Window& owner) {
 
 std::string detailRowLabel(int row) {
     if (row < areaCount)
-        return std::string(areaName(static_cast<TariffArea>(row + 1)));
+        return std::string(areaName(areaAt(static_cast<std::size_t>(row))));
     if (row < areaCount + dayTypeCount)
         return std::string(dayTypeLabel(row - areaCount));
     return bandLabel(row - areaCount - dayTypeCount + 1);

@@ -23,8 +23,9 @@ CallRecord callOf(CalendarReading start, ClockReading from, CalendarReading stop
     const auto dayType = [](const CalendarReading& d) {
         return d.dayOfWeek == 0 || d.dayOfWeek == 6 ? DayType::Weekend : DayType::Workday;
     };
-    CallRecord call{
-        start, from, stop, to, dayType(start), dayType(stop), area, units, units * pfennigPerUnit};
+    CallRecord call{start, from,           stop,
+                    to,    dayType(start), dayType(stop),
+                    area,  units,          tariff1997.pfennigOfUnits(units)};
     call.durationSeconds = readingsDurationSeconds(call);
     return call;
 }

@@ -54,7 +54,7 @@ long amountOfACall(std::uint32_t startTicks) {
         clock.set(afterTen(hundredths), monday);
         session.tick();
     }
-    return std::lround(session.amount() * 100);
+    return session.amount();
 }
 
 TEST(TickCountExtension, ACallAcrossTheWrapCostsWhatTheSameCallCostsWithout) {

@@ -1,7 +1,7 @@
 // The constructors and destructors of Window and Application, the same on both backends. Built
 // into each backend's library, with that backend's state of windows and of the application:
-// "native.h" is the backend's own, from the backend's directory on its library's include path.
-#include "native.h"
+// the backend's own native.h, by the path its library names.
+#include TOOLKIT_NATIVE_HEADER
 
 #include <utility>
 

@@ -3,9 +3,13 @@
 // The backends' door to the toolkit's objects: private state, hooks and the shared rules of
 // ownership and delayed destruction. Not for program code.
 
-#include "toolkit/toolkit.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/surface.h"
+#include "toolkit/window.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace toolkit {

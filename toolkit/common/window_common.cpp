@@ -1,4 +1,5 @@
 #include "toolkit/common/window_access.h"
+#include "toolkit/message_box.h"
 
 #include <algorithm>
 #include <cassert>

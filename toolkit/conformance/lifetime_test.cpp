@@ -142,14 +142,31 @@ TEST_F(LifetimeTest, AnOwnerListsTheOwnedWindowsThatExistOldestFirstWithoutItsCo
     EXPECT_EQ(family.ownedWindows(), (std::vector<Window*>{last}));
 }
 
-TEST_F(LifetimeTest, ClosingFromTheSystemMenuFreesAHeldWindow) {
+// Only a window with a system menu can be closed from it (or from its close box).
+TEST_F(LifetimeTest, ClosingFromTheSystemMenuFreesAHeldWindowThatHasOne) {
     auto& family = open<FamilyWindow>();
+    struct Row {
+        Style style;
+        bool closes;
+    };
+    const Row rows[] = {{ownedWindowStyle | Style::SystemMenu, true}, {ownedWindowStyle, false}};
     int destroyed = 0;
-    auto* info = makeAppear(std::make_unique<OwnedWindow>(&family, &destroyed));
-    ASSERT_NE(info, nullptr);
-    probe().closeFromSystemMenu(*info);
-    EXPECT_EQ(destroyed, 1);
-    EXPECT_TRUE(probe().onScreen(family));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.closes ? "with a system menu" : "without a system menu");
+        destroyed = 0;
+        auto owned = std::make_unique<OwnedWindow>(&family, &destroyed);
+        owned->attributes().style = row.style;
+        auto* info = makeAppear(std::move(owned));
+        ASSERT_NE(info, nullptr);
+        probe().closeFromSystemMenu(*info);
+        EXPECT_EQ(destroyed, row.closes ? 1 : 0);
+        if (!row.closes) {
+            EXPECT_TRUE(probe().onScreen(*info));
+        }
+        EXPECT_TRUE(probe().onScreen(family));
+    }
+    forget(family);
+    family.close(); // frees the window left open
 }
 
 } // namespace

@@ -32,6 +32,8 @@ public:
                           KeyModifier modifier = KeyModifier::None) = 0;
     // The user brings the window to the front (it becomes the active window).
     virtual void activate(Window& window) = 0;
+    // The user closes the window from its system menu or its close box; a window without a
+    // system menu has neither, and nothing happens.
     virtual void closeFromSystemMenu(Window& window) = 0;
     // Each message box that comes up is shown to `seen` and then confirmed.
     virtual void confirmMessageBoxes(

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,20 @@ public:
 
 [[maybe_unused]] ::testing::Environment* const functionsOfTheRun =
     ::testing::AddGlobalTestEnvironment(new FunctionsOfTheRun);
+
+// Where the window's close box is on the screen, as the platform's own hit test finds it along
+// the caption; nullopt for a window that shows none.
+std::optional<POINT> closeBox(HWND handle) {
+    RECT frame{};
+    GetWindowRect(handle, &frame);
+    const int captionBottom =
+        frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION);
+    for (int y = frame.top; y < captionBottom; ++y)
+        for (int x = frame.right - 1; x > frame.right - 4 * GetSystemMetrics(SM_CXSIZE); --x)
+            if (SendMessageW(handle, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                return POINT{x, y};
+    return std::nullopt;
+}
 
 std::wstring windowText(HWND handle) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
@@ -185,7 +200,17 @@ public:
     }
 
     void closeFromSystemMenu(Window& window) override {
-        SendMessageW(handleOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+        HWND handle = handleOf(window);
+        const std::optional<POINT> box = closeBox(handle);
+        if (!box)
+            return;
+        // The release waits in the queue when the press comes: the platform follows the pressed
+        // box until the release, which comes over the box and closes the window.
+        POINT inClient = *box;
+        ScreenToClient(handle, &inClient);
+        PostMessageW(handle, WM_LBUTTONUP, 0, MAKELPARAM(inClient.x, inClient.y));
+        SendMessageW(handle, WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(box->x, box->y));
+        settle();
     }
 
     void

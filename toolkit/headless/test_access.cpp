@@ -170,7 +170,7 @@ void setStartShowMode(ShowMode mode) {
 }
 
 void closeFromSystemMenu(Window& window) {
-    if (!window.exists())
+    if (!window.exists() || !hasStyle(window.attributes().style, Style::SystemMenu))
         return;
     DispatchScope scope(window, false);
     WindowAccess::onCloseRequest(window);

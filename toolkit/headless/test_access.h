@@ -85,7 +85,8 @@ const WindowClass& windowClass(const Window& window);
 void failNextCreation(const std::string& title);
 // How many captions (for a drawn text: names) were set while the window existed.
 int captionsSet(const Window& window);
-// The user closes the window from its system menu (or with Alt+F4).
+// The user closes the window from its system menu or its close box; a window without a system
+// menu has neither, and nothing happens.
 void closeFromSystemMenu(Window& window);
 void setStartShowMode(ShowMode mode);
 // The windows that `window` keeps open (shown with makeAppear), in the order they were opened.

@@ -1,3 +1,5 @@
+#include "toolkit/message_box.h"
+
 #include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/native.h"
 

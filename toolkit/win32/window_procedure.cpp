@@ -1,3 +1,4 @@
+#include "toolkit/message_box.h"
 #include "toolkit/win32/ansi_or_wide.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/keyboard.h"
@@ -104,7 +105,8 @@ constexpr UINT ownedToFrontMessage = WM_APP + 0x19;
 // An owned window stays in front of its owner. Windows keeps it so; Wine raises a window that
 // is clicked on, on its title bar too, without its owned windows, at moments the program is
 // not told of. So an owner puts its owned windows back in front of it whenever the mouse is
-// over it, and once it has handled its activation.
+// over it, once it has handled its activation, and when a move of it by the mouse ends: while
+// it moves, the mouse is its own and it hears nothing of the mouse being over it.
 void keepOwnedInFront(Window& owner, HWND ownerHandle) {
     for (Window* child : WindowAccess::children(owner)) {
         HWND owned = dynamic_cast<Control*>(child) ? nullptr : handleOf(*child);
@@ -176,6 +178,9 @@ LRESULT handleMessage(Window& window, HWND handle, UINT message, WPARAM wParam, 
             postMessage(handle, ownedToFrontMessage, 0, 0);
         if (handleActivation(window, wParam))
             return 0;
+        break;
+    case WM_EXITSIZEMOVE:
+        postMessage(handle, ownedToFrontMessage, 0, 0);
         break;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wParam) == handle)

@@ -23,9 +23,9 @@ void checkAccepted(const CallListReading& reading) {
     }
     CallListReading again = readCallList(written);
     require(again.ok() && again.records == reading.records);
-    CallListTotals totals = totalsOf(reading.records);
-    require(totals.calls == reading.records.size());
-    require(totals.amountPfennig == totals.units * pfennigPerUnit);
+    CallSums totals = totalsOf(reading.records);
+    require(totals.calls == static_cast<std::int64_t>(reading.records.size()));
+    require(totals.pfennig == tariff1997.pfennigOfUnits(totals.units));
 }
 
 void checkRefused(const CallListReading& reading) {

@@ -223,12 +223,11 @@ TEST_F(CallListInCalc, CalcSeesNumbersDatesAndTimesAndItsSumIsTheWindowsTotal) {
         expectCallRow(rows[n + 1], saved[n], n + 1);
         sum += pfennigOf(rows[n + 1][8].value);
     }
-    CallListTotals totals = totalsOf(saved);
-    EXPECT_EQ(sum, totals.amountPfennig);
+    CallSums totals = totalsOf(saved);
+    EXPECT_EQ(sum, totals.pfennig);
     EXPECT_EQ(totalsShownFor(list), "Summe: 4 Gespräche, "_cp1252 +
                                         formatListNumber(static_cast<std::uint64_t>(totals.units)) +
-                                        " Einheiten, " +
-                                        std::string(formatPfennigText(sum).view()));
+                                        " Einheiten, " + std::string(formatAmountText(sum).view()));
 }
 
 TEST_F(CallListInCalc, WhatCalcSavesBackIsReadWithTheSameCallsAndARowTypedInCalc) {
@@ -253,8 +252,8 @@ TEST_F(CallListInCalc, WhatCalcSavesBackIsReadWithTheSameCallsAndARowTypedInCalc
     EXPECT_EQ(read, expected) << bytes;
 
     // Calc's sum beside the header is the total the list window shows for Calc's file.
-    CallListTotals totals = totalsOf(expected);
-    std::string sumField = ";;" + formatListAmount(totals.amountPfennig) + "\n";
+    CallSums totals = totalsOf(expected);
+    std::string sumField = ";;" + formatListAmount(totals.pfennig) + "\n";
     EXPECT_NE(bytes.find(sumField), std::string::npos) << sumField << " in:\n" << bytes;
     EXPECT_EQ(totalsShownFor(back), callListTotalsLine(totals));
 }
