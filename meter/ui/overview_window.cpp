@@ -176,8 +176,8 @@ void OverviewWindow::showYearFigures() {
     fitYearTable();
 }
 
-// Sizes the columns of a table's rows for their widest texts;
-// where the table is too narrow for them all the same, its amounts go without their "DM ".
+// Sizes the columns of a table's rows for their widest texts; where the table is too narrow
+// for them all the same, its amounts go without their "DM ".
 // `designed` holds the columns' left edges in the window, `end` the table's right edge.
 void OverviewWindow::fitTable(std::span<FigureRow* const> rows, const std::vector<int>& designed,
                               int end, int firstColumnWidth) {
