@@ -18,8 +18,8 @@ enum class ControlKind {
     AccessibleText
 };
 
-// A child control of a window, identified by its control identifier. Position and size in
-// pixels of the parent's client area. Created with its parent.
+// A child control of a window, identified by its control identifier. Its place: position and
+// size in pixels of the parent's client area. Created with its parent.
 class Control : public Window {
 public:
     int id() const { return id_; }
@@ -37,8 +37,7 @@ public:
     }
 
 protected:
-    Control(Window* parent, ControlKind kind, int id, std::string caption, int x, int y, int width,
-            int height, Style style);
+    Control(Window* parent, ControlKind kind, int id, std::string caption, Rect place, Style style);
     // Runs first for each notification of this control; true keeps it from the parent.
     virtual bool notificationHook(Notification notification);
 
@@ -55,20 +54,20 @@ enum class ButtonKind { Plain, Default };
 // focus, or else the window's button of the default kind (drawn as the default button).
 class PushButton : public Control {
 public:
-    PushButton(Window* parent, int id, std::string caption, int x, int y, int width, int height,
+    PushButton(Window* parent, int id, std::string caption, Rect place,
                ButtonKind kind = ButtonKind::Plain);
 };
 
 // A captioned frame (child, visible, group); takes no input.
 class GroupBox : public Control {
 public:
-    GroupBox(Window* parent, int id, std::string caption, int x, int y, int width, int height);
+    GroupBox(Window* parent, int id, std::string caption, Rect place);
 };
 
 // A two-state auto check box (child, visible, tab stop): a click flips it, then it notifies.
 class CheckBox : public Control {
 public:
-    CheckBox(Window* parent, int id, std::string caption, int x, int y, int width, int height);
+    CheckBox(Window* parent, int id, std::string caption, Rect place);
     bool checked() const;
     // Sets the check mark; notifies nobody.
     void setChecked(bool checked);
@@ -81,7 +80,7 @@ private:
 // Left-aligned static text (child, visible, group).
 class StaticText : public Control {
 public:
-    StaticText(Window* parent, int id, std::string caption, int x, int y, int width, int height);
+    StaticText(Window* parent, int id, std::string caption, Rect place);
 };
 
 // A text that its own paint hook draws (child, visible, group); takes no input. Its caption is
@@ -89,15 +88,14 @@ public:
 // a few controls: each control costs the platform a window.
 class DrawnText : public Control {
 public:
-    DrawnText(Window* parent, int id, std::string caption, int x, int y, int width, int height);
+    DrawnText(Window* parent, int id, std::string caption, Rect place);
 };
 
 // A single-line edit (child, visible, group, tab stop, border, automatic horizontal scrolling,
 // left aligned) that takes at most textLimit characters.
 class Edit : public Control {
 public:
-    Edit(Window* parent, int id, std::string text, int x, int y, int width, int height,
-         int textLimit);
+    Edit(Window* parent, int id, std::string text, Rect place, int textLimit);
     std::string text() const { return caption(); }
     void setText(const std::string& text) { setCaption(text); }
     int textLimit() const { return textLimit_; }
@@ -113,7 +111,7 @@ private:
 // Created in the order a screen reader should walk them: a label before its reading.
 class AccessibleText : public Control {
 public:
-    AccessibleText(Window* parent, int id, std::string name, int x, int y, int width, int height);
+    AccessibleText(Window* parent, int id, std::string name, Rect place);
     void setName(std::string_view name);
     const std::string& name() const { return name_; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The window toolkit: application object, windows with hooks, six controls, surfaces, the
-// clipboard, message boxes. Texts are Windows-1252 throughout.
+// The window toolkit: application object, windows with hooks, seven kinds of controls, surfaces,
+// the clipboard, message boxes. Texts are Windows-1252 throughout.
 #include "toolkit/application.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"

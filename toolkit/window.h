@@ -39,6 +39,8 @@ public:
     void disableAutoCreate() { autoCreate_ = false; }
     bool autoCreate() const { return autoCreate_; }
     Window* parent() const { return parent_; }
+    // The top-level windows this window owns that exist now (not its controls), oldest first.
+    std::vector<Window*> ownedWindows() const;
     // True from creation until the window is destroyed.
     bool exists() const;
 

@@ -11,9 +11,11 @@ bool installFinished = false;
 
 InstallDialogWindow::InstallDialogWindow(toolkit::Window* backdrop, FileServices& files)
     : Window(backdrop, installerTitle), files_(files),
-      targetEdit_(this, targetEditId, initialTargetText, 5, 70, 250, 20, targetTextLimit),
-      okButton_(this, okButtonId, okButtonText, 95, 110, 100, 25, toolkit::ButtonKind::Default),
-      cancelButton_(this, cancelButtonId, cancelButtonText, 225, 110, 100, 25) {
+      targetEdit_(this, targetEditId, initialTargetText, toolkit::Rect{5, 70, 250, 20},
+                  targetTextLimit),
+      okButton_(this, okButtonId, okButtonText, toolkit::Rect{95, 110, 100, 25},
+                toolkit::ButtonKind::Default),
+      cancelButton_(this, cancelButtonId, cancelButtonText, toolkit::Rect{225, 110, 100, 25}) {
     attributes().x = 200;
     attributes().y = 100;
     attributes().width = 415;

@@ -97,11 +97,14 @@ MonthDetail CallOverview::monthDetail(std::uint16_t year, int month) const {
     MonthDetail detail;
     detail.year = year;
     detail.month = month;
+    // The month's sums are the year's, summed once when the list was read.
+    if (const auto found = years_.find(year);
+        found != years_.end() && month >= 1 && month <= monthsPerYear)
+        detail.sums = found->second.months[static_cast<std::size_t>(month) - 1];
     for (const CallRecord& call : calls_) {
         if (!inMonth(call, year, month))
             continue;
         const std::int64_t seconds = callDurationSeconds(call);
-        detail.sums.add(call, seconds);
         detail.byDayType[dayTypeIndex(call.startDayType)].add(call, seconds);
         const int band = tariff_->bandOfHour(call.startClock.hour);
         detail.byBand[static_cast<std::size_t>(band) - 1].add(call, seconds);

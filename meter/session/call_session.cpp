@@ -4,53 +4,16 @@
 
 namespace {
 
-constexpr ChoiceBox areaBoxes[] = {ChoiceBox::AreaCity, ChoiceBox::AreaRegion50,
-                                   ChoiceBox::AreaRegion200, ChoiceBox::AreaFern};
-
 ChoiceBox boxOfArea(TariffArea area) {
-    return areaBoxes[areaIndex(area)];
-}
-
-ChoiceBox partnerOf(ChoiceBox box) {
-    switch (box) {
-    case ChoiceBox::StartWeekend:
-        return ChoiceBox::StartWorkday;
-    case ChoiceBox::StartWorkday:
-        return ChoiceBox::StartWeekend;
-    case ChoiceBox::StopWeekend:
-        return ChoiceBox::StopWorkday;
-    case ChoiceBox::StopWorkday:
-        return ChoiceBox::StopWeekend;
-    default:
-        return box;
-    }
+    for (const ChoiceBoxRole& role : choiceBoxRoles)
+        if (role.group == ChoiceGroup::Area && role.area == area)
+            return role.box;
+    return ChoiceBox::AreaCity;
 }
 
 } // namespace
 
 CallSession::CallSession(ClockSource& clock, CallSessionView& view) : clock_(clock), view_(view) {}
-
-int CallSession::boxIndex(ChoiceBox box) {
-    switch (box) {
-    case ChoiceBox::StartWeekend:
-        return 0;
-    case ChoiceBox::StartWorkday:
-        return 1;
-    case ChoiceBox::StopWeekend:
-        return 2;
-    case ChoiceBox::StopWorkday:
-        return 3;
-    case ChoiceBox::AreaCity:
-        return 4;
-    case ChoiceBox::AreaRegion50:
-        return 5;
-    case ChoiceBox::AreaRegion200:
-        return 6;
-    case ChoiceBox::AreaFern:
-        return 7;
-    }
-    return 0;
-}
 
 void CallSession::setUp() {
     view_.setStopEnabled(false);
@@ -106,26 +69,26 @@ void CallSession::stop() {
 }
 
 void CallSession::chooseStartDay(ChoiceBox box, bool checkedNow) {
-    chooseDay(box, partnerOf(box), checkedNow);
+    chooseDay(box, checkedNow);
 }
 
 void CallSession::chooseStopDay(ChoiceBox box, bool checkedNow) {
-    chooseDay(box, partnerOf(box), checkedNow);
+    chooseDay(box, checkedNow);
 }
 
 void CallSession::chooseArea(TariffArea area, bool checkedNow) {
     ChoiceBox clicked = boxOfArea(area);
-    boxChecked_[boxIndex(clicked)] = checkedNow;
+    boxChecked_[choiceBoxIndex(clicked)] = checkedNow;
     area_ = area;
-    for (ChoiceBox box : areaBoxes)
-        if (box != clicked)
-            setBox(box, false);
+    for (const ChoiceBoxRole& role : choiceBoxRoles)
+        if (role.group == ChoiceGroup::Area && role.box != clicked)
+            setBox(role.box, false);
     recompute();
 }
 
-void CallSession::chooseDay(ChoiceBox box, ChoiceBox partner, bool checkedNow) {
-    boxChecked_[boxIndex(box)] = checkedNow;
-    setBox(partner, !checkedNow);
+void CallSession::chooseDay(ChoiceBox box, bool checkedNow) {
+    boxChecked_[choiceBoxIndex(box)] = checkedNow;
+    setBox(choiceBoxRole(box).partner, !checkedNow);
     autoDayType_ = false;
     deriveDayTypes();
     recompute();
@@ -147,7 +110,7 @@ void CallSession::readStopReading() {
 
 void CallSession::setBox(ChoiceBox box, bool checked) {
     view_.setBoxChecked(box, checked);
-    boxChecked_[boxIndex(box)] = checked;
+    boxChecked_[choiceBoxIndex(box)] = checked;
 }
 
 void CallSession::setPairFromCalendar(ChoiceBox weekendBox, ChoiceBox workdayBox,

@@ -6,6 +6,7 @@
 #include "meter/tariff/tariff_types.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -20,6 +21,50 @@ enum class ChoiceBox : std::uint16_t {
     AreaRegion200 = 430,
     AreaFern = 440,
 };
+
+// The boxes of a day type (start or stop day) and of the area.
+enum class ChoiceGroup { StartDay, StopDay, Area };
+
+// What a box stands for: its group and, in a pair of day-type boxes, its partner; an area box
+// has no partner (it names itself) and stands for its area.
+struct ChoiceBoxRole {
+    ChoiceBox box;
+    ChoiceGroup group;
+    ChoiceBox partner;
+    TariffArea area;
+};
+
+// Every box, in the order the window makes them; the area boxes in the order of their areas.
+inline constexpr std::array<ChoiceBoxRole, 8> choiceBoxRoles = {{
+    {ChoiceBox::StartWeekend, ChoiceGroup::StartDay, ChoiceBox::StartWorkday, TariffArea{}},
+    {ChoiceBox::StartWorkday, ChoiceGroup::StartDay, ChoiceBox::StartWeekend, TariffArea{}},
+    {ChoiceBox::StopWeekend, ChoiceGroup::StopDay, ChoiceBox::StopWorkday, TariffArea{}},
+    {ChoiceBox::StopWorkday, ChoiceGroup::StopDay, ChoiceBox::StopWeekend, TariffArea{}},
+    {ChoiceBox::AreaCity, ChoiceGroup::Area, ChoiceBox::AreaCity, TariffArea::City},
+    {ChoiceBox::AreaRegion50, ChoiceGroup::Area, ChoiceBox::AreaRegion50, TariffArea::Region50},
+    {ChoiceBox::AreaRegion200, ChoiceGroup::Area, ChoiceBox::AreaRegion200, TariffArea::Region200},
+    {ChoiceBox::AreaFern, ChoiceGroup::Area, ChoiceBox::AreaFern, TariffArea::Fern},
+}};
+
+// The box's place in choiceBoxRoles.
+constexpr std::size_t choiceBoxIndex(ChoiceBox box) {
+    std::size_t index = 0;
+    while (index + 1 < choiceBoxRoles.size() && choiceBoxRoles[index].box != box)
+        ++index;
+    return index;
+}
+
+constexpr const ChoiceBoxRole& choiceBoxRole(ChoiceBox box) {
+    return choiceBoxRoles[choiceBoxIndex(box)];
+}
+
+// The role of the box that the control `controlId` is, or nullptr for any other control.
+constexpr const ChoiceBoxRole* choiceBoxWithId(int controlId) {
+    for (const ChoiceBoxRole& role : choiceBoxRoles)
+        if (static_cast<int>(role.box) == controlId)
+            return &role;
+    return nullptr;
+}
 
 // Where the session reads the time: always readClock, then readCalendar, then
 // readTickCount, then readZoneOffset. The clock and the calendar are shown; the tick count
@@ -99,7 +144,7 @@ public:
     TariffArea area() const { return area_; }
     bool autoDayType() const { return autoDayType_; }
     Pfennig amount() const { return amount_; }
-    bool boxChecked(ChoiceBox box) const { return boxChecked_[boxIndex(box)]; }
+    bool boxChecked(ChoiceBox box) const { return boxChecked_[choiceBoxIndex(box)]; }
     // What the last stop reading stands for on the call's time line: the stop reading itself
     // unless the clock was set during the call.
     const CallMoment& pricedStop() const { return pricedStop_; }
@@ -111,13 +156,12 @@ public:
     const std::optional<CallPricing>& lastPricing() const { return lastPricing_; }
 
 private:
-    static int boxIndex(ChoiceBox box);
     void readStartReading();
     void readStopReading();
     void setBox(ChoiceBox box, bool checked);
     void setPairFromCalendar(ChoiceBox weekendBox, ChoiceBox workdayBox, std::uint16_t dayOfWeek);
     void setStopPairFromCalendar();
-    void chooseDay(ChoiceBox box, ChoiceBox partner, bool checkedNow);
+    void chooseDay(ChoiceBox box, bool checkedNow);
     void deriveDayTypes();
     void recompute();
     void price();
@@ -138,5 +182,5 @@ private:
     Pfennig amount_ = 0;
     bool hasStopReading_ = false;
     std::optional<CallPricing> lastPricing_;
-    std::array<bool, 8> boxChecked_{};
+    std::array<bool, choiceBoxRoles.size()> boxChecked_{};
 };

@@ -63,7 +63,7 @@ void CallListCommands::save(toolkit::Window& owner, const CallSession& session) 
     if (!path)
         return;
     if (std::optional<std::vector<CallRecord>> calls = saveInto(owner, *path, record))
-        showSavedCall(*path, std::move(*calls));
+        showSavedCall(owner, *path, std::move(*calls));
 }
 
 // A list that holds the call already is in use as well as one that got it now.
@@ -84,9 +84,9 @@ std::optional<std::vector<CallRecord>> CallListCommands::saveInto(toolkit::Windo
 
 // The windows that show the list get its new call and its new totals: the list as it was
 // just written.
-void CallListCommands::showSavedCall(const CallListPath& path,
+void CallListCommands::showSavedCall(const toolkit::Window& owner, const CallListPath& path,
                                      const std::vector<CallRecord>& calls) {
-    for (CallListWindow* window : callListWindowsShowing(path))
+    for (CallListWindow* window : callListWindowsShowing(owner, path))
         window->showCalls(calls);
 }
 

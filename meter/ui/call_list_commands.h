@@ -39,7 +39,8 @@ private:
     // and gives nothing. A list that holds the call already is in use, and gives nothing.
     std::optional<std::vector<CallRecord>>
     saveInto(toolkit::Window& owner, const CallListPath& path, const CallRecord& record);
-    void showSavedCall(const CallListPath& path, const std::vector<CallRecord>& calls);
+    void showSavedCall(const toolkit::Window& owner, const CallListPath& path,
+                       const std::vector<CallRecord>& calls);
 
     CallListFiles& files_;
     std::optional<CallListPath> listPath_;

@@ -40,18 +40,14 @@ void drawLine(toolkit::Surface& surface, int y, const CallListLine& line) {
         surface.textOut(columnLeft[column], y, line[column]);
 }
 
-// The call list windows alive, so that Speichern can show a list's new call in them.
-std::vector<CallListWindow*>& listWindows() {
-    static std::vector<CallListWindow*> windows;
-    return windows;
-}
-
 } // namespace
 
-std::vector<CallListWindow*> callListWindowsShowing(const CallListPath& path) {
+std::vector<CallListWindow*> callListWindowsShowing(const toolkit::Window& owner,
+                                                    const CallListPath& path) {
     std::vector<CallListWindow*> showing;
-    for (CallListWindow* window : listWindows())
-        if (window->exists() && sameListPath(window->path(), path))
+    for (toolkit::Window* owned : owner.ownedWindows())
+        if (auto* window = dynamic_cast<CallListWindow*>(owned);
+            window && sameListPath(window->path(), path))
             showing.push_back(window);
     return showing;
 }
@@ -59,11 +55,13 @@ std::vector<CallListWindow*> callListWindowsShowing(const CallListPath& path) {
 CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallListPath path,
                                std::vector<CallRecord> calls)
     : Window(parent, std::move(title)),
-      previousButton_(this, callListPreviousButtonId, "< Zurück"_cp1252, 10, buttonTop, 100, 25),
-      nextButton_(this, callListNextButtonId, "Weiter >", 120, buttonTop, 100, 25),
-      overviewButton_(this, callListOverviewButtonId, "Ü&bersicht"_cp1252, 230, buttonTop, 100, 25),
-      closeButton_(this, callListCloseButtonId, "Schließen"_cp1252, 640, buttonTop, 100, 25,
-                   toolkit::ButtonKind::Default),
+      previousButton_(this, callListPreviousButtonId, "< Zurück"_cp1252,
+                      toolkit::Rect{10, buttonTop, 100, 25}),
+      nextButton_(this, callListNextButtonId, "Weiter >", toolkit::Rect{120, buttonTop, 100, 25}),
+      overviewButton_(this, callListOverviewButtonId, "Ü&bersicht"_cp1252,
+                      toolkit::Rect{230, buttonTop, 100, 25}),
+      closeButton_(this, callListCloseButtonId, "Schließen"_cp1252,
+                   toolkit::Rect{640, buttonTop, 100, 25}, toolkit::ButtonKind::Default),
       path_(std::move(path)), calls_(std::move(calls)), totals_(totalsOf(calls_)),
       pages_(linesPerPage, calls_.size()) {
     toolkit::WindowAttributes& window = attributes();
@@ -82,12 +80,7 @@ CallListWindow::CallListWindow(toolkit::Window* parent, std::string title, CallL
     int id = firstLineObjectId;
     for (int top : tops)
         lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
-            this, id++, "", columnLeft[0], top, lineObjectWidth, lineObjectHeight));
-    listWindows().push_back(this);
-}
-
-CallListWindow::~CallListWindow() {
-    std::erase(listWindows(), this);
+            this, id++, "", toolkit::Rect{columnLeft[0], top, lineObjectWidth, lineObjectHeight}));
 }
 
 void CallListWindow::showCalls(std::vector<CallRecord> calls) {

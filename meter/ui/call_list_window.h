@@ -24,7 +24,6 @@ public:
 
     CallListWindow(toolkit::Window* parent, std::string title, CallListPath path,
                    std::vector<CallRecord> calls);
-    ~CallListWindow() override;
 
     const CallListPath& path() const { return path_; }
     const std::vector<CallRecord>& calls() const { return calls_; }
@@ -59,5 +58,6 @@ private:
     std::vector<std::unique_ptr<toolkit::AccessibleText>> lineObjects_;
 };
 
-// The call list windows that exist now and show the list at `path`, oldest first.
-std::vector<CallListWindow*> callListWindowsShowing(const CallListPath& path);
+// The call list windows of `owner` that exist now and show the list at `path`, oldest first.
+std::vector<CallListWindow*> callListWindowsShowing(const toolkit::Window& owner,
+                                                    const CallListPath& path);

@@ -11,6 +11,7 @@
 #include <cassert>
 #include <utility>
 
+using toolkit::Rect;
 using toolkit::Style;
 
 namespace {
@@ -19,42 +20,30 @@ constexpr unsigned meterTimerPeriodMs = 200;
 // "Region 200" needs three pixels more than the other boxes under the platform's system font.
 constexpr int regionBoxWidth = 93;
 
-// A ChoiceBox is valued by its box's control identifier: a click on the control is handed to
-// the session as the ChoiceBox of that value.
-constexpr bool isValuedBy(ChoiceBox box, int controlId) {
-    return static_cast<int>(box) == controlId;
-}
-static_assert(isValuedBy(ChoiceBox::StartWeekend, ID_START_WEEKEND));
-static_assert(isValuedBy(ChoiceBox::StartWorkday, ID_START_WORKDAY));
-static_assert(isValuedBy(ChoiceBox::StopWeekend, ID_STOP_WEEKEND));
-static_assert(isValuedBy(ChoiceBox::StopWorkday, ID_STOP_WORKDAY));
-static_assert(isValuedBy(ChoiceBox::AreaCity, ID_AREA_CITY));
-static_assert(isValuedBy(ChoiceBox::AreaRegion50, ID_AREA_REGION50));
-static_assert(isValuedBy(ChoiceBox::AreaRegion200, ID_AREA_REGION200));
-static_assert(isValuedBy(ChoiceBox::AreaFern, ID_AREA_FERN));
-
 } // namespace
 
 CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
                                  std::unique_ptr<ClockSource> clock, CallListFiles& files)
     : Window(parent, std::move(title)),
-      startButton_(this, ID_START_BUTTON, "Start", 300, 15, 100, 25),
-      stopButton_(this, ID_STOP_BUTTON, "Stop", 300, 60, 100, 25),
-      startDayGroup_(this, ID_START_DAY_GROUP, "Starttag:", 20, 115, 100, 130),
-      startWeekend_(this, ID_START_WEEKEND, "Samstag/", 25, 140, 90, 20),
-      startSundayLabel_(this, ID_START_SUNDAY_LABEL, "Sonntag/", 40, 160, 60, 20),
-      startHolidayLabel_(this, ID_START_HOLIDAY_LABEL, "Feiertag", 40, 180, 60, 20),
-      startWorkday_(this, ID_START_WORKDAY, "Werktag", 25, 210, 90, 20),
-      stopDayGroup_(this, ID_STOP_DAY_GROUP, "Stoptag:", 160, 115, 100, 130),
-      stopWeekend_(this, ID_STOP_WEEKEND, "Samstag/", 165, 140, 90, 20),
-      stopSundayLabel_(this, ID_STOP_SUNDAY_LABEL, "Sonntag/", 180, 160, 60, 20),
-      stopHolidayLabel_(this, ID_STOP_HOLIDAY_LABEL, "Feiertag", 180, 180, 60, 20),
-      stopWorkday_(this, ID_STOP_WORKDAY, "Werktag", 165, 210, 90, 20),
-      areaGroup_(this, ID_AREA_GROUP, "Tarifbereich:", 300, 115, 100, 130),
-      areaCity_(this, ID_AREA_CITY, "City", 305, 140, 90, 20),
-      areaRegion50_(this, ID_AREA_REGION50, "Region 50", 305, 165, 90, 20),
-      areaRegion200_(this, ID_AREA_REGION200, "Region 200", 305, 190, regionBoxWidth, 20),
-      areaFern_(this, ID_AREA_FERN, "Fern", 305, 215, 90, 20), readingObjects_(this),
+      startButton_(this, ID_START_BUTTON, "Start", Rect{300, 15, 100, 25}),
+      stopButton_(this, ID_STOP_BUTTON, "Stop", Rect{300, 60, 100, 25}),
+      startDayGroup_(this, ID_START_DAY_GROUP, "Starttag:", Rect{20, 115, 100, 130}),
+      startWeekend_(this, ID_START_WEEKEND, "Samstag/", Rect{25, 140, 90, 20}),
+      startSundayLabel_(this, ID_START_SUNDAY_LABEL, "Sonntag/", Rect{40, 160, 60, 20}),
+      startHolidayLabel_(this, ID_START_HOLIDAY_LABEL, "Feiertag", Rect{40, 180, 60, 20}),
+      startWorkday_(this, ID_START_WORKDAY, "Werktag", Rect{25, 210, 90, 20}),
+      stopDayGroup_(this, ID_STOP_DAY_GROUP, "Stoptag:", Rect{160, 115, 100, 130}),
+      stopWeekend_(this, ID_STOP_WEEKEND, "Samstag/", Rect{165, 140, 90, 20}),
+      stopSundayLabel_(this, ID_STOP_SUNDAY_LABEL, "Sonntag/", Rect{180, 160, 60, 20}),
+      stopHolidayLabel_(this, ID_STOP_HOLIDAY_LABEL, "Feiertag", Rect{180, 180, 60, 20}),
+      stopWorkday_(this, ID_STOP_WORKDAY, "Werktag", Rect{165, 210, 90, 20}),
+      areaGroup_(this, ID_AREA_GROUP, "Tarifbereich:", Rect{300, 115, 100, 130}),
+      areaCity_(this, ID_AREA_CITY, "City", Rect{305, 140, 90, 20}),
+      areaRegion50_(this, ID_AREA_REGION50, "Region 50", Rect{305, 165, 90, 20}),
+      areaRegion200_(this, ID_AREA_REGION200, "Region 200", Rect{305, 190, regionBoxWidth, 20}),
+      areaFern_(this, ID_AREA_FERN, "Fern", Rect{305, 215, 90, 20}),
+      readingObjects_(this), boxes_{&startWeekend_, &startWorkday_, &stopWeekend_,   &stopWorkday_,
+                                    &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
       clockSource_(std::move(clock)), callSession_(*clockSource_, *this), callListCommands_(files) {
     assert(clockSource_);
     toolkit::WindowAttributes& window = attributes();
@@ -130,18 +119,11 @@ void CallMeterWindow::onControl(int controlId, toolkit::Notification notificatio
     case ID_STOP_BUTTON:
         pressCallButton(stopButton_, startButton_, &CallSession::stop);
         break;
-    case ID_START_WEEKEND:
-    case ID_START_WORKDAY:
-    case ID_STOP_WEEKEND:
-    case ID_STOP_WORKDAY:
-    case ID_AREA_CITY:
-    case ID_AREA_REGION50:
-    case ID_AREA_REGION200:
-    case ID_AREA_FERN:
-        clickBox(static_cast<ChoiceBox>(controlId));
-        break;
     default:
-        Window::onControl(controlId, notification);
+        if (const ChoiceBoxRole* box = choiceBoxWithId(controlId))
+            clickBox(*box);
+        else
+            Window::onControl(controlId, notification);
     }
 }
 
@@ -160,52 +142,20 @@ void CallMeterWindow::onTimer(int) {
 }
 
 // The box has flipped already; the session hears of the state it shows now.
-void CallMeterWindow::clickBox(ChoiceBox box) {
-    const bool checkedNow = boxFor(box).checked();
-    switch (box) {
-    case ChoiceBox::StartWeekend:
-    case ChoiceBox::StartWorkday:
-        callSession_.chooseStartDay(box, checkedNow);
-        break;
-    case ChoiceBox::StopWeekend:
-    case ChoiceBox::StopWorkday:
-        callSession_.chooseStopDay(box, checkedNow);
-        break;
-    case ChoiceBox::AreaCity:
-        callSession_.chooseArea(TariffArea::City, checkedNow);
-        break;
-    case ChoiceBox::AreaRegion50:
-        callSession_.chooseArea(TariffArea::Region50, checkedNow);
-        break;
-    case ChoiceBox::AreaRegion200:
-        callSession_.chooseArea(TariffArea::Region200, checkedNow);
-        break;
-    case ChoiceBox::AreaFern:
-        callSession_.chooseArea(TariffArea::Fern, checkedNow);
-        break;
+void CallMeterWindow::clickBox(const ChoiceBoxRole& box) {
+    const bool checkedNow = boxFor(box.box).checked();
+    switch (box.group) {
+    case ChoiceGroup::StartDay:
+        return callSession_.chooseStartDay(box.box, checkedNow);
+    case ChoiceGroup::StopDay:
+        return callSession_.chooseStopDay(box.box, checkedNow);
+    case ChoiceGroup::Area:
+        return callSession_.chooseArea(box.area, checkedNow);
     }
 }
 
 toolkit::CheckBox& CallMeterWindow::boxFor(ChoiceBox box) {
-    switch (box) {
-    case ChoiceBox::StartWeekend:
-        return startWeekend_;
-    case ChoiceBox::StartWorkday:
-        return startWorkday_;
-    case ChoiceBox::StopWeekend:
-        return stopWeekend_;
-    case ChoiceBox::StopWorkday:
-        return stopWorkday_;
-    case ChoiceBox::AreaCity:
-        return areaCity_;
-    case ChoiceBox::AreaRegion50:
-        return areaRegion50_;
-    case ChoiceBox::AreaRegion200:
-        return areaRegion200_;
-    case ChoiceBox::AreaFern:
-        break;
-    }
-    return areaFern_;
+    return *boxes_[choiceBoxIndex(box)];
 }
 
 void CallMeterWindow::setStartEnabled(bool enabled) {

@@ -7,6 +7,7 @@
 #include "meter/ui/meter_reading_objects.h"
 #include "toolkit/toolkit.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +57,7 @@ private:
     void pressCallButton(toolkit::PushButton& pressed, toolkit::PushButton& other,
                          void (CallSession::*operation)());
     toolkit::CheckBox& boxFor(ChoiceBox box);
-    void clickBox(ChoiceBox box);
+    void clickBox(const ChoiceBoxRole& box);
     void showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
                      const ClockReading& clock, const CalendarReading& date);
     void showHelpIndex();
@@ -85,6 +86,8 @@ private:
     toolkit::CheckBox areaRegion200_;
     toolkit::CheckBox areaFern_;
     MeterReadingObjects readingObjects_;
+    // The check box of each ChoiceBox, in the order of choiceBoxRoles.
+    std::array<toolkit::CheckBox*, choiceBoxRoles.size()> boxes_;
     std::optional<ShownReading> shownStartReading_;
     std::optional<ShownReading> shownStopReading_;
     ShortText shownAmountText_; // the amount text last drawn, to clear a longer one

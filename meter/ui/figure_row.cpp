@@ -4,7 +4,7 @@
 
 FigureRow::FigureRow(toolkit::Window* parent, int id, int x, int y, int width,
                      std::vector<int> columns, std::size_t firstDrawnCell)
-    : DrawnText(parent, id, "", x, y, width, 18), columns_(std::move(columns)),
+    : DrawnText(parent, id, "", toolkit::Rect{x, y, width, 18}), columns_(std::move(columns)),
       firstDrawnCell_(firstDrawnCell) {}
 
 void FigureRow::setCells(const std::vector<std::string>& cells) {

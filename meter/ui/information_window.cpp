@@ -52,7 +52,7 @@ constexpr std::array<std::string_view, 12> lines = {
 
 InformationWindow::InformationWindow(toolkit::Window* parent, std::string title)
     : Window(parent, std::move(title)),
-      closeButton_(this, ID_INFO_CLOSE_BUTTON, "Schließen"_cp1252, 70, 320, 200, 25,
+      closeButton_(this, ID_INFO_CLOSE_BUTTON, "Schließen"_cp1252, toolkit::Rect{70, 320, 200, 25},
                    toolkit::ButtonKind::Default) {
     toolkit::WindowAttributes& window = attributes();
     window.style = toolkit::ownedWindowStyle;
@@ -63,13 +63,14 @@ InformationWindow::InformationWindow(toolkit::Window* parent, std::string title)
     disableAutoCreate();
     int id = firstLineObjectId;
     lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
-        this, id++, std::string(productLine), 5, 5, lineObjectRight - 5, lineObjectHeight));
+        this, id++, std::string(productLine),
+        toolkit::Rect{5, 5, lineObjectRight - 5, lineObjectHeight}));
     int top = firstTextTop;
     for (std::string_view line : lines) {
         if (!line.empty())
             lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
-                this, id++, std::string(line), textLeft, top, lineObjectRight - textLeft,
-                lineObjectHeight));
+                this, id++, std::string(line),
+                toolkit::Rect{textLeft, top, lineObjectRight - textLeft, lineObjectHeight}));
         top += lineHeight;
     }
 }

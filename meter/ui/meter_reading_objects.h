@@ -17,14 +17,14 @@ public:
     void showAmount(const ShortText& amountText);
 
 private:
-    toolkit::AccessibleText startDateLabel;
-    toolkit::AccessibleText startDate;
-    toolkit::AccessibleText startTimeLabel;
-    toolkit::AccessibleText startTime;
-    toolkit::AccessibleText stopDateLabel;
-    toolkit::AccessibleText stopDate;
-    toolkit::AccessibleText stopTimeLabel;
-    toolkit::AccessibleText stopTime;
-    toolkit::AccessibleText amountLabel;
-    toolkit::AccessibleText amount;
+    toolkit::AccessibleText startDateLabel_;
+    toolkit::AccessibleText startDate_;
+    toolkit::AccessibleText startTimeLabel_;
+    toolkit::AccessibleText startTime_;
+    toolkit::AccessibleText stopDateLabel_;
+    toolkit::AccessibleText stopDate_;
+    toolkit::AccessibleText stopTimeLabel_;
+    toolkit::AccessibleText stopTime_;
+    toolkit::AccessibleText amountLabel_;
+    toolkit::AccessibleText amount_;
 };

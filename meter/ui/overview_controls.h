@@ -32,6 +32,7 @@ constexpr int overviewYearRowId(int row) {
 // The month detail: its title, then rows 0..3 the areas, 4..5 the day types, 6..12 the time
 // bands, each with a heading row before its part. Cells: the name, calls, duration, units, DM.
 inline constexpr int overviewMonthTitleId = 1400;
+inline constexpr int detailPartCount = 3;
 inline constexpr int overviewDetailRowCount = 13;
 inline constexpr int overviewDetailCellCount = 5;
 constexpr int overviewDetailHeadingId(int part) {

@@ -34,9 +34,9 @@ inline constexpr int detailWidth = detailRight - detailLeft;
 inline constexpr int detailHeadingTop = 34;
 inline constexpr int detailRowHeight = 18;
 // The top of each part of the detail (its heading row) and its first row.
-inline constexpr std::array<int, 3> detailPartTop = {detailHeadingTop, detailHeadingTop + 96,
-                                                     detailHeadingTop + 154};
-inline constexpr std::array<int, 3> detailPartFirstRow = {0, 4, 6};
+inline constexpr std::array<int, detailPartCount> detailPartTop = {
+    detailHeadingTop, detailHeadingTop + 96, detailHeadingTop + 154};
+inline constexpr std::array<int, detailPartCount> detailPartFirstRow = {0, 4, 6};
 inline constexpr int dearestTop = detailPartTop[2] + 8 * detailRowHeight + 6;
 inline constexpr int billFrameTop = dearestTop + 6 * detailRowHeight + 10;
 inline constexpr int billEditLeft = detailLeft + 120;
@@ -48,6 +48,14 @@ inline constexpr int windowWidth = detailRight + 10;
 // Between the meter's window and the overview beside it.
 inline constexpr int windowGap = 16;
 inline constexpr int windowHeight = bottomButtonTop + 25 + 40;
+
+// The heights of the window's buttons, edits and one line of text.
+inline constexpr int buttonHeight = 24;
+inline constexpr int editHeight = 22;
+inline constexpr int textHeight = 18;
+// The bill check's labels before its edits, and the characters a date may have.
+inline constexpr int billLabelWidth = 110;
+inline constexpr int dateTextLimit = 10;
 
 // Kept free after the widest text of a column.
 inline constexpr int columnGap = 8;

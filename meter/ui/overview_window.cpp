@@ -34,12 +34,11 @@ void OverviewWindow::windowClassHook(toolkit::WindowClass& windowClass) {
     setMeterWindowClass(windowClass);
 }
 
-// The figures are set before the controls are made, so that each is made with its text.
+// The figures are set before the controls are made, so that each is made with its text; the
+// year's buttons can be switched once they exist.
 void OverviewWindow::setUpHook() {
-    const std::optional<YearSpan> span = overview_.span();
-    const std::uint16_t newest = span ? span->last : 0;
-    month_ = latestMonthWithCalls(overview_.year(newest));
-    showYear(newest);
+    takeNewestYear();
+    showYearContents();
     Window::setUpHook();
     showYearButtons();
 }
@@ -51,10 +50,9 @@ void OverviewWindow::showCalls(std::vector<CallRecord> calls) {
     if (overview_.hasCallsIn(year_)) {
         showYear(year_);
     } else {
-        const std::optional<YearSpan> span = overview_.span();
-        const std::uint16_t newest = span ? span->last : 0;
-        month_ = latestMonthWithCalls(overview_.year(newest));
-        showYear(newest);
+        takeNewestYear();
+        showYearButtons();
+        showYearContents();
     }
     if (bill_)
         showBillFigures();
@@ -122,11 +120,23 @@ void OverviewWindow::showNextYear() {
         showYear(*year);
 }
 
+// The year of the newest call and its latest month with calls.
+void OverviewWindow::takeNewestYear() {
+    const std::optional<YearSpan> span = overview_.span();
+    year_ = span ? span->last : 0;
+    yearSums_ = overview_.year(year_);
+    month_ = latestMonthWithCalls(yearSums_);
+}
+
 void OverviewWindow::showYear(std::uint16_t year) {
     year_ = year;
     yearSums_ = overview_.year(year);
     showYearButtons();
-    setText(overviewYearTextId, yearTitle(overview_, year_));
+    showYearContents();
+}
+
+void OverviewWindow::showYearContents() {
+    yearText_->setCaption(yearTitle(overview_, year_));
     showYearFigures();
     layOutChart();
     invalidate({chartBox.x, chartBox.y, chartBox.width, chartBox.height});
@@ -161,21 +171,16 @@ void OverviewWindow::showYearFigures() {
             cells.push_back(std::move(text));
         for (const CallSums& area : sums.byArea)
             cells.push_back(screenAmountText(area.pfennig));
-        setRow(overviewYearRowId(row), cells);
+        yearTable_[static_cast<std::size_t>(row) + 1]->setCells(cells);
     }
     fitYearTable();
 }
 
-// Sizes the columns of a table's rows, given by their identifiers, for their widest texts;
-// where the table is too narrow for them all the same, its amounts go without their "DM ".
+// Sizes the columns of a table's rows for their widest texts; where the table is too narrow
+// for them all the same, its amounts go without their "DM ".
 // `designed` holds the columns' left edges in the window, `end` the table's right edge.
-void OverviewWindow::fitTable(const std::vector<int>& rowIds, const std::vector<int>& designed,
+void OverviewWindow::fitTable(std::span<FigureRow* const> rows, const std::vector<int>& designed,
                               int end, int firstColumnWidth) {
-    std::vector<FigureRow*> rows;
-    for (const auto& control : controls_)
-        if (auto* row = dynamic_cast<FigureRow*>(control.get());
-            row && std::find(rowIds.begin(), rowIds.end(), row->id()) != rowIds.end())
-            rows.push_back(row);
     drawNow([&](toolkit::Surface& surface) {
         for (const bool bare : {false, true}) {
             std::vector<int> widest(designed.size(), 0);
@@ -202,32 +207,22 @@ void OverviewWindow::fitTable(const std::vector<int>& rowIds, const std::vector<
 }
 
 void OverviewWindow::fitYearTable() {
-    std::vector<int> ids = {overviewYearHeadingId};
-    for (int row = 0; row <= overviewTotalRow; ++row)
-        ids.push_back(overviewYearRowId(row));
     std::vector<int> designed = {monthColumnLeft};
     designed.insert(designed.end(), yearColumnLeft.begin(), yearColumnLeft.end() - 1);
     // The months' buttons keep the first column at least as wide as they are.
-    fitTable(ids, designed, yearColumnLeft.back(), yearColumnLeft[0] - monthColumnLeft - columnGap);
+    fitTable(yearTable_, designed, yearColumnLeft.back(),
+             yearColumnLeft[0] - monthColumnLeft - columnGap);
 }
 
 void OverviewWindow::fitMonthTables() {
-    std::vector<int> ids;
-    for (int part = 0; part < static_cast<int>(detailPartTop.size()); ++part)
-        ids.push_back(overviewDetailHeadingId(part));
-    for (int row = 0; row < overviewDetailRowCount; ++row)
-        ids.push_back(overviewDetailRowId(row));
     const auto inWindow = [](const std::vector<int>& columns) {
         std::vector<int> lefts;
         for (int column : columns)
             lefts.push_back(detailLeft + column);
         return lefts;
     };
-    fitTable(ids, inWindow(detailColumns), detailRight, 0);
-    ids.clear();
-    for (int rank = 0; rank < static_cast<int>(expensiveCallCount); ++rank)
-        ids.push_back(overviewDearestRowId(rank));
-    fitTable(ids, inWindow(dearestColumns), detailRight, 0);
+    fitTable(detailTable_, inWindow(detailColumns), detailRight, 0);
+    fitTable(dearestRows_, inWindow(dearestColumns), detailRight, 0);
 }
 
 void OverviewWindow::showMonth(int month) {
@@ -237,7 +232,7 @@ void OverviewWindow::showMonth(int month) {
 }
 
 void OverviewWindow::showMonthFigures() {
-    setText(overviewMonthTitleId, monthTitle(overview_, year_, month_));
+    monthTitle_->setCaption(monthTitle(overview_, year_, month_));
     for (int row = 0; row < overviewDetailRowCount; ++row) {
         const CallSums& sums =
             row < areaCount ? monthDetail_.sums.byArea[static_cast<std::size_t>(row)]
@@ -247,7 +242,7 @@ void OverviewWindow::showMonthFigures() {
         std::vector<std::string> cells = {detailRowLabel(row)};
         for (std::string& text : screenSumTexts(sums))
             cells.push_back(std::move(text));
-        setRow(overviewDetailRowId(row), cells);
+        detailRows_[static_cast<std::size_t>(row)]->setCells(cells);
     }
     for (std::size_t rank = 0; rank < expensiveCallCount; ++rank) {
         std::vector<std::string> cells(overviewDearestCellCount);
@@ -257,7 +252,7 @@ void OverviewWindow::showMonthFigures() {
                      durationText(callDurationSeconds(call)), std::string(areaName(call.area)),
                      screenAmountText(call.amountPfennig)};
         }
-        setRow(overviewDearestRowId(static_cast<int>(rank)), cells);
+        dearestRows_[rank]->setCells(cells);
     }
     fitMonthTables();
 }
@@ -280,19 +275,19 @@ void OverviewWindow::showBillFigures() {
     showBillRows(countText(comparison.listed.calls), countText(comparison.listed.units),
                  signedCountText(comparison.differenceUnits),
                  signedScreenAmountText(comparison.differencePfennig));
-    setText(overviewVerdictId, billVerdict(comparison));
+    verdictText_->setCaption(billVerdict(comparison));
 }
 
 void OverviewWindow::clearBillFigures() {
     showBillRows("", "", "", "");
-    setText(overviewVerdictId, "");
+    verdictText_->setCaption("");
 }
 
 void OverviewWindow::showBillRows(std::string calls, std::string units, std::string difference,
                                   std::string amount) {
-    setRow(overviewListedCallsId, {"Gespräche laut Liste:"_cp1252, std::move(calls)});
-    setRow(overviewListedUnitsId, {"Einheiten laut Liste:", std::move(units)});
-    setRow(overviewDifferenceId, {"Unterschied:", std::move(difference), std::move(amount)});
+    listedCallsRow_->setCells({"Gespräche laut Liste:"_cp1252, std::move(calls)});
+    listedUnitsRow_->setCells({"Einheiten laut Liste:", std::move(units)});
+    differenceRow_->setCells({"Unterschied:", std::move(difference), std::move(amount)});
 }
 
 void OverviewWindow::copyToClipboard() {
@@ -302,18 +297,6 @@ void OverviewWindow::copyToClipboard() {
                             "Die Zwischenablage ist gerade von einem anderen Programm belegt. "
                             "Bitte versuchen Sie es gleich noch einmal.",
                             messageCaption);
-}
-
-void OverviewWindow::setText(int id, const std::string& text) {
-    for (const auto& control : controls_)
-        if (control->id() == id)
-            return control->setCaption(text);
-}
-
-void OverviewWindow::setRow(int id, const std::vector<std::string>& cells) {
-    for (const auto& control : controls_)
-        if (auto* row = dynamic_cast<FigureRow*>(control.get()); row && row->id() == id)
-            return row->setCells(cells);
 }
 
 bool OverviewWindow::editHasFocus() const {

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@
 class OverviewWindow : public toolkit::Window {
 public:
     OverviewWindow(toolkit::Window* owner, std::string title, std::vector<CallRecord> calls);
-    ~OverviewWindow() override;
 
     // Shows the calls the list holds now; the year and the month shown stay where they can.
     void showCalls(std::vector<CallRecord> calls);
@@ -44,23 +44,25 @@ protected:
 
 private:
     // A static text; id 0 for a label that keeps its text.
-    toolkit::StaticText& addText(int id, std::string caption, int x, int y, int width,
-                                 int height = 18);
+    toolkit::StaticText& addText(int id, std::string caption, toolkit::Rect place);
     FigureRow& addRow(int id, int x, int y, int width, std::vector<int> columns,
                       std::size_t firstDrawnCell = 0);
-    toolkit::PushButton& addButton(int id, std::string caption, int x, int y, int width,
+    toolkit::PushButton& addButton(int id, std::string caption, toolkit::Rect place,
                                    toolkit::ButtonKind kind = toolkit::ButtonKind::Plain);
-    toolkit::Edit& addEdit(int id, int x, int y, int width, int maxLength = 10);
+    // An edit for at most textLimit characters.
+    toolkit::Edit& addEdit(int id, toolkit::Rect place, int textLimit);
     void makeYearTable();
     void makeMonthDetail();
     void makeBillCheck();
 
     void showPreviousYear();
     void showNextYear();
+    void takeNewestYear();
     void showYear(std::uint16_t year);
+    void showYearContents();
     void showYearButtons();
     void layOutChart();
-    void fitTable(const std::vector<int>& rowIds, const std::vector<int>& designed, int end,
+    void fitTable(std::span<FigureRow* const> rows, const std::vector<int>& designed, int end,
                   int firstColumnWidth);
     void fitYearTable();
     void fitMonthTables();
@@ -73,8 +75,6 @@ private:
     void showBillRows(std::string calls, std::string units, std::string difference,
                       std::string amount);
     void copyToClipboard();
-    void setText(int id, const std::string& text);
-    void setRow(int id, const std::vector<std::string>& cells);
     bool editHasFocus() const;
 
     CallOverview overview_;
@@ -86,8 +86,21 @@ private:
     ChartLabels chartLabels_;
     std::optional<BillEntry> bill_;
     std::vector<std::unique_ptr<toolkit::Control>> controls_;
+    // The controls whose texts change, each kept as it was made.
     toolkit::PushButton* previousYearButton_ = nullptr;
     toolkit::PushButton* nextYearButton_ = nullptr;
+    toolkit::StaticText* yearText_ = nullptr;
+    // The year table's headings, then its rows: the months and the year.
+    std::array<FigureRow*, overviewTotalRow + 2> yearTable_{};
+    // The month detail's parts, each its heading and then its rows.
+    std::array<FigureRow*, detailPartCount + overviewDetailRowCount> detailTable_{};
+    std::array<FigureRow*, overviewDetailRowCount> detailRows_{};
+    std::array<FigureRow*, expensiveCallCount> dearestRows_{};
+    toolkit::StaticText* monthTitle_ = nullptr;
+    FigureRow* listedCallsRow_ = nullptr;
+    FigureRow* listedUnitsRow_ = nullptr;
+    FigureRow* differenceRow_ = nullptr;
+    toolkit::StaticText* verdictText_ = nullptr;
     toolkit::Edit* firstDayEdit_ = nullptr;
     toolkit::Edit* lastDayEdit_ = nullptr;
     toolkit::Edit* unitsEdit_ = nullptr;

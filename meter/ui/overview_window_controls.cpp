@@ -10,13 +10,9 @@
 #include <utility>
 
 using namespace overviewgeometry;
+using toolkit::Rect;
 
 namespace {
-
-std::vector<OverviewWindow*>& overviewWindows() {
-    static std::vector<OverviewWindow*> windows;
-    return windows;
-}
 
 std::vector<int> yearColumnsFrom(int base, bool withMonth) {
     std::vector<int> columns;
@@ -30,9 +26,9 @@ std::vector<int> yearColumnsFrom(int base, bool withMonth) {
 } // namespace
 
 OverviewWindow* overviewOwnedBy(const toolkit::Window& owner) {
-    for (OverviewWindow* window : overviewWindows())
-        if (window->parent() == &owner && window->exists())
-            return window;
+    for (toolkit::Window* owned : owner.ownedWindows())
+        if (auto* overview = dynamic_cast<OverviewWindow*>(owned))
+            return overview;
     return nullptr;
 }
 
@@ -47,14 +43,17 @@ std::string detailRowLabel(int row) {
 OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
                                std::vector<CallRecord> calls)
     : Window(owner, std::move(title)), overview_(std::move(calls)) {
-    previousYearButton_ = &addButton(overviewPreviousYearButtonId, "< Vorjahr", 10, yearRowTop, 95);
-    addText(overviewYearTextId, "", 115, yearRowTop + 4, 160);
-    nextYearButton_ = &addButton(overviewNextYearButtonId, "Folgejahr >", 280, yearRowTop, 95);
+    previousYearButton_ = &addButton(overviewPreviousYearButtonId, "< Vorjahr",
+                                     Rect{10, yearRowTop, 95, buttonHeight});
+    yearText_ = &addText(overviewYearTextId, "", Rect{115, yearRowTop + 4, 160, textHeight});
+    nextYearButton_ = &addButton(overviewNextYearButtonId, "Folgejahr >",
+                                 Rect{280, yearRowTop, 95, buttonHeight});
     makeYearTable();
     makeMonthDetail();
     makeBillCheck();
-    addButton(overviewCopyButtonId, "&Kopieren", 10, bottomButtonTop, 100);
-    addButton(overviewCloseButtonId, "Schließen"_cp1252, frameWidth - 100, bottomButtonTop, 100);
+    addButton(overviewCopyButtonId, "&Kopieren", Rect{10, bottomButtonTop, 100, buttonHeight});
+    addButton(overviewCloseButtonId, "Schließen"_cp1252,
+              Rect{frameWidth - 100, bottomButtonTop, 100, buttonHeight});
     toolkit::WindowAttributes& window = attributes();
     // Shown once every control is made: a window made visible would show each as it comes.
     window.style = toolkit::Style::Caption | toolkit::Style::Border | toolkit::Style::SystemMenu;
@@ -65,19 +64,12 @@ OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
     window.width = windowWidth;
     window.height = windowHeight;
     disableAutoCreate();
-    overviewWindows().push_back(this);
 }
 
-OverviewWindow::~OverviewWindow() {
-    std::erase(overviewWindows(), this);
-}
-
-toolkit::StaticText& OverviewWindow::addText(int id, std::string caption, int x, int y, int width,
-                                             int height) {
+toolkit::StaticText& OverviewWindow::addText(int id, std::string caption, Rect place) {
     // A text that no one reads by its identifier gets one of its own all the same.
     const int ownId = id != 0 ? id : nextLabelId_++;
-    auto text =
-        std::make_unique<toolkit::StaticText>(this, ownId, std::move(caption), x, y, width, height);
+    auto text = std::make_unique<toolkit::StaticText>(this, ownId, std::move(caption), place);
     toolkit::StaticText& made = *text;
     controls_.push_back(std::move(text));
     return made;
@@ -92,85 +84,100 @@ FigureRow& OverviewWindow::addRow(int id, int x, int y, int width, std::vector<i
     return made;
 }
 
-toolkit::PushButton& OverviewWindow::addButton(int id, std::string caption, int x, int y, int width,
+toolkit::PushButton& OverviewWindow::addButton(int id, std::string caption, Rect place,
                                                toolkit::ButtonKind kind) {
-    auto button =
-        std::make_unique<toolkit::PushButton>(this, id, std::move(caption), x, y, width, 24, kind);
+    auto button = std::make_unique<toolkit::PushButton>(this, id, std::move(caption), place, kind);
     toolkit::PushButton& made = *button;
     controls_.push_back(std::move(button));
     return made;
 }
 
-toolkit::Edit& OverviewWindow::addEdit(int id, int x, int y, int width, int maxLength) {
-    auto edit = std::make_unique<toolkit::Edit>(this, id, "", x, y, width, 22, maxLength);
+toolkit::Edit& OverviewWindow::addEdit(int id, Rect place, int textLimit) {
+    auto edit = std::make_unique<toolkit::Edit>(this, id, "", place, textLimit);
     toolkit::Edit& made = *edit;
     controls_.push_back(std::move(edit));
     return made;
 }
 
 void OverviewWindow::makeYearTable() {
-    controls_.push_back(std::make_unique<toolkit::GroupBox>(this, overviewMonthFrameId, "Monate", 4,
-                                                            frameTop, frameWidth, frameHeight));
+    controls_.push_back(std::make_unique<toolkit::GroupBox>(
+        this, overviewMonthFrameId, "Monate", Rect{4, frameTop, frameWidth, frameHeight}));
     const int tableWidth = frameWidth - monthColumnLeft;
-    addRow(overviewYearHeadingId, monthColumnLeft, tableHeadingTop, tableWidth,
-           yearColumnsFrom(monthColumnLeft, true))
-        .setCells({"Monat", "Anzahl", "Dauer", "Einheiten", "DM", "City", "Region 50", "Region 200",
-                   "Fern"});
+    yearTable_[0] = &addRow(overviewYearHeadingId, monthColumnLeft, tableHeadingTop, tableWidth,
+                            yearColumnsFrom(monthColumnLeft, true));
+    yearTable_[0]->setCells(
+        {"Monat", "Anzahl", "Dauer", "Einheiten", "DM", "City", "Region 50", "Region 200", "Fern"});
     for (int row = 0; row < overviewTotalRow; ++row) {
         const int top = firstRowTop + row * rowHeight;
         controls_.push_back(std::make_unique<toolkit::PushButton>(
-            this, overviewMonthButtonId(row + 1), std::string(monthName(row + 1)), monthColumnLeft,
-            top - 1, monthButtonWidth, rowHeight));
-        addRow(overviewYearRowId(row), yearColumnLeft[0], top, frameWidth - yearColumnLeft[0],
-               yearColumnsFrom(yearColumnLeft[0], false), 1);
+            this, overviewMonthButtonId(row + 1), std::string(monthName(row + 1)),
+            Rect{monthColumnLeft, top - 1, monthButtonWidth, rowHeight}));
+        yearTable_[static_cast<std::size_t>(row) + 1] =
+            &addRow(overviewYearRowId(row), yearColumnLeft[0], top, frameWidth - yearColumnLeft[0],
+                    yearColumnsFrom(yearColumnLeft[0], false), 1);
     }
-    addRow(overviewYearRowId(overviewTotalRow), monthColumnLeft, totalRowTop, tableWidth,
-           yearColumnsFrom(monthColumnLeft, true));
+    yearTable_.back() = &addRow(overviewYearRowId(overviewTotalRow), monthColumnLeft, totalRowTop,
+                                tableWidth, yearColumnsFrom(monthColumnLeft, true));
 }
 
 void OverviewWindow::makeMonthDetail() {
     const char* partHeadings[] = {"Bereich", "Tagesart", "Beginn"};
-    addText(overviewMonthTitleId, "", detailLeft, yearRowTop + 4, detailWidth);
+    monthTitle_ = &addText(overviewMonthTitleId, "",
+                           Rect{detailLeft, yearRowTop + 4, detailWidth, textHeight});
+    std::size_t made = 0;
     for (std::size_t part = 0; part < detailPartTop.size(); ++part) {
-        addRow(overviewDetailHeadingId(static_cast<int>(part)), detailLeft, detailPartTop[part],
-               detailWidth, detailColumns)
-            .setCells({partHeadings[part], "Anz.", "Dauer", "Einh.", "DM"});
+        FigureRow& heading = addRow(overviewDetailHeadingId(static_cast<int>(part)), detailLeft,
+                                    detailPartTop[part], detailWidth, detailColumns);
+        heading.setCells({partHeadings[part], "Anz.", "Dauer", "Einh.", "DM"});
+        detailTable_[made++] = &heading;
         const int firstRow = detailPartFirstRow[part];
         const int lastRow =
             part + 1 < detailPartTop.size() ? detailPartFirstRow[part + 1] : overviewDetailRowCount;
-        for (int row = firstRow; row < lastRow; ++row)
-            addRow(overviewDetailRowId(row), detailLeft,
-                   detailPartTop[part] + (row - firstRow + 1) * detailRowHeight, detailWidth,
-                   detailColumns);
+        for (int row = firstRow; row < lastRow; ++row) {
+            FigureRow& detailRow =
+                addRow(overviewDetailRowId(row), detailLeft,
+                       detailPartTop[part] + (row - firstRow + 1) * detailRowHeight, detailWidth,
+                       detailColumns);
+            detailRows_[static_cast<std::size_t>(row)] = &detailRow;
+            detailTable_[made++] = &detailRow;
+        }
     }
     addRow(overviewDearestHeadingId, detailLeft, dearestTop, detailWidth, {0})
         .setCells({"Die teuersten Gespräche"_cp1252});
     for (int rank = 0; rank < static_cast<int>(expensiveCallCount); ++rank)
-        addRow(overviewDearestRowId(rank), detailLeft, dearestTop + (rank + 1) * detailRowHeight,
-               detailWidth, dearestColumns);
+        dearestRows_[static_cast<std::size_t>(rank)] =
+            &addRow(overviewDearestRowId(rank), detailLeft,
+                    dearestTop + (rank + 1) * detailRowHeight, detailWidth, dearestColumns);
 }
 
 void OverviewWindow::makeBillCheck() {
     controls_.push_back(std::make_unique<toolkit::GroupBox>(
-        this, overviewBillFrameId, "Rechnung prüfen"_cp1252, detailLeft - 4, billFrameTop,
-        detailWidth + 4, bottomButtonTop + 25 - billFrameTop));
+        this, overviewBillFrameId, "Rechnung prüfen"_cp1252,
+        Rect{detailLeft - 4, billFrameTop, detailWidth + 4, bottomButtonTop + 25 - billFrameTop}));
     const int top = billFrameTop + 20;
-    addText(0, "Erster Tag:", billLabelLeft, top + 3, 110);
-    firstDayEdit_ = &addEdit(overviewBillFirstDayEditId, billEditLeft, top, billEditWidth);
-    addText(0, "Letzter Tag:", billLabelLeft, top + 29, 110);
-    lastDayEdit_ = &addEdit(overviewBillLastDayEditId, billEditLeft, top + 26, billEditWidth);
-    addText(0, "Einheiten:", billLabelLeft, top + 55, 110);
+    addText(0, "Erster Tag:", Rect{billLabelLeft, top + 3, billLabelWidth, textHeight});
+    firstDayEdit_ = &addEdit(overviewBillFirstDayEditId,
+                             Rect{billEditLeft, top, billEditWidth, editHeight}, dateTextLimit);
+    addText(0, "Letzter Tag:", Rect{billLabelLeft, top + 29, billLabelWidth, textHeight});
+    lastDayEdit_ = &addEdit(overviewBillLastDayEditId,
+                            Rect{billEditLeft, top + 26, billEditWidth, editHeight}, dateTextLimit);
+    addText(0, "Einheiten:", Rect{billLabelLeft, top + 55, billLabelWidth, textHeight});
     // Room for the largest number of units with its thousands separators, and for one more
     // digit, so that a number too large can be typed and is answered.
-    unitsEdit_ = &addEdit(overviewBillUnitsEditId, billEditLeft, top + 52, billEditWidth, 14);
-    addButton(overviewCheckBillButtonId, "&Prüfen"_cp1252, billEditLeft + billEditWidth + 8,
-              top + 51, 82, toolkit::ButtonKind::Default);
+    unitsEdit_ = &addEdit(overviewBillUnitsEditId,
+                          Rect{billEditLeft, top + 52, billEditWidth, editHeight}, 14);
+    addButton(overviewCheckBillButtonId, "&Prüfen"_cp1252,
+              Rect{billEditLeft + billEditWidth + 8, top + 51, 82, buttonHeight},
+              toolkit::ButtonKind::Default);
     const int results = top + 84;
     const int width = detailWidth - 12;
-    addRow(overviewListedCallsId, billLabelLeft, results, width, {0, billValueColumn});
-    addRow(overviewListedUnitsId, billLabelLeft, results + 18, width, {0, billValueColumn});
-    addRow(overviewDifferenceId, billLabelLeft, results + 36, width,
-           {0, billValueColumn, billValueColumn + 60});
-    addText(overviewVerdictId, "", billLabelLeft, results + 56, width, 36);
+    listedCallsRow_ =
+        &addRow(overviewListedCallsId, billLabelLeft, results, width, {0, billValueColumn});
+    listedUnitsRow_ =
+        &addRow(overviewListedUnitsId, billLabelLeft, results + 18, width, {0, billValueColumn});
+    differenceRow_ = &addRow(overviewDifferenceId, billLabelLeft, results + 36, width,
+                             {0, billValueColumn, billValueColumn + 60});
+    verdictText_ =
+        &addText(overviewVerdictId, "", Rect{billLabelLeft, results + 56, width, 2 * textHeight});
     clearBillFigures();
 }

@@ -111,6 +111,14 @@ void showCreationFailure(Window* owner, const std::string& title) {
         stopMessageBox(text);
 }
 
+std::vector<Window*> Window::ownedWindows() const {
+    std::vector<Window*> owned;
+    for (Window* child : children_)
+        if (!dynamic_cast<Control*>(child) && child->exists())
+            owned.push_back(child);
+    return owned;
+}
+
 Control* findControl(Window& parent, int controlId) {
     for (Window* child : WindowAccess::children(parent)) {
         auto* control = dynamic_cast<Control*>(child);

@@ -11,7 +11,7 @@ public:
     explicit MainWindow(int* destroyed) : ProbeWindow(nullptr, "Plaudrix 1997", destroyed) {
         attributes().style = Style::SystemMenu | Style::MinimizeBox;
     }
-    PushButton start{this, 101, "Start", 300, 15, 100, 25};
+    PushButton start{this, 101, "Start", Rect{300, 15, 100, 25}};
 };
 
 class InfoWindow : public ProbeWindow {
@@ -23,7 +23,7 @@ public:
         attributes().height = 385;
         disableAutoCreate();
     }
-    PushButton closeButton{this, 800, "OK", 70, 320, 200, 25, ButtonKind::Default};
+    PushButton closeButton{this, 800, "OK", Rect{70, 320, 200, 25}, ButtonKind::Default};
 };
 
 // An application whose first event, once the loop runs, is `start`.

@@ -8,7 +8,7 @@ namespace {
 class HookedBox : public CheckBox {
 public:
     HookedBox(Window* parent, std::vector<Heard>& log)
-        : CheckBox(parent, 220, "Werktag", 10, 130, 120, 20), log_(log) {}
+        : CheckBox(parent, 220, "Werktag", Rect{10, 130, 120, 20}), log_(log) {}
     bool keep = false;
 
 protected:
@@ -24,12 +24,13 @@ private:
 class ControlsWindow : public ProbeWindow {
 public:
     ControlsWindow() : ProbeWindow(nullptr, "Controls") {}
-    CheckBox city{this, 410, "City", 10, 10, 120, 20};
-    PushButton start{this, 101, "Start", 10, 40, 100, 25};
-    PushButton closeButton{this, 800, "Schließen"_cp1252, 120, 40, 100, 25, ButtonKind::Default};
-    StaticText label{this, 211, "Sonntag/", 10, 70, 60, 20};
-    GroupBox group{this, 200, "Starttag:", 250, 10, 100, 130};
-    Edit target{this, 100, "c:\\plaudrix", 10, 100, 200, 20, 12};
+    CheckBox city{this, 410, "City", Rect{10, 10, 120, 20}};
+    PushButton start{this, 101, "Start", Rect{10, 40, 100, 25}};
+    PushButton closeButton{this, 800, "Schließen"_cp1252, Rect{120, 40, 100, 25},
+                           ButtonKind::Default};
+    StaticText label{this, 211, "Sonntag/", Rect{10, 70, 60, 20}};
+    GroupBox group{this, 200, "Starttag:", Rect{250, 10, 100, 130}};
+    Edit target{this, 100, "c:\\plaudrix", Rect{10, 100, 200, 20}, 12};
     HookedBox workday{this, heard};
 };
 

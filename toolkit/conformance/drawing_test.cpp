@@ -9,14 +9,14 @@ using DrawingTest = ToolkitConformance;
 class DrawingWindow : public ProbeWindow {
 public:
     DrawingWindow() : ProbeWindow(nullptr, "Zeichnen") {}
-    PushButton overview{this, 904, "Ü&bersicht"_cp1252, 10, 230, 100, 25};
-    PushButton closeButton{this, 903, "Schließen"_cp1252, 120, 230, 100, 25};
+    PushButton overview{this, 904, "Ü&bersicht"_cp1252, Rect{10, 230, 100, 25}};
+    PushButton closeButton{this, 903, "Schließen"_cp1252, Rect{120, 230, 100, 25}};
 };
 
 // A drawn text that writes its caption after a label of its own.
 class CaptionRow : public DrawnText {
 public:
-    CaptionRow(Window* parent) : DrawnText(parent, 905, "Januar\t3", 10, 160, 200, 20) {}
+    CaptionRow(Window* parent) : DrawnText(parent, 905, "Januar\t3", Rect{10, 160, 200, 20}) {}
     int paints = 0;
 
 protected:

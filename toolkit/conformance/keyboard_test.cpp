@@ -13,15 +13,15 @@ public:
         attributes().width = 450;
         attributes().height = 320;
     }
-    PushButton start{this, 101, "Start", 300, 15, 100, 25};
-    PushButton stop{this, 102, "Stop", 300, 60, 100, 25};
-    GroupBox area{this, 400, "Tarifbereich:", 20, 10, 150, 130};
-    CheckBox city{this, 410, "City", 25, 35, 120, 20};
-    CheckBox region{this, 420, "Region 50", 25, 60, 120, 20};
-    StaticText label{this, 421, "Region", 25, 85, 120, 20};
-    CheckBox fern{this, 440, "Fern", 25, 110, 120, 20};
-    Edit target{this, 100, "c:\\plaudrix", 20, 160, 200, 20, 149};
-    PushButton ok{this, 110, "OK", 20, 200, 100, 25, ButtonKind::Default};
+    PushButton start{this, 101, "Start", Rect{300, 15, 100, 25}};
+    PushButton stop{this, 102, "Stop", Rect{300, 60, 100, 25}};
+    GroupBox area{this, 400, "Tarifbereich:", Rect{20, 10, 150, 130}};
+    CheckBox city{this, 410, "City", Rect{25, 35, 120, 20}};
+    CheckBox region{this, 420, "Region 50", Rect{25, 60, 120, 20}};
+    StaticText label{this, 421, "Region", Rect{25, 85, 120, 20}};
+    CheckBox fern{this, 440, "Fern", Rect{25, 110, 120, 20}};
+    Edit target{this, 100, "c:\\plaudrix", Rect{20, 160, 200, 20}, 149};
+    PushButton ok{this, 110, "OK", Rect{20, 200, 100, 25}, ButtonKind::Default};
 };
 
 // The control with the focus, by identifier; 0 if none of the window's has it.
@@ -186,7 +186,7 @@ TEST_F(KeyboardTest, AnOwnedWindowMadeToAppearHasTheFocusOnItsFirstControl) {
     class Owned : public ProbeWindow {
     public:
         explicit Owned(Window* owner) : ProbeWindow(owner, "Info") { disableAutoCreate(); }
-        PushButton closeButton{this, 800, "OK", 70, 100, 200, 25, ButtonKind::Default};
+        PushButton closeButton{this, 800, "OK", Rect{70, 100, 200, 25}, ButtonKind::Default};
     };
     auto& owned = open<Owned>(&owner);
     EXPECT_TRUE(probe().shownFocused(owned.closeButton));

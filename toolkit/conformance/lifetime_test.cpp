@@ -15,14 +15,14 @@ public:
         attributes().height = 200;
         disableAutoCreate();
     }
-    PushButton ok{this, 800, "OK", 70, 100, 200, 25, ButtonKind::Default};
+    PushButton ok{this, 800, "OK", Rect{70, 100, 200, 25}, ButtonKind::Default};
 };
 
 class FamilyWindow : public ProbeWindow {
 public:
     explicit FamilyWindow(int* destroyed = nullptr) : ProbeWindow(nullptr, "Family", destroyed) {}
-    PushButton start{this, 101, "Start", 10, 10, 100, 25};
-    CheckBox later{this, 210, "Samstag/", 10, 40, 90, 20};
+    PushButton start{this, 101, "Start", Rect{10, 10, 100, 25}};
+    CheckBox later{this, 210, "Samstag/", Rect{10, 40, 90, 20}};
     std::vector<bool> childrenExistedAtSetUp;
 
 protected:
@@ -124,6 +124,22 @@ TEST_F(LifetimeTest, DestroyingInsideThePaintHookWaitsForThePaintHandling) {
     forget(family);
     family.close();
     EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(LifetimeTest, AnOwnerListsTheOwnedWindowsThatExistOldestFirstWithoutItsControls) {
+    auto& family = open<FamilyWindow>();
+    EXPECT_TRUE(family.ownedWindows().empty()) << "its controls are not owned windows";
+    auto* first = makeAppear(std::make_unique<OwnedWindow>(&family, nullptr));
+    auto* middle = makeAppear(std::make_unique<OwnedWindow>(&family, nullptr));
+    auto* last = makeAppear(std::make_unique<OwnedWindow>(&family, nullptr));
+    OwnedWindow notMade(&family, nullptr);
+    ASSERT_TRUE(first && middle && last);
+    EXPECT_EQ(family.ownedWindows(), (std::vector<Window*>{first, middle, last}));
+    EXPECT_TRUE(first->ownedWindows().empty());
+
+    first->close();
+    middle->destroy();
+    EXPECT_EQ(family.ownedWindows(), (std::vector<Window*>{last}));
 }
 
 // Only a window with a system menu can be closed from it (or from its close box).

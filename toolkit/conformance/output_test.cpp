@@ -9,7 +9,7 @@ using OutputTest = ToolkitConformance;
 class LabelledWindow : public ProbeWindow {
 public:
     LabelledWindow() : ProbeWindow(nullptr, "Plaudrix 1997") {}
-    CheckBox fern{this, 440, "Fern", 10, 10, 90, 20};
+    CheckBox fern{this, 440, "Fern", Rect{10, 10, 90, 20}};
 };
 
 TEST_F(OutputTest, CaptionsAreShownAndReadBackAsSet) {
@@ -141,9 +141,9 @@ public:
         paint = [this](Surface& s) { drawAmount(s); };
     }
     std::string number = "0.00";
-    AccessibleText label{this, 509, "Betrag :", 200, 45, 140, 16};
-    AccessibleText amount{this, 510, "DM 0.00", 200, 65, 140, 16};
-    PushButton start{this, 101, "Start", 10, 10, 100, 25};
+    AccessibleText label{this, 509, "Betrag :", Rect{200, 45, 140, 16}};
+    AccessibleText amount{this, 510, "DM 0.00", Rect{200, 65, 140, 16}};
+    PushButton start{this, 101, "Start", Rect{10, 10, 100, 25}};
 
     void show(const std::string& value) {
         number = value;

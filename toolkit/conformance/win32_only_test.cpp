@@ -20,12 +20,12 @@ public:
         attributes().style = Style::SystemMenu | Style::MinimizeBox;
         attributes().menu = "menu_1";
     }
-    PushButton start{this, 101, "Start", 300, 15, 100, 25};
-    PushButton closeButton{this, 800, "OK", 300, 45, 100, 25, ButtonKind::Default};
-    GroupBox group{this, 200, "Starttag:", 20, 115, 100, 130};
-    CheckBox box{this, 210, "Samstag/", 25, 140, 90, 20};
-    StaticText label{this, 211, "Sonntag/", 40, 160, 60, 20};
-    Edit edit{this, 100, "c:\\plaudrix", 130, 200, 150, 20, 149};
+    PushButton start{this, 101, "Start", Rect{300, 15, 100, 25}};
+    PushButton closeButton{this, 800, "OK", Rect{300, 45, 100, 25}, ButtonKind::Default};
+    GroupBox group{this, 200, "Starttag:", Rect{20, 115, 100, 130}};
+    CheckBox box{this, 210, "Samstag/", Rect{25, 140, 90, 20}};
+    StaticText label{this, 211, "Sonntag/", Rect{40, 160, 60, 20}};
+    Edit edit{this, 100, "c:\\plaudrix", Rect{130, 200, 150, 20}, 149};
 
 protected:
     void windowClassHook(WindowClass& windowClass) override {
@@ -117,7 +117,7 @@ public:
         attributes().width = 5000;
         attributes().height = 3000;
     }
-    PushButton farButton{this, 903, "Schließen"_cp1252, 4800, 2800, 100, 25};
+    PushButton farButton{this, 903, "Schließen"_cp1252, Rect{4800, 2800, 100, 25}};
 };
 
 TEST_F(Win32Platform, AWindowLargerThanTheWorkAreaIsCutToItAndScrollsOverTheRest) {
@@ -228,15 +228,15 @@ TEST_F(Win32Platform, CaptionsWiderThanTheirControlsAreFound) {
     class Captions : public ProbeWindow {
     public:
         Captions() : ProbeWindow(nullptr, "Beschriftungen") {}
-        CheckBox narrowBox{this, 430, "Region 200", 10, 10, 90, 20};
-        CheckBox wideBox{this, 431, "Region 200", 10, 40, 93, 20};
-        PushButton narrowButton{this, 903, "Schließen"_cp1252, 10, 70, 60, 25};
-        PushButton wideButton{this, 904, "Schließen"_cp1252, 10, 100, 100, 25};
-        GroupBox narrowGroup{this, 400, "Tarifbereich:", 150, 10, 90, 100};
-        GroupBox wideGroup{this, 401, "Tarifbereich:", 150, 120, 100, 100};
-        StaticText label{this, 211, "Sonntag/", 260, 10, 60, 20};
-        StaticText narrowLabel{this, 212, "Sonntag/", 260, 40, 50, 20};
-        Edit edit{this, 100, "c:\\plaudrix\\ein\\sehr\\langer\\pfad", 260, 70, 40, 20, 149};
+        CheckBox narrowBox{this, 430, "Region 200", Rect{10, 10, 90, 20}};
+        CheckBox wideBox{this, 431, "Region 200", Rect{10, 40, 93, 20}};
+        PushButton narrowButton{this, 903, "Schließen"_cp1252, Rect{10, 70, 60, 25}};
+        PushButton wideButton{this, 904, "Schließen"_cp1252, Rect{10, 100, 100, 25}};
+        GroupBox narrowGroup{this, 400, "Tarifbereich:", Rect{150, 10, 90, 100}};
+        GroupBox wideGroup{this, 401, "Tarifbereich:", Rect{150, 120, 100, 100}};
+        StaticText label{this, 211, "Sonntag/", Rect{260, 10, 60, 20}};
+        StaticText narrowLabel{this, 212, "Sonntag/", Rect{260, 40, 50, 20}};
+        Edit edit{this, 100, "c:\\plaudrix\\ein\\sehr\\langer\\pfad", Rect{260, 70, 40, 20}, 149};
     };
     auto& window = open<Captions>();
     std::vector<int> clipped;

@@ -62,13 +62,13 @@ std::unique_ptr<PushButton> makeTopicButton(Window* index, const HelpTopic& topi
     const int row = static_cast<int>(n % topicsPerColumn);
     return std::make_unique<PushButton>(
         index, topicButtonId + static_cast<int>(n), buttonCaption(topic.title),
-        textLeft + column * topicColumnStep, textTop + row * topicButtonStep, topicButtonWidth,
-        buttonHeight);
+        Rect{textLeft + column * topicColumnStep, textTop + row * topicButtonStep, topicButtonWidth,
+             buttonHeight});
 }
 
 std::unique_ptr<PushButton> makeCloseButton(Window* viewer) {
-    return std::make_unique<PushButton>(viewer, closeButtonId, "Schließen"_cp1252, 470, buttonRowY,
-                                        100, buttonHeight);
+    return std::make_unique<PushButton>(viewer, closeButtonId, "Schließen"_cp1252,
+                                        Rect{470, buttonRowY, 100, buttonHeight});
 }
 
 } // namespace
@@ -133,13 +133,15 @@ HelpTopicWindow::HelpTopicWindow(Window* owner, std::shared_ptr<const HelpFile> 
     : Window(owner, viewerTitle(*file)), file_(std::move(file)), topic_(topic),
       lines_(layoutTopic(file_->topics.at(topic), viewerColumns)),
       pages_(viewerLinesPerPage, lines_.size()),
-      contentsButton_(this, contentsButtonId, "Inhalt", textLeft, buttonRowY, 100, buttonHeight) {
+      contentsButton_(this, contentsButtonId, "Inhalt",
+                      Rect{textLeft, buttonRowY, 100, buttonHeight}) {
     placeViewer(*this);
     if (pageCount() > 1) {
-        previousButton_ = std::make_unique<PushButton>(
-            this, previousPageButtonId, "<< Zurück"_cp1252, 130, buttonRowY, 100, buttonHeight);
-        nextButton_ = std::make_unique<PushButton>(this, nextPageButtonId, "Weiter >>", 245,
-                                                   buttonRowY, 100, buttonHeight);
+        previousButton_ =
+            std::make_unique<PushButton>(this, previousPageButtonId, "<< Zurück"_cp1252,
+                                         Rect{130, buttonRowY, 100, buttonHeight});
+        nextButton_ = std::make_unique<PushButton>(this, nextPageButtonId, "Weiter >>",
+                                                   Rect{245, buttonRowY, 100, buttonHeight});
     }
     closeButton_ = makeCloseButton(this);
 }
