@@ -31,9 +31,6 @@ public:
                     CallListFiles& files);
     ~CallMeterWindow() override;
 
-    // For the tests of the session's own state, which no control shows.
-    const CallSession& session() const { return callSession_; }
-
 protected:
     void windowClassHook(toolkit::WindowClass& windowClass) override;
     void setUpHook() override;

@@ -1,3 +1,4 @@
+#include "meter/tariff/call_cost.h"
 #include "meter/ui/information_window.h"
 #include "meter/ui/meter_resources.h"
 #include "meter/ui/meter_test_support.h"
@@ -473,20 +474,23 @@ struct BoxClickCase {
 
 class BoxClicks : public ::testing::TestWithParam<BoxClickCase> {};
 
+// The marks are the session's answer to each click; the area it took shows in the next call's
+// price, while Start takes the day types from the calendar again.
 TEST_P(BoxClicks, ReachTheSessionWithTheStateAfterTheFlip) {
     const BoxClickCase& c = GetParam();
-    runMeter(at(monday, 9, 5, 7), [&](MeterScene& meter) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
         for (int id : c.clicks)
             meter.click(id);
         EXPECT_EQ(meter.checkedBoxes(), c.checkedAfter);
-        const CallSession& s = meter.window.session();
-        EXPECT_EQ(s.startDayType(), c.startDayType);
-        EXPECT_EQ(s.stopDayType(), c.stopDayType);
-        EXPECT_EQ(s.area(), c.area);
-        for (int id : {210, 220, 310, 320, 410, 420, 430, 440})
-            EXPECT_EQ(s.boxChecked(static_cast<ChoiceBox>(id)), meter.box(id).checked())
-                << "box " << id;
         EXPECT_EQ(meter.window.caption(), "Plaudrix 1997") << "idle: nothing priced";
+
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 15, 7, 42};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        const CallCostResult price =
+            computeCallCost({9, 5, 7, 42}, now.clock, DayType::Workday, DayType::Workday, c.area);
+        EXPECT_EQ(meter.amountShown(), std::string(formatAmountText(price.amount).view()));
     });
 }
 
@@ -564,8 +568,15 @@ TEST(CallMeterWindow, SettingCheckMarksRunsNoHandler) {
     TestTime now = at(saturday, 9, 0, 0);
     runMeter(now, [&](MeterScene& meter) {
         meter.click(ID_START_BUTTON); // sets the start pair from the calendar
-        EXPECT_TRUE(meter.window.session().autoDayType()) << "no day-type click came back";
         EXPECT_EQ(meter.checkedBoxes(), (std::vector<int>{ID_START_WEEKEND, ID_AREA_CITY}));
+        // A mark that came back as a click would have stopped the stop pair from following the
+        // calendar: over Sunday midnight into Monday it must turn to Werktag.
+        now = {{23, 59, 59, 0}, {1997, 1, 12, 0}};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        EXPECT_TRUE(meter.box(ID_STOP_WEEKEND).checked());
+        now = {{0, 0, 1, 0}, {1997, 1, 13, 1}};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        EXPECT_TRUE(meter.box(ID_STOP_WORKDAY).checked()) << "the stop pair follows the calendar";
     });
 }
 
