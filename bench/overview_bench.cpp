@@ -6,8 +6,8 @@
 #include "meter/overview/chart_layout.h"
 #include "meter/session/counted_allocations.h"
 #include "meter/tariff/calendar.h"
-#include "meter/ui/overview_chart.h"
-#include "meter/ui/overview_window.h"
+#include "meter/ui/overview_window/overview_chart.h"
+#include "meter/ui/overview_window/overview_window.h"
 #include "toolkit/headless/system_font.h"
 #include "toolkit/headless/test_access.h"
 

@@ -4,7 +4,7 @@
 // the whole window takes to paint again, as when it is uncovered; beside it the floor, a bare
 // Win32 window with as many static controls. Prints medians and the ratios to the floor.
 #include "bench/largest_call_list.h"
-#include "meter/ui/overview_window.h"
+#include "meter/ui/overview_window/overview_window.h"
 #include "toolkit/win32/handle.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Measures what reading the zone's offset beside the clock costs the meter at every tick:
 // GetLocalTime alone against GetLocalTime and GetSystemTime, as the meter's clock reads them.
 // Prints the median of nine rounds of each, in nanoseconds per reading, and their ratio.
-#include "meter/ui/platform_clock.h"
+#include "meter/ui/clock/platform_clock.h"
 
 #include <algorithm>
 #include <chrono>

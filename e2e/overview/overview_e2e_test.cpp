@@ -11,9 +11,9 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_test_records.h"
 #include "meter/tariff/calendar.h"
-#include "meter/ui/call_list_controls.h"
-#include "meter/ui/overview_controls.h"
-#include "text/cp1252.h"
+#include "meter/ui/list_window/call_list_controls.h"
+#include "meter/ui/overview_window/overview_controls.h"
+#include "charset/cp1252.h"
 
 #include <filesystem>
 #include <fstream>

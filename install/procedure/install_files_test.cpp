@@ -2,7 +2,7 @@
 #include "install/procedure/install_files.h"
 #include "install/procedure/test_files.h"
 #include "install/procedure/win32_file_services.h"
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 
 #include <functional>
 #include <gtest/gtest.h>

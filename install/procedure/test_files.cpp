@@ -1,6 +1,6 @@
 #include "install/procedure/test_files.h"
 
-#include "text/cp1252.h"
+#include "charset/cp1252.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "install/procedure/win32_file_services.h"
 
 #include "install/procedure/dos_error_number.h"
-#include "text/win32/ansi_or_wide.h"
+#include "charset/win32/platform_text.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 // The file services of Win32. On NT paths are converted from Windows-1252 to UTF-16 and handed to
 // the wide functions, so no OEM conversion is needed and umlauts reach the file system whatever
 // the machine's code pages are; Windows 9x gets them as they are through the ANSI functions
-// (text/win32/ansi_or_wide.h).
+// (charset/win32/platform_text.h).
 //
 // Replacing a file: NT moves the complete new copy over the old file in one step
 // (MoveFileExW). Windows 9x has no such step: the old file is renamed aside, the new copy takes

@@ -2,8 +2,8 @@
 // ANSI ones of Windows 9x (chosen here for the test, whatever the system reports).
 #include "install/procedure/test_files.h"
 #include "install/procedure/win32_file_services.h"
-#include "text/cp1252_literal.h"
-#include "text/win32/ansi_or_wide.h"
+#include "charset/cp1252_literal.h"
+#include "charset/win32/platform_text.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

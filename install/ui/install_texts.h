@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 
 // The installer's user texts, Windows-1252 string literals.
 inline constexpr auto& installerTitle = "Plaudrix 1997  -  Install"_cp1252;

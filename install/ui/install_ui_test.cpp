@@ -4,7 +4,7 @@
 #include "install/ui/install_dialog_window.h"
 #include "install/ui/install_texts.h"
 #include "install/ui/installer_app.h"
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 #include "toolkit/headless/test_access.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "meter/calllist/call_list_files.h"
 
-#include "text/cp1252.h"
-#include "text/cp1252_literal.h"
+#include "charset/cp1252.h"
+#include "charset/cp1252_literal.h"
 
 std::string fileProblemText(FileProblem problem) {
     switch (problem) {

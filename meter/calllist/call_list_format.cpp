@@ -1,6 +1,6 @@
 #include "meter/calllist/call_list_format.h"
 
-#include "text/decimal.h"
+#include "charset/decimal.h"
 
 std::string_view dayTypeName(DayType type) {
     return type == DayType::Weekend ? "Samstag/Sonntag/Feiertag" : "Werktag";

@@ -2,7 +2,7 @@
 
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_record.h"
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 
 #include <cstddef>
 #include <cstdint>

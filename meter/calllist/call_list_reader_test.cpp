@@ -2,7 +2,7 @@
 #include "meter/calllist/call_list_reader.h"
 #include "meter/calllist/call_list_test_records.h"
 #include "meter/calllist/call_list_totals.h"
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "meter/calllist/call_list_store.h"
 #include "meter/calllist/call_list_test_records.h"
 #include "meter/calllist/memory_call_list_files.h"
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "meter/calllist/call_list_files.h"
-#include "text/win32/ansi_or_wide.h"
+#include "charset/win32/platform_text.h"
 
 #include <algorithm>
 #include <windows.h>

@@ -2,7 +2,7 @@
 // are the meter's own.
 #include "meter/calllist/call_list_reader.h"
 #include "meter/tariff/tariff.h"
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 #include "toolkit/help/help_file.h"
 #include "toolkit/help/help_layout.h"
 

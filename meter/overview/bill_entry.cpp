@@ -3,8 +3,8 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/tariff/calendar.h"
-#include "text/cp1252_literal.h"
-#include "text/join_text.h"
+#include "charset/cp1252_literal.h"
+#include "charset/join_text.h"
 
 namespace {
 

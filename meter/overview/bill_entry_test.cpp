@@ -1,5 +1,5 @@
 #include "meter/overview/bill_entry.h"
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 
 #include <gtest/gtest.h>
 #include <string>

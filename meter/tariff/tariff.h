@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meter/tariff/tariff_types.h"
-#include "text/compile_time_failure.h"
+#include "charset/compile_time_failure.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "meter/texts/texts.h"
 
-#include "text/decimal.h"
+#include "charset/decimal.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // What only the real platform can show: resources, class and window styles, activation.
 
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 #include "toolkit/conformance/fixture.h"
-#include "toolkit/win32/ansi_or_wide.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/testing/clipped_captions.h"
 

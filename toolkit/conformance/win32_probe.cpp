@@ -1,5 +1,5 @@
-#include "text/cp1252.h"
-#include "text/win32/ansi_or_wide.h"
+#include "charset/cp1252.h"
+#include "charset/win32/platform_text.h"
 #include "toolkit/conformance/probe.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"

@@ -1,4 +1,4 @@
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 #include "toolkit/help/help_file.h"
 
 #include <cctype>

@@ -1,8 +1,8 @@
 // The Win32 backend's help file access: UTF-16 paths on NT, so that any directory name works;
 // Windows-1252 paths on Windows 9x, which has no wide file functions
-// (text/win32/ansi_or_wide.h).
-#include "text/cp1252.h"
-#include "text/win32/ansi_or_wide.h"
+// (charset/win32/platform_text.h).
+#include "charset/cp1252.h"
+#include "charset/win32/platform_text.h"
 #include "toolkit/help/help_source.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "toolkit/help/help_viewer.h"
 
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 #include "toolkit/help/help_layout.h"
 #include "toolkit/surface.h"
 

@@ -1,5 +1,5 @@
 // The help call and the viewer on the headless backend.
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 #include "toolkit/headless/test_access.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"

@@ -1,5 +1,5 @@
 // The help call and the viewer on the real Win32 backend, checked through the real windows.
-#include "text/cp1252_literal.h"
+#include "charset/cp1252_literal.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"
 #include "toolkit/toolkit.h"

@@ -1,5 +1,5 @@
-#include "text/cp1252_literal.h"
-#include "text/join_text.h"
+#include "charset/cp1252_literal.h"
+#include "charset/join_text.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_file.h"
 #include "toolkit/help/help_source.h"

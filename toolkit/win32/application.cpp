@@ -1,4 +1,4 @@
-#include "toolkit/win32/ansi_or_wide.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 

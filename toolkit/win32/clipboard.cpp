@@ -1,7 +1,7 @@
 #include "toolkit/clipboard.h"
 
-#include "text/cp1252.h"
-#include "toolkit/win32/ansi_or_wide.h"
+#include "charset/cp1252.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/native.h"
 
 #include <cstring>

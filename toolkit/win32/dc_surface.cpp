@@ -1,6 +1,6 @@
 #include "toolkit/win32/dc_surface.h"
 
-#include "toolkit/win32/ansi_or_wide.h"
+#include "toolkit/win32/window_calls.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 #include "toolkit/file_dialog.h"
 
-#include "text/cp1252.h"
-#include "toolkit/win32/ansi_or_wide.h"
+#include "charset/cp1252.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/native.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace {
 
 constexpr DWORD pathCapacity = 32768;
 
-// The ANSI and the wide form of the dialogs, for Windows 9x and NT (win32/ansi_or_wide.h).
+// The ANSI and the wide form of the dialogs, for Windows 9x and NT (win32/window_calls.h).
 template <typename Char> struct DialogForm;
 
 template <> struct DialogForm<char> {

@@ -2,7 +2,7 @@
 
 #include "toolkit/common/keyboard_rules.h"
 #include "toolkit/keys.h"
-#include "toolkit/win32/ansi_or_wide.h"
+#include "toolkit/win32/window_calls.h"
 
 namespace toolkit::win32 {
 

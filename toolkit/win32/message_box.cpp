@@ -1,6 +1,6 @@
 #include "toolkit/message_box.h"
 
-#include "toolkit/win32/ansi_or_wide.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/native.h"
 
 namespace toolkit {

@@ -1,6 +1,6 @@
-#include "text/cp1252.h"
+#include "charset/cp1252.h"
 #include "toolkit/win32/accessible_name.h"
-#include "toolkit/win32/ansi_or_wide.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"

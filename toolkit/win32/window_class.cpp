@@ -1,5 +1,5 @@
-#include "text/decimal.h"
-#include "toolkit/win32/ansi_or_wide.h"
+#include "charset/decimal.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/native.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "toolkit/win32/window_placement.h"
 
-#include "toolkit/win32/ansi_or_wide.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/native.h"
 

@@ -1,5 +1,5 @@
 #include "toolkit/message_box.h"
-#include "toolkit/win32/ansi_or_wide.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"

@@ -1,6 +1,6 @@
 #include "toolkit/win32/testing/clipped_captions.h"
 
-#include "text/cp1252.h"
+#include "charset/cp1252.h"
 #include "toolkit/win32/handle.h"
 
 namespace toolkit::win32::testing {

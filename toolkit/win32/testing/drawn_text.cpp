@@ -1,6 +1,6 @@
 #include "toolkit/win32/testing/drawn_text.h"
 
-#include "text/cp1252.h"
+#include "charset/cp1252.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/testing/pixels.h"

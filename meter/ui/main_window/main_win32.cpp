@@ -1,0 +1,10 @@
+// The entry point of Plaudrix.exe.
+#include "meter/ui/main_window/call_meter_app.h"
+#include "meter/ui/clock/platform_clock.h"
+
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    CallMeterApp app([] { return std::make_unique<PlatformClock>(); }, platformCallListFiles());
+    return app.run();
+}
