@@ -1,6 +1,7 @@
 // Speichern (F3) and Öffnen (F2) of the real Plaudrix.exe under Wine, through the platform's
 // own file dialogs, on real files. Arguments: the path of Plaudrix.exe and the directory for
 // artefacts (the runs' files and screenshots).
+#include "charset/cp1252.h"
 #include "e2e/calllist/call_list_e2e.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
@@ -10,7 +11,6 @@
 #include "meter/texts/texts.h"
 #include "meter/ui/list_window/call_list_controls.h"
 #include "meter/ui/main_window/meter_resources.h"
-#include "charset/cp1252.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,6 +2,7 @@
 // with Alt+B, both by real key presses; its figures read from outside (MSAA) against
 // sums worked out from the CSV file alone; the bill check typed in; Ctrl+C and the clipboard
 // read back; F1. Arguments: Plaudrix.exe, the directory for artefacts, the help file.
+#include "charset/cp1252.h"
 #include "e2e/calllist/file_dialog_driver.h"
 #include "e2e/common/accessible_reader.h"
 #include "e2e/common/keyboard_input.h"
@@ -13,7 +14,6 @@
 #include "meter/tariff/calendar.h"
 #include "meter/ui/list_window/call_list_controls.h"
 #include "meter/ui/overview_window/overview_controls.h"
-#include "charset/cp1252.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 // The installation procedure on the real file system, through the Win32 file services.
+#include "charset/cp1252_literal.h"
 #include "install/procedure/install_files.h"
 #include "install/procedure/test_files.h"
 #include "install/procedure/win32_file_services.h"
-#include "charset/cp1252_literal.h"
 
 #include <functional>
 #include <gtest/gtest.h>

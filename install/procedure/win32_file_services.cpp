@@ -1,7 +1,7 @@
 #include "install/procedure/win32_file_services.h"
 
-#include "install/procedure/dos_error_number.h"
 #include "charset/win32/platform_text.h"
+#include "install/procedure/dos_error_number.h"
 
 #include <windows.h>
 

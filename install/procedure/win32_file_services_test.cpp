@@ -1,9 +1,9 @@
 // The Win32 file services through both sets of platform functions: the wide ones of NT and the
 // ANSI ones of Windows 9x (chosen here for the test, whatever the system reports).
-#include "install/procedure/test_files.h"
-#include "install/procedure/win32_file_services.h"
 #include "charset/cp1252_literal.h"
 #include "charset/win32/platform_text.h"
+#include "install/procedure/test_files.h"
+#include "install/procedure/win32_file_services.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

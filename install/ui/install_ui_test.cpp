@@ -1,10 +1,10 @@
 // The installer's windows on the headless backend, with the files held in memory.
+#include "charset/cp1252_literal.h"
 #include "install/procedure/memory_file_services.h"
 #include "install/ui/install_backdrop_window.h"
 #include "install/ui/install_dialog_window.h"
 #include "install/ui/install_texts.h"
 #include "install/ui/installer_app.h"
-#include "charset/cp1252_literal.h"
 #include "toolkit/headless/test_access.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "meter/calllist/call_list_reader.h"
 
+#include "charset/cp1252_literal.h"
+#include "charset/join_text.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_rows.h"
 #include "meter/tariff/calendar.h"
-#include "charset/cp1252_literal.h"
-#include "charset/join_text.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_record.h"
-#include "charset/cp1252_literal.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
+#include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/calllist/call_list_test_records.h"
 #include "meter/calllist/call_list_totals.h"
-#include "charset/cp1252_literal.h"
 
 #include <gtest/gtest.h>
 

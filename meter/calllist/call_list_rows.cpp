@@ -1,8 +1,8 @@
 #include "meter/calllist/call_list_rows.h"
 
-#include "meter/calllist/call_list_format.h"
 #include "charset/cp1252_literal.h"
 #include "charset/join_text.h"
+#include "meter/calllist/call_list_format.h"
 
 #include <algorithm>
 

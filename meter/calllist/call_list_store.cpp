@@ -1,9 +1,9 @@
 #include "meter/calllist/call_list_store.h"
 
-#include "meter/calllist/call_list_format.h"
-#include "meter/calllist/call_list_reader.h"
 #include "charset/cp1252_literal.h"
 #include "charset/join_text.h"
+#include "meter/calllist/call_list_format.h"
+#include "meter/calllist/call_list_reader.h"
 
 namespace {
 

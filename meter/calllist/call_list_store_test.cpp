@@ -1,9 +1,9 @@
+#include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/calllist/call_list_store.h"
 #include "meter/calllist/call_list_test_records.h"
 #include "meter/calllist/memory_call_list_files.h"
-#include "charset/cp1252_literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "meter/calllist/call_record.h"
 
-#include "meter/tariff/calendar.h"
 #include "charset/cp1252_literal.h"
+#include "meter/tariff/calendar.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "meter/calllist/call_list_files.h"
 #include "charset/win32/platform_text.h"
+#include "meter/calllist/call_list_files.h"
 
 #include <algorithm>
 #include <windows.h>

@@ -1,8 +1,8 @@
 // Checks the built help file qzhelp.hlp: its encoding, its topics, and that its tariff tables
 // are the meter's own.
+#include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/tariff/tariff.h"
-#include "charset/cp1252_literal.h"
 #include "toolkit/help/help_file.h"
 #include "toolkit/help/help_layout.h"
 

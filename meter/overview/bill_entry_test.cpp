@@ -1,5 +1,5 @@
-#include "meter/overview/bill_entry.h"
 #include "charset/cp1252_literal.h"
+#include "meter/overview/bill_entry.h"
 
 #include <gtest/gtest.h>
 #include <string>

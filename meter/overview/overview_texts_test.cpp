@@ -1,6 +1,6 @@
+#include "charset/cp1252_literal.h"
 #include "meter/overview/overview_test_calls.h"
 #include "meter/overview/overview_texts.h"
-#include "charset/cp1252_literal.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

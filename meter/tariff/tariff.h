@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meter/tariff/tariff_types.h"
 #include "charset/compile_time_failure.h"
+#include "meter/tariff/tariff_types.h"
 
 #include <array>
 #include <cstddef>

@@ -2,9 +2,9 @@
 
 #include "charset/cp1252_literal.h"
 #include "toolkit/conformance/fixture.h"
-#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/testing/clipped_captions.h"
+#include "toolkit/win32/window_calls.h"
 
 #include <fstream>
 

@@ -1,6 +1,6 @@
-#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/window_calls.h"
 
 namespace toolkit {
 

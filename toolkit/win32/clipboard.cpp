@@ -1,8 +1,8 @@
 #include "toolkit/clipboard.h"
 
 #include "charset/cp1252.h"
-#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/window_calls.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 #include "toolkit/message_box.h"
 
-#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/window_calls.h"
 
 namespace toolkit {
 

@@ -1,11 +1,11 @@
 #include "charset/cp1252.h"
 #include "toolkit/win32/accessible_name.h"
-#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/screen_scale.h"
+#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/window_placement.h"
 
 #include <vector>

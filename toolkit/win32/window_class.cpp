@@ -1,6 +1,6 @@
 #include "charset/decimal.h"
-#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/window_calls.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #include "toolkit/win32/window_placement.h"
 
-#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/native.h"
+#include "toolkit/win32/window_calls.h"
 
 #include <algorithm>
 

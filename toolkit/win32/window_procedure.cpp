@@ -1,9 +1,9 @@
 #include "toolkit/message_box.h"
-#include "toolkit/win32/window_calls.h"
 #include "toolkit/win32/dc_surface.h"
 #include "toolkit/win32/keyboard.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/unexpected_failure.h"
+#include "toolkit/win32/window_calls.h"
 
 #include <exception>
 #include <string>

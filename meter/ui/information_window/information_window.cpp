@@ -1,11 +1,11 @@
 #include "meter/ui/information_window/information_window.h"
 
+#include "charset/cp1252_literal.h"
+#include "charset/decimal.h"
 #include "meter/tariff/tariff.h"
 #include "meter/texts/fixed_text.h"
 #include "meter/ui/main_window/meter_resources.h"
 #include "meter/ui/main_window/meter_window_class.h"
-#include "charset/cp1252_literal.h"
-#include "charset/decimal.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "meter/ui/list_window/call_list_commands.h"
 
-#include "meter/calllist/call_list_store.h"
-#include "meter/ui/list_window/call_list_window.h"
 #include "charset/cp1252_literal.h"
 #include "charset/join_text.h"
+#include "meter/calllist/call_list_store.h"
+#include "meter/ui/list_window/call_list_window.h"
 #include "toolkit/file_dialog.h"
 
 #include <memory>

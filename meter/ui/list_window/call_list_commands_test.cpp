@@ -1,13 +1,13 @@
+#include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_store.h"
 #include "meter/calllist/memory_call_list_files.h"
 #include "meter/ui/list_window/call_list_commands.h"
-#include "meter/ui/testing/call_list_test_support.h"
-#include "meter/ui/overview_window/figure_row.h"
 #include "meter/ui/main_window/meter_resources.h"
+#include "meter/ui/overview_window/figure_row.h"
 #include "meter/ui/overview_window/overview_controls.h"
 #include "meter/ui/overview_window/overview_window.h"
-#include "charset/cp1252_literal.h"
+#include "meter/ui/testing/call_list_test_support.h"
 #include "toolkit/headless/file_dialog_access.h"
 
 #include <gtest/gtest.h>

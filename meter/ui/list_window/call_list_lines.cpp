@@ -1,9 +1,9 @@
 #include "meter/ui/list_window/call_list_lines.h"
 
-#include "meter/calllist/call_list_format.h"
-#include "meter/texts/texts.h"
 #include "charset/cp1252_literal.h"
 #include "charset/join_text.h"
+#include "meter/calllist/call_list_format.h"
+#include "meter/texts/texts.h"
 
 namespace {
 

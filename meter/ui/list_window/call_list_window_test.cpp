@@ -1,8 +1,8 @@
+#include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_test_records.h"
 #include "meter/ui/list_window/call_list_lines.h"
 #include "meter/ui/testing/call_list_test_support.h"
-#include "charset/cp1252_literal.h"
 #include "toolkit/headless/test_access.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 // Closing the meter with a list in use and the last call not saved: the question whether to
 // save it first, on each way of closing, and where no question comes.
+#include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/memory_call_list_files.h"
-#include "meter/ui/testing/call_list_test_support.h"
 #include "meter/ui/main_window/meter_resources.h"
-#include "charset/cp1252_literal.h"
+#include "meter/ui/testing/call_list_test_support.h"
 #include "toolkit/headless/file_dialog_access.h"
 
 #include <gtest/gtest.h>

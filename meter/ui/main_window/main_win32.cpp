@@ -1,6 +1,6 @@
 // The entry point of Plaudrix.exe.
-#include "meter/ui/main_window/call_meter_app.h"
 #include "meter/ui/clock/platform_clock.h"
+#include "meter/ui/main_window/call_meter_app.h"
 
 #include <windows.h>
 

@@ -1,13 +1,13 @@
 #include "meter/ui/overview_window/overview_window.h"
 
+#include "charset/cp1252_literal.h"
+#include "charset/join_text.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/column_fit.h"
 #include "meter/overview/overview_texts.h"
 #include "meter/ui/main_window/meter_help.h"
 #include "meter/ui/main_window/meter_window_class.h"
 #include "meter/ui/overview_window/overview_geometry.h"
-#include "charset/cp1252_literal.h"
-#include "charset/join_text.h"
 #include "toolkit/help.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // The controls of the overview window, made in its constructor in the order Tab goes round
 // them: the year's buttons, the months, the bill check, Kopieren and Schließen.
+#include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
 #include "meter/ui/main_window/call_meter_window.h"
 #include "meter/ui/overview_window/overview_geometry.h"
 #include "meter/ui/overview_window/overview_window.h"
-#include "charset/cp1252_literal.h"
 
 #include <utility>
 

@@ -2,6 +2,7 @@
 // German user's Calc, opens what Speichern wrote, saves it back, and opens it again after
 // Speichern appended to Calc's own file. soffice and the German locale must be there (they are
 // installed by scripts/install-deps.sh): without them the tests fail.
+#include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/calllist/call_list_test_records.h"
@@ -9,10 +10,9 @@
 #include "meter/texts/texts.h"
 #include "meter/ui/list_window/calc/calc_driver.h"
 #include "meter/ui/list_window/call_list_lines.h"
-#include "meter/ui/testing/call_list_test_support.h"
 #include "meter/ui/main_window/meter_resources.h"
 #include "meter/ui/overview_window/overview_window.h"
-#include "charset/cp1252_literal.h"
+#include "meter/ui/testing/call_list_test_support.h"
 #include "toolkit/headless/test_access.h"
 
 #include <gtest/gtest.h>
