@@ -148,7 +148,7 @@ TEST_F(MeterE2E, EachControlHasItsKindCaptionAndPlace) {
 
 TEST(MeterResources, MenuBarHasTheItemsKeysAndCommands) {
     const auto menu = readMenuResource(meterProgram, L"menu_1");
-    ASSERT_EQ(menu.size(), 2u);
+    ASSERT_EQ(menu.size(), 3u);
     EXPECT_EQ(menu[0].text, L"&Datei");
     ASSERT_EQ(menu[0].items.size(), 4u);
     EXPECT_EQ(menu[0].items[0].text, L"&Öffnen...\tF2");
@@ -158,13 +158,22 @@ TEST(MeterResources, MenuBarHasTheItemsKeysAndCommands) {
     EXPECT_TRUE(menu[0].items[2].separator);
     EXPECT_EQ(menu[0].items[3].text, L"&Beenden");
     EXPECT_EQ(menu[0].items[3].command, 103u);
-    EXPECT_EQ(menu[1].text, L"&Hilfe");
-    ASSERT_EQ(menu[1].items.size(), 3u);
-    EXPECT_EQ(menu[1].items[0].text, L"&Hilfe...\tF1");
-    EXPECT_EQ(menu[1].items[0].command, 201u);
-    EXPECT_TRUE(menu[1].items[1].separator);
-    EXPECT_EQ(menu[1].items[2].text, L"&Info über...");
-    EXPECT_EQ(menu[1].items[2].command, 202u);
+    EXPECT_EQ(menu[1].text, L"E&xtras");
+    ASSERT_EQ(menu[1].items.size(), 4u);
+    EXPECT_EQ(menu[1].items[0].text, L"&Tarifrechner...");
+    EXPECT_EQ(menu[1].items[0].command, 301u);
+    EXPECT_EQ(menu[1].items[1].text, L"&Kostengrenze...");
+    EXPECT_EQ(menu[1].items[1].command, 302u);
+    EXPECT_TRUE(menu[1].items[2].separator);
+    EXPECT_EQ(menu[1].items[3].text, L"&Warnton vor jeder Einheit");
+    EXPECT_EQ(menu[1].items[3].command, 303u);
+    EXPECT_EQ(menu[2].text, L"&Hilfe");
+    ASSERT_EQ(menu[2].items.size(), 3u);
+    EXPECT_EQ(menu[2].items[0].text, L"&Hilfe...\tF1");
+    EXPECT_EQ(menu[2].items[0].command, 201u);
+    EXPECT_TRUE(menu[2].items[1].separator);
+    EXPECT_EQ(menu[2].items[2].text, L"&Info über...");
+    EXPECT_EQ(menu[2].items[2].command, 202u);
 }
 
 TEST(MeterResources, KeysAreF2F3AndF1WithoutShiftCtrlOrAlt) {

@@ -8,6 +8,9 @@
 #define CM_FILE_EXIT 103
 #define CM_HELP_INDEX 201
 #define CM_HELP_ABOUT 202
+#define CM_EXTRAS_CALCULATOR 301
+#define CM_EXTRAS_COST_LIMIT 302
+#define CM_EXTRAS_UNIT_WARNING 303
 
 // Controls of the main window.
 #define ID_START_BUTTON 101
