@@ -5,8 +5,8 @@
 #include "e2e/calllist/file_dialog_driver.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/calllist/call_list_reader.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/list_window/call_list_controls.h"
-#include "meter/ui/main_window/meter_resources.h"
 
 #include <chrono>
 #include <filesystem>

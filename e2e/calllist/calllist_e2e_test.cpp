@@ -9,8 +9,8 @@
 #include "meter/calllist/call_list_reader.h"
 #include "meter/calllist/call_list_test_records.h"
 #include "meter/texts/texts.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/list_window/call_list_controls.h"
-#include "meter/ui/main_window/meter_resources.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "e2e/common/test_arguments.h"
 #include "e2e/common/win32_driver.h"
 #include "e2e/meter/meter_copy_test.h"
-#include "meter/ui/main_window/meter_resources.h"
+#include "meter/ui/common/meter_resources.h"
 #include "toolkit/help/help_viewer.h"
 
 #include <cstdio>

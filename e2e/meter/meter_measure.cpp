@@ -9,7 +9,7 @@
 // starts a copy of the program from a directory of its own, so that its command line tells it
 // apart.
 #include "e2e/common/win32_driver.h"
-#include "meter/ui/main_window/meter_resources.h"
+#include "meter/ui/common/meter_resources.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // What the end-to-end drivers know of the meter's main window before they work it.
 #pragma once
 
-#include "meter/ui/main_window/meter_resources.h"
+#include "meter/ui/common/meter_resources.h"
 
 #include <string>
 #include <vector>

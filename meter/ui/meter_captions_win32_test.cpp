@@ -5,11 +5,11 @@
 // screen with the meter's windows is saved there.
 #include "e2e/common/win32_driver.h"
 #include "meter/texts/texts.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/information_window/information_window.h"
 #include "meter/ui/list_window/call_list_window.h"
 #include "meter/ui/main_window/call_meter_window.h"
 #include "meter/ui/main_window/meter_drawing.h"
-#include "meter/ui/main_window/meter_resources.h"
 #include "meter/ui/overview_window/overview_window.h"
 #include "toolkit/help.h"
 #include "toolkit/help/help_viewer.h"

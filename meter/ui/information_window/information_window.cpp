@@ -4,8 +4,8 @@
 #include "charset/decimal.h"
 #include "meter/tariff/tariff.h"
 #include "meter/texts/fixed_text.h"
-#include "meter/ui/main_window/meter_resources.h"
-#include "meter/ui/main_window/meter_window_class.h"
+#include "meter/ui/common/meter_resources.h"
+#include "meter/ui/common/meter_window_class.h"
 
 #include <array>
 #include <string_view>

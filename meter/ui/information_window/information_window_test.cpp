@@ -1,6 +1,6 @@
 #include "charset/cp1252_literal.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/information_window/information_window.h"
-#include "meter/ui/main_window/meter_resources.h"
 #include "meter/ui/testing/meter_test_support.h"
 #include "toolkit/headless/file_dialog_access.h"
 #include "toolkit/headless/test_access.h"

@@ -2,8 +2,8 @@
 
 #include "charset/cp1252_literal.h"
 #include "charset/join_text.h"
+#include "meter/ui/common/meter_window_class.h"
 #include "meter/ui/list_window/call_list_lines.h"
-#include "meter/ui/main_window/meter_window_class.h"
 #include "meter/ui/overview_window/overview_window.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/memory_call_list_files.h"
-#include "meter/ui/main_window/meter_resources.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/testing/call_list_test_support.h"
 #include "toolkit/headless/file_dialog_access.h"
 

@@ -1,4 +1,4 @@
-#include "meter/ui/main_window/meter_resources.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/testing/meter_test_support.h"
 #include "toolkit/headless/test_access.h"
 #include "toolkit/help/help_viewer.h"

@@ -1,11 +1,11 @@
 #include "meter/ui/main_window/call_meter_window.h"
 
 #include "charset/cp1252_literal.h"
+#include "meter/ui/common/meter_help.h"
+#include "meter/ui/common/meter_resources.h"
+#include "meter/ui/common/meter_window_class.h"
 #include "meter/ui/information_window/information_window.h"
 #include "meter/ui/main_window/meter_drawing.h"
-#include "meter/ui/main_window/meter_help.h"
-#include "meter/ui/main_window/meter_resources.h"
-#include "meter/ui/main_window/meter_window_class.h"
 #include "toolkit/help.h"
 
 #include <cassert>

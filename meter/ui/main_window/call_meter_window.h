@@ -2,6 +2,7 @@
 
 #include "meter/session/call_session.h"
 #include "meter/texts/texts.h"
+#include "meter/ui/common/window_places.h"
 #include "meter/ui/list_window/call_list_commands.h"
 #include "meter/ui/main_window/meter_drawing.h"
 #include "meter/ui/main_window/meter_reading_objects.h"
@@ -13,10 +14,6 @@
 #include <string>
 
 // A reading as the window last showed it, kept for the repaint.
-// Where the meter's window opens and how large it is, in pixels at 96 DPI: other windows of
-// the program open beside it so that the running amount stays in view.
-inline constexpr toolkit::Rect meterWindowPlace{100, 100, 600, 300};
-
 struct ShownReading {
     ClockReading clock;
     CalendarReading date;

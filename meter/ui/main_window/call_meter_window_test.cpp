@@ -1,6 +1,6 @@
 #include "meter/tariff/call_cost.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/information_window/information_window.h"
-#include "meter/ui/main_window/meter_resources.h"
 #include "meter/ui/testing/meter_test_support.h"
 #include "toolkit/headless/test_access.h"
 

@@ -1,8 +1,8 @@
 #include "meter/ui/main_window/meter_reading_objects.h"
 
 #include "meter/texts/texts.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/main_window/meter_drawing.h"
-#include "meter/ui/main_window/meter_resources.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/column_fit.h"
 #include "meter/overview/overview_texts.h"
-#include "meter/ui/main_window/meter_help.h"
-#include "meter/ui/main_window/meter_window_class.h"
+#include "meter/ui/common/meter_help.h"
+#include "meter/ui/common/meter_window_class.h"
 #include "meter/ui/overview_window/overview_geometry.h"
 #include "toolkit/help.h"
 

@@ -3,7 +3,7 @@
 #include "charset/cp1252_literal.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
-#include "meter/ui/main_window/call_meter_window.h"
+#include "meter/ui/common/window_places.h"
 #include "meter/ui/overview_window/overview_geometry.h"
 #include "meter/ui/overview_window/overview_window.h"
 

@@ -1,6 +1,6 @@
 #include "meter/ui/testing/call_list_test_support.h"
 
-#include "meter/ui/main_window/meter_resources.h"
+#include "meter/ui/common/meter_resources.h"
 #include "toolkit/headless/file_dialog_access.h"
 #include "toolkit/headless/test_access.h"
 

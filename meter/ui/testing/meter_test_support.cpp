@@ -1,8 +1,8 @@
 #include "meter/ui/testing/meter_test_support.h"
 
 #include "meter/texts/texts.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/main_window/meter_drawing.h"
-#include "meter/ui/main_window/meter_resources.h"
 #include "toolkit/headless/system_font.h"
 #include "toolkit/headless/test_access.h"
 
