@@ -114,12 +114,15 @@ std::string frontToBack(HWND dialog, HWND backdrop) {
 
 // Waits for the condition while the program runs: a program that has ended shows no state
 // any more, so the wait ends at once.
-bool waitWhileRunning(const Process& program, const std::function<bool()>& condition) {
+bool waitWhileRunning(const Process& program, const std::function<bool()>& condition,
+                      milliseconds timeout = defaultWait) {
     bool ended = false;
-    const bool met = waitUntil([&] {
-        ended = !program.running();
-        return ended || condition();
-    });
+    const bool met = waitUntil(
+        [&] {
+            ended = !program.running();
+            return ended || condition();
+        },
+        timeout);
     return met && !ended;
 }
 
@@ -555,16 +558,26 @@ std::string pressState(HWND window, POINT at) {
 // mouse to move the window, the button comes up and the move ends. Sent at once, the release
 // can reach the program before its move begins, and then the next click ends that move.
 ::testing::AssertionResult clickOnTitleBar(const Process& program, HWND window, POINT at) {
-    if (!sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}))
-        return ::testing::AssertionFailure() << "the press was not sent";
-    if (!waitWhileRunning(program, [&] { return movingOrSizing(window); }))
-        return ::testing::AssertionFailure()
-               << "no move began on the press; " << pressState(window, at);
-    if (!sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)}))
-        return ::testing::AssertionFailure() << "the release was not sent";
-    if (!waitWhileRunning(program, [&] { return !movingOrSizing(window); }))
-        return ::testing::AssertionFailure() << "the move did not end on the release";
-    return ::testing::AssertionSuccess();
+    // Under Wine a press that activates the window now and then starts no move at all (the
+    // button is down on the caption of the active window, and no move loop comes): such a
+    // press is let go and made again, a move that began is always ended by the release.
+    constexpr int presses = 3;
+    for (int press = 1;; ++press) {
+        if (!sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}))
+            return ::testing::AssertionFailure() << "the press was not sent";
+        const bool moving = waitWhileRunning(
+            program, [&] { return movingOrSizing(window); }, milliseconds(2000));
+        const std::string state = moving ? std::string() : pressState(window, at);
+        if (!sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)}))
+            return ::testing::AssertionFailure() << "the release was not sent";
+        if (!waitWhileRunning(program, [&] { return !movingOrSizing(window); }))
+            return ::testing::AssertionFailure() << "the move did not end on the release";
+        if (moving)
+            return ::testing::AssertionSuccess();
+        if (press == presses)
+            return ::testing::AssertionFailure()
+                   << "no move began on " << presses << " presses; " << state;
+    }
 }
 
 INPUT keyInput(WORD virtualKey, bool up, wchar_t character = 0) {
@@ -606,6 +619,22 @@ POINT onBackdrop(HWND backdrop, bool titleBar) {
     return at;
 }
 
+// A click on the backdrop's white, made again (three times at the most) until `state` holds.
+// Under Wine a click right after a move of the backdrop now and then reaches no window: the
+// backdrop stays active and hears of no button (seen about once in fifteen runs).
+bool clickOnBackdropUntil(const Process& program, HWND backdrop,
+                          const std::function<bool()>& state) {
+    for (int click = 0; click < 3; ++click) {
+        if (!clickOnScreen(onBackdrop(backdrop, false)))
+            return false;
+        if (waitWhileRunning(program, state, milliseconds(2000)))
+            return true;
+        if (!program.running())
+            return false;
+    }
+    return false;
+}
+
 // Waits for the condition while the driver's own windows get their messages.
 bool waitPumping(const std::function<bool()>& condition) {
     return waitUntil([&] {
@@ -643,7 +672,12 @@ TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
             DriverWindow driverWindow;
             ASSERT_TRUE(bringToFront(driverWindow.handle));
             ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
-            ASSERT_TRUE(waitPumping([&] { return GetForegroundWindow() != driverWindow.handle; }));
+            // Until the installer has the activation: the test's window must not go while it
+            // still has it, or the activation goes to some other window.
+            ASSERT_TRUE(waitPumping([&] {
+                const HWND front = GetForegroundWindow();
+                return front == backdrop || front == dialog;
+            }));
         }
         // The click activates the backdrop, which then hands the activation to its dialog.
         ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == dialog; }))
@@ -685,8 +719,8 @@ TEST_F(InstallerE2E, TheBackdropActiveKeepsTheDialogInFrontAndAltF4EndsTheInstal
         << "in front: " << toUtf8(caption(GetForegroundWindow()));
     EXPECT_TRUE(waitFor(dialogInFront)) << frontToBack(dialog, backdrop);
 
-    ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
-    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog; }))
+    ASSERT_TRUE(
+        clickOnBackdropUntil(*installer, backdrop, [&] { return GetForegroundWindow() == dialog; }))
         << "in front: " << toUtf8(caption(GetForegroundWindow()));
     ASSERT_TRUE(waitForFocus(edit));
     EXPECT_TRUE(waitFor(dialogInFront)) << frontToBack(dialog, backdrop);
