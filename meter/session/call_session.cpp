@@ -1,6 +1,8 @@
 #include "meter/session/call_session.h"
 
+#include "meter/tariff/calendar.h"
 #include "meter/tariff/call_pricing.h"
+#include "meter/tariff/next_unit.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ void CallSession::start() {
     view_.setStopEnabled(true);
     running_ = true;
     hasStopReading_ = false;
+    warnedAtUnits_ = 0;
     readStartReading();
     startDayType_ = dayTypeForWeekday(startDate_.dayOfWeek);
     setPairFromCalendar(ChoiceBox::StartWeekend, ChoiceBox::StartWorkday, startDate_.dayOfWeek);
@@ -65,6 +68,7 @@ void CallSession::stop() {
     // A call stopped before its first tick gets its own amount, never the previous call's.
     if (!ticked)
         price();
+    setNextUnit(std::nullopt);
     view_.showIdleCaption();
 }
 
@@ -146,4 +150,35 @@ void CallSession::price() {
     amount_ = result.amount;
     lastPricing_ = CallPricing{startDayType_, stopDayType_, area_, result.chargedUnits};
     view_.showAmount(amount_);
+    if (running_)
+        showNextUnit(result);
+}
+
+// The coming seconds are priced as the amount will be: the rest of the start day at the start
+// day's type, the rest of a later day at the stop day's, and the day after at the type the
+// stop pair will have there (its weekday's, while the boxes follow the calendar).
+void CallSession::showNextUnit(const CallCostResult& priced) {
+    std::optional<std::int64_t> today = dayNumber(pricedStop_.date);
+    std::optional<std::int64_t> startDay = dayNumber(startDate_);
+    bool onStartDay =
+        today && startDay ? *today == *startDay : pricedStop_.clock.hour >= startClock_.hour;
+    DayType laterDays = stopDayType_;
+    if (autoDayType_ && today)
+        laterDays = dayTypeForWeekday(weekdayOfDayNumber(*today + 1));
+    CallPosition position{secondsOfDay(pricedStop_.clock),
+                          onStartDay ? startDayType_ : stopDayType_, laterDays, area_};
+    std::int64_t seconds = secondsToNextUnit(priced, position);
+    setNextUnit(seconds);
+    if (unitWarning_ && seconds <= unitWarningSeconds && warnedAtUnits_ != priced.chargedUnits) {
+        warnedAtUnits_ = priced.chargedUnits;
+        view_.warnOfNextUnit();
+    }
+}
+
+// Asks the window to show the reading only when it changed.
+void CallSession::setNextUnit(std::optional<std::int64_t> seconds) {
+    if (seconds == nextUnitSeconds_)
+        return;
+    nextUnitSeconds_ = seconds;
+    view_.showNextUnit(seconds);
 }

@@ -18,6 +18,7 @@ struct HeadlessWorld {
     std::multiset<std::string> failingTitles;
     std::deque<std::function<void()>> events;
     std::vector<headless::MessageBoxRecord> messageBoxes;
+    std::vector<BeepKind> beeps;
     std::function<void(const headless::MessageBoxRecord&)> whileMessageBoxShown;
     std::deque<Answer> questionAnswers;
     std::string clipboard;
@@ -71,6 +72,10 @@ Answer askYesNoCancel(const Window& owner, std::string_view text, std::string_vi
     Answer answer = world().questionAnswers.front();
     world().questionAnswers.pop_front();
     return answer;
+}
+
+void beep(BeepKind kind) {
+    world().beeps.push_back(kind);
 }
 
 void stopMessageBox(std::string_view text) {
@@ -271,6 +276,10 @@ const std::vector<TimerRequest>& timerRequests(const Window& w) {
 
 void refuseTimers(bool refuse) {
     world().timersRefused = refuse;
+}
+
+const std::vector<BeepKind>& beeps() {
+    return world().beeps;
 }
 
 void chooseMenuCommand(Window& window, int commandId) {

@@ -131,6 +131,10 @@ const std::vector<TimerRequest>& timerRequests(const Window& window);
 // From now on the platform refuses (or grants again) timer requests.
 void refuseTimers(bool refuse);
 
+// --- sounds ---
+// Every sound played since the program began, in order.
+const std::vector<BeepKind>& beeps();
+
 // --- menu and keys ---
 // The user picks a menu item: the command goes to the window's command handler.
 void chooseMenuCommand(Window& window, int commandId);

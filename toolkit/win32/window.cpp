@@ -260,6 +260,18 @@ void Window::killTimer(int id) {
         KillTimer(native_->handle, static_cast<UINT_PTR>(id));
 }
 
+void Window::setMenuItemChecked(int commandId, bool checked) {
+    native_->checkedMenuItems[commandId] = checked;
+    if (HMENU menu = native_->handle ? GetMenu(native_->handle) : nullptr)
+        CheckMenuItem(menu, static_cast<UINT>(commandId),
+                      MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool Window::menuItemChecked(int commandId) const {
+    auto item = native_->checkedMenuItems.find(commandId);
+    return item != native_->checkedMenuItems.end() && item->second;
+}
+
 void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
     if (!native_->handle)
         return;

@@ -43,6 +43,8 @@
 #define ID_STOP_TIME_TEXT 508
 #define ID_AMOUNT_LABEL 509
 #define ID_AMOUNT_TEXT 510
+#define ID_NEXT_UNIT_LABEL 511
+#define ID_NEXT_UNIT_TEXT 512
 
 // Controls of the information window.
 #define ID_INFO_CLOSE_BUTTON 800

@@ -83,6 +83,7 @@ void CallMeterWindow::paintHook(toolkit::Surface& surface) {
         drawReading(surface, stopReadingBases, shownStopReading_->clock, shownStopReading_->date);
     shownAmountText_ = formatAmountText(callSession_.amount());
     drawAmountText(surface, shownAmountText_);
+    drawNextUnitText(surface, shownNextUnitText_);
 }
 
 void CallMeterWindow::onCommand(int commandId) {
@@ -95,6 +96,9 @@ void CallMeterWindow::onCommand(int commandId) {
         break;
     case CM_FILE_EXIT:
         closeMeter();
+        break;
+    case CM_EXTRAS_UNIT_WARNING:
+        switchUnitWarning();
         break;
     case CM_HELP_INDEX:
         showHelpIndex();
@@ -202,6 +206,28 @@ void CallMeterWindow::showAmount(Pfennig amount) {
         invalidate();
     readingObjects_.showAmount(text);
     setCaption(std::string(runningCaption(text).view()));
+}
+
+// A shorter text (or none) is drawn over the old one with blanks to the field's end.
+void CallMeterWindow::showNextUnit(std::optional<std::int64_t> seconds) {
+    const ShortText text = seconds ? formatNextUnitText(*seconds) : ShortText();
+    const bool shorter = text.size() < shownNextUnitText_.size();
+    shownNextUnitText_ = text;
+    drawNow([&](toolkit::Surface& surface) { drawNextUnitText(surface, text); });
+    if (shorter)
+        invalidate(Rect{nextUnitBase.x, nextUnitBase.y, amountFieldWidth, fieldHeight});
+    readingObjects_.showNextUnit(text);
+}
+
+void CallMeterWindow::warnOfNextUnit() {
+    toolkit::beep(toolkit::BeepKind::Warning);
+}
+
+// Runs for CM_EXTRAS_UNIT_WARNING: the checked item switches the warning on and off.
+void CallMeterWindow::switchUnitWarning() {
+    const bool on = !callSession_.unitWarning();
+    callSession_.setUnitWarning(on);
+    setMenuItemChecked(CM_EXTRAS_UNIT_WARNING, on);
 }
 
 void CallMeterWindow::showIdleCaption() {

@@ -45,6 +45,9 @@ private:
     void showStopReading(const ClockReading& clock, const CalendarReading& date) override;
     void showAmount(Pfennig amount) override;
     void showIdleCaption() override;
+    void showNextUnit(std::optional<std::int64_t> seconds) override;
+    void warnOfNextUnit() override;
+    void switchUnitWarning();
     void startMeterTimer() override;
     void stopMeterTimer() override;
 
@@ -84,7 +87,8 @@ private:
     std::array<toolkit::CheckBox*, choiceBoxRoles.size()> boxes_;
     std::optional<ShownReading> shownStartReading_;
     std::optional<ShownReading> shownStopReading_;
-    ShortText shownAmountText_; // the amount text last drawn, to clear a longer one
+    ShortText shownAmountText_;   // the amount text last drawn, to clear a longer one
+    ShortText shownNextUnitText_; // empty when there are no seconds to show
     std::unique_ptr<ClockSource> clockSource_;
     CallSession callSession_;
     CallListCommands callListCommands_;
