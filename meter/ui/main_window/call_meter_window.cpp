@@ -83,7 +83,8 @@ void CallMeterWindow::paintHook(toolkit::Surface& surface) {
         drawReading(surface, stopReadingBases, shownStopReading_->clock, shownStopReading_->date);
     shownAmountText_ = formatAmountText(callSession_.amount());
     drawAmountText(surface, shownAmountText_);
-    drawNextUnitText(surface, shownNextUnitText_);
+    if (shownNextUnitText_.size() != 0)
+        drawNextUnitText(surface, shownNextUnitText_);
 }
 
 void CallMeterWindow::onCommand(int commandId) {
@@ -213,7 +214,8 @@ void CallMeterWindow::showNextUnit(std::optional<std::int64_t> seconds) {
     const ShortText text = seconds ? formatNextUnitText(*seconds) : ShortText();
     const bool shorter = text.size() < shownNextUnitText_.size();
     shownNextUnitText_ = text;
-    drawNow([&](toolkit::Surface& surface) { drawNextUnitText(surface, text); });
+    if (text.size() != 0)
+        drawNow([&](toolkit::Surface& surface) { drawNextUnitText(surface, text); });
     if (shorter)
         invalidate(Rect{nextUnitBase.x, nextUnitBase.y, amountFieldWidth, fieldHeight});
     readingObjects_.showNextUnit(text);
