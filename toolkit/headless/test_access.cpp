@@ -20,6 +20,8 @@ struct HeadlessWorld {
     std::vector<headless::MessageBoxRecord> messageBoxes;
     std::function<void(const headless::MessageBoxRecord&)> whileMessageBoxShown;
     std::deque<Answer> questionAnswers;
+    std::map<const Window*, int> flashes;
+    int warningSounds = 0;
     std::string clipboard;
     bool clipboardHeld = false;
     std::function<int(std::string_view)> textMeasure;
@@ -75,6 +77,14 @@ Answer askYesNoCancel(const Window& owner, std::string_view text, std::string_vi
 
 void stopMessageBox(std::string_view text) {
     showMessageBox({nullptr, std::string(text), "", headless::MessageBoxKind::SystemModalStop});
+}
+
+void flashWindow(const Window& window) {
+    ++world().flashes[&window];
+}
+
+void playWarningSound() {
+    ++world().warningSounds;
 }
 
 bool copyTextToClipboard(const Window&, std::string_view text) {
@@ -282,6 +292,15 @@ void chooseMenuCommand(Window& window, int commandId) {
 
 void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>> entries) {
     world().accelerators[name] = std::move(entries);
+}
+
+int flashesOf(const Window& window) {
+    const auto found = world().flashes.find(&window);
+    return found == world().flashes.end() ? 0 : found->second;
+}
+
+int warningSoundsPlayed() {
+    return world().warningSounds;
 }
 
 const std::vector<MessageBoxRecord>& messageBoxes() {
