@@ -1,5 +1,7 @@
 #include "meter/texts/cost_limit_entry.h"
 
+#include "charset/decimal.h"
+
 namespace {
 
 constexpr int largestMarkDigits = 5;
@@ -53,4 +55,17 @@ CostLimitEntry parseCostLimit(std::string_view text) {
     if (limit == 0)
         return {CostLimitEntry::Kind::Off, 0};
     return {CostLimitEntry::Kind::Limit, limit};
+}
+
+ShortText costLimitEntryText(std::optional<Pfennig> limit) {
+    ShortText text;
+    if (limit)
+        appendPfennig(text, *limit, ',');
+    return text;
+}
+
+FixedText<32> costLimitLine(std::optional<Pfennig> limit) {
+    FixedText<32> line("Kostengrenze: ");
+    line.append(limit ? formatAmountText(*limit).view() : std::string_view("keine"));
+    return line;
 }

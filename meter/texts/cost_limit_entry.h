@@ -1,7 +1,9 @@
 #pragma once
 
 #include "meter/tariff/tariff.h"
+#include "meter/texts/texts.h"
 
+#include <optional>
 #include <string_view>
 
 // What the user typed as the cost limit, in DM: "5,00", "5.00" and "5" are DM 5.00 (a comma or
@@ -16,3 +18,8 @@ struct CostLimitEntry {
 };
 
 CostLimitEntry parseCostLimit(std::string_view text);
+
+// The limit as the entry shows it to begin with: "5,00", or empty for no limit.
+ShortText costLimitEntryText(std::optional<Pfennig> limit);
+// The line that names the limit: "Kostengrenze: DM 5.00", or "Kostengrenze: keine".
+FixedText<32> costLimitLine(std::optional<Pfennig> limit);

@@ -30,4 +30,15 @@ TEST(ParseCostLimit, RefusesWhatIsNoAmount) {
         EXPECT_EQ(parseCostLimit(text).kind, Kind::Invalid) << text;
 }
 
+TEST(CostLimitTexts, TheEntryShowsTheLimitAndTheLineNamesIt) {
+    EXPECT_EQ(costLimitEntryText(500).view(), "5,00");
+    EXPECT_EQ(costLimitEntryText(5).view(), "0,05");
+    EXPECT_EQ(costLimitEntryText(std::nullopt).view(), "");
+    EXPECT_EQ(costLimitLine(1250).view(), "Kostengrenze: DM 12.50");
+    EXPECT_EQ(costLimitLine(std::nullopt).view(), "Kostengrenze: keine");
+    // What the entry shows reads back as the same limit.
+    for (Pfennig limit : {Pfennig{5}, Pfennig{500}, Pfennig{9999999}})
+        EXPECT_EQ(parseCostLimit(costLimitEntryText(limit).view()).limit, limit);
+}
+
 } // namespace
