@@ -26,7 +26,7 @@ void CostLimitNotice::hide() {
         return;
     shown_ = false;
     object_.setName("");
-    window_.invalidate(noticePlace);
+    window_.invalidate();
 }
 
 void CostLimitNotice::paint(toolkit::Surface& surface) const {
