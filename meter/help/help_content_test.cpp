@@ -98,6 +98,7 @@ TEST(HelpContentTest, HasEveryTopicInOrder) {
         "Die Datei der Gesprächsliste"_cp1252,
         "Die Liste in einer Tabellenkalkulation",
         "Übersicht"_cp1252,
+        "Kostengrenze",
         "Menü und Tasten"_cp1252,
         "Installation",
     };
@@ -176,6 +177,8 @@ TEST(HelpContentTest, TopicsNameWhatTheMeterShows) {
         {"Menü und Tasten"_cp1252, "\"Hilfe...\" (F1)"},
         {"Menü und Tasten"_cp1252, "\"Info über...\""_cp1252},
         {"Gesprächsliste"_cp1252, "Pos1 und Ende"},
+        {"Kostengrenze", "\"Warnen ab DM:\""},
+        {"Kostengrenze", "\"Kostengrenze erreicht\""},
         {"Die Liste in einer Tabellenkalkulation", "\"Betrag in DM\""},
         {"Installation", "INSTALL.EXE"},
         {"Installation", "c:\\plaudrix"},

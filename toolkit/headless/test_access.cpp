@@ -21,6 +21,7 @@ struct HeadlessWorld {
     std::vector<BeepKind> beeps;
     std::function<void(const headless::MessageBoxRecord&)> whileMessageBoxShown;
     std::deque<Answer> questionAnswers;
+    std::map<const Window*, int> flashes;
     std::string clipboard;
     bool clipboardHeld = false;
     std::function<int(std::string_view)> textMeasure;
@@ -80,6 +81,10 @@ void beep(BeepKind kind) {
 
 void stopMessageBox(std::string_view text) {
     showMessageBox({nullptr, std::string(text), "", headless::MessageBoxKind::SystemModalStop});
+}
+
+void flashWindow(const Window& window) {
+    ++world().flashes[&window];
 }
 
 bool copyTextToClipboard(const Window&, std::string_view text) {
@@ -291,6 +296,15 @@ void chooseMenuCommand(Window& window, int commandId) {
 
 void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>> entries) {
     world().accelerators[name] = std::move(entries);
+}
+
+int flashesOf(const Window& window) {
+    const auto found = world().flashes.find(&window);
+    return found == world().flashes.end() ? 0 : found->second;
+}
+
+int warningSoundsPlayed() {
+    return static_cast<int>(std::ranges::count(world().beeps, BeepKind::Warning));
 }
 
 const std::vector<MessageBoxRecord>& messageBoxes() {

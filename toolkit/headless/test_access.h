@@ -152,6 +152,11 @@ void activate(Window& window);
 Window* activeWindow();
 Window* focusedWindow();
 
+// --- attention ---
+// How often flashWindow was asked for this window, and how many warning beeps were played.
+int flashesOf(const Window& window);
+int warningSoundsPlayed();
+
 // --- message boxes ---
 const std::vector<MessageBoxRecord>& messageBoxes();
 // Runs while each message box is up, before the user confirms or answers it.

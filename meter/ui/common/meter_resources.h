@@ -49,5 +49,12 @@
 // Controls of the information window.
 #define ID_INFO_CLOSE_BUTTON 800
 
+// The main window's notice of a reached cost limit, and the controls of its dialog.
+#define ID_COST_LIMIT_NOTICE 520
+#define ID_COST_LIMIT_LABEL 850
+#define ID_COST_LIMIT_ENTRY 851
+#define ID_COST_LIMIT_OK 852
+#define ID_COST_LIMIT_CANCEL 853
+
 // Timers of the main window.
 #define ID_METER_TIMER 1

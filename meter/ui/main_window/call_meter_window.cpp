@@ -4,6 +4,7 @@
 #include "meter/ui/common/meter_help.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/common/meter_window_class.h"
+#include "meter/ui/cost_limit_dialog/cost_limit_dialog.h"
 #include "meter/ui/information_window/information_window.h"
 #include "meter/ui/main_window/meter_drawing.h"
 #include "toolkit/help.h"
@@ -41,9 +42,9 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
       areaCity_(this, ID_AREA_CITY, "City", Rect{305, 140, 90, 20}),
       areaRegion50_(this, ID_AREA_REGION50, "Region 50", Rect{305, 165, 90, 20}),
       areaRegion200_(this, ID_AREA_REGION200, "Region 200", Rect{305, 190, regionBoxWidth, 20}),
-      areaFern_(this, ID_AREA_FERN, "Fern", Rect{305, 215, 90, 20}),
-      readingObjects_(this), boxes_{&startWeekend_, &startWorkday_, &stopWeekend_,   &stopWorkday_,
-                                    &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
+      areaFern_(this, ID_AREA_FERN, "Fern", Rect{305, 215, 90, 20}), readingObjects_(this),
+      costLimitNotice_(this), boxes_{&startWeekend_, &startWorkday_, &stopWeekend_,   &stopWorkday_,
+                                     &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
       clockSource_(std::move(clock)), callSession_(*clockSource_, *this), callListCommands_(files) {
     assert(clockSource_);
     toolkit::WindowAttributes& window = attributes();
@@ -85,6 +86,7 @@ void CallMeterWindow::paintHook(toolkit::Surface& surface) {
     drawAmountText(surface, shownAmountText_);
     if (shownNextUnitText_.size() != 0)
         drawNextUnitText(surface, shownNextUnitText_);
+    costLimitNotice_.paint(surface);
 }
 
 void CallMeterWindow::onCommand(int commandId) {
@@ -107,6 +109,9 @@ void CallMeterWindow::onCommand(int commandId) {
     case CM_HELP_ABOUT:
         showInformation();
         break;
+    case CM_EXTRAS_COST_LIMIT:
+        showCostLimitDialog();
+        break;
     default:
         Window::onCommand(commandId);
     }
@@ -119,6 +124,8 @@ void CallMeterWindow::onControl(int controlId, toolkit::Notification notificatio
     }
     switch (controlId) {
     case ID_START_BUTTON:
+        costLimitNotice_.hide();
+        costLimit_.callStarted();
         pressCallButton(startButton_, stopButton_, &CallSession::start);
         break;
     case ID_STOP_BUTTON:
@@ -207,6 +214,8 @@ void CallMeterWindow::showAmount(Pfennig amount) {
         invalidate();
     readingObjects_.showAmount(text);
     setCaption(std::string(runningCaption(text).view()));
+    if (callSession_.running() && costLimit_.reachedNow(amount))
+        costLimitNotice_.show();
 }
 
 // A shorter text (or none) is drawn over the old one with blanks to the field's end.
@@ -253,8 +262,15 @@ void CallMeterWindow::stopMeterTimer() {
 }
 
 void CallMeterWindow::showInformation() {
-    toolkit::makeAppear(
-        std::make_unique<InformationWindow>(this, std::string(idleCaption().view())));
+    toolkit::makeAppear(std::make_unique<InformationWindow>(this, std::string(idleCaption().view()),
+                                                            costLimit_.limit()));
+}
+
+// Runs for CM_EXTRAS_COST_LIMIT: one dialog at a time; a second command brings it to the front.
+void CallMeterWindow::showCostLimitDialog() {
+    if (CostLimitDialog* open = costLimitDialogOf(*this))
+        return open->entry().setFocus();
+    toolkit::makeAppear(std::make_unique<CostLimitDialog>(this, costLimit_));
 }
 
 // Runs for CM_HELP_INDEX; a missing or damaged file is reported by the help call.

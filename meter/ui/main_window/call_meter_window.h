@@ -1,9 +1,11 @@
 #pragma once
 
 #include "meter/session/call_session.h"
+#include "meter/session/cost_limit_watch.h"
 #include "meter/texts/texts.h"
 #include "meter/ui/common/window_places.h"
 #include "meter/ui/list_window/call_list_commands.h"
+#include "meter/ui/main_window/cost_limit_notice.h"
 #include "meter/ui/main_window/meter_drawing.h"
 #include "meter/ui/main_window/meter_reading_objects.h"
 #include "toolkit/toolkit.h"
@@ -59,6 +61,7 @@ private:
                      const ClockReading& clock, const CalendarReading& date);
     void showHelpIndex();
     void showInformation();
+    void showCostLimitDialog();
     // The call list's commands (F2 and F3).
     void openCallList();
     void saveCallList();
@@ -83,6 +86,7 @@ private:
     toolkit::CheckBox areaRegion200_;
     toolkit::CheckBox areaFern_;
     MeterReadingObjects readingObjects_;
+    CostLimitNotice costLimitNotice_;
     // The check box of each ChoiceBox, in the order of choiceBoxRoles.
     std::array<toolkit::CheckBox*, choiceBoxRoles.size()> boxes_;
     std::optional<ShownReading> shownStartReading_;
@@ -92,4 +96,5 @@ private:
     std::unique_ptr<ClockSource> clockSource_;
     CallSession callSession_;
     CallListCommands callListCommands_;
+    CostLimitWatch costLimit_;
 };

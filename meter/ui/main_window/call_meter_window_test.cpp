@@ -148,7 +148,8 @@ using Names = std::vector<std::string>;
 TEST(CallMeterWindow, EachDrawnTextIsAnObjectWhereItIsDrawn) {
     runMeter(at(monday, 9, 5, 7), [](MeterScene& meter) {
         const auto& children = toolkit::headless::childWindows(meter.window);
-        ASSERT_EQ(children.size(), std::size(controlTable) + std::size(readingObjectTable));
+        // The last object is the notice of a reached cost limit (cost_limit_test.cpp).
+        ASSERT_EQ(children.size(), std::size(controlTable) + std::size(readingObjectTable) + 1);
         for (std::size_t i = 0; i < std::size(readingObjectTable); ++i) {
             const ReadingObjectRow& row = readingObjectTable[i];
             SCOPED_TRACE("object " + std::to_string(row.id));
