@@ -287,10 +287,16 @@ void Window::invalidate() {
         InvalidateRect(native_->handle, nullptr, TRUE);
 }
 
+// The area is given at 96 DPI: it is scaled and scrolled as the surfaces draw it.
 void Window::invalidate(const Rect& area) {
-    RECT rect{area.x, area.y, area.x + area.width, area.y + area.height};
-    if (native_->handle)
-        InvalidateRect(native_->handle, &rect, TRUE);
+    if (!native_->handle)
+        return;
+    const auto& scale = native_->scale;
+    const POINT scrolled = native_->scrolled;
+    RECT rect{scale.toScreen(area.x) - scrolled.x, scale.toScreen(area.y) - scrolled.y,
+              scale.toScreen(area.x + area.width) - scrolled.x,
+              scale.toScreen(area.y + area.height) - scrolled.y};
+    InvalidateRect(native_->handle, &rect, TRUE);
 }
 
 void Window::show(ShowMode mode) {
