@@ -1,6 +1,7 @@
 #include "meter/ui/main_window/call_meter_window.h"
 
 #include "charset/cp1252_literal.h"
+#include "meter/ui/calculator_window/calculator_window.h"
 #include "meter/ui/information_window/information_window.h"
 #include "meter/ui/main_window/meter_drawing.h"
 #include "meter/ui/main_window/meter_help.h"
@@ -95,6 +96,9 @@ void CallMeterWindow::onCommand(int commandId) {
         break;
     case CM_FILE_EXIT:
         closeMeter();
+        break;
+    case CM_EXTRAS_CALCULATOR:
+        showCalculator();
         break;
     case CM_HELP_INDEX:
         showHelpIndex();
@@ -227,6 +231,13 @@ void CallMeterWindow::stopMeterTimer() {
 void CallMeterWindow::showInformation() {
     toolkit::makeAppear(
         std::make_unique<InformationWindow>(this, std::string(idleCaption().view())));
+}
+
+// Runs for CM_EXTRAS_CALCULATOR: one Tarifrechner a meter, which begins with the meter's area.
+void CallMeterWindow::showCalculator() {
+    if (CalculatorWindow* open = calculatorOwnedBy(*this))
+        return open->show(toolkit::ShowMode::Normal);
+    toolkit::makeAppear(std::make_unique<CalculatorWindow>(this, callSession_.area()));
 }
 
 // Runs for CM_HELP_INDEX; a missing or damaged file is reported by the help call.

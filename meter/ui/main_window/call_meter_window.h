@@ -59,6 +59,7 @@ private:
                      const ClockReading& clock, const CalendarReading& date);
     void showHelpIndex();
     void showInformation();
+    void showCalculator();
     // The call list's commands (F2 and F3).
     void openCallList();
     void saveCallList();
