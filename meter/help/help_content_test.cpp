@@ -98,6 +98,7 @@ TEST(HelpContentTest, HasEveryTopicInOrder) {
         "Die Datei der Gesprächsliste"_cp1252,
         "Die Liste in einer Tabellenkalkulation",
         "Übersicht"_cp1252,
+        "Tarifrechner",
         "Menü und Tasten"_cp1252,
         "Installation",
     };
