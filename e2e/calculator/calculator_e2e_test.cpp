@@ -3,6 +3,7 @@
 // second by second from the tariff's tables; the area and the length changed by keys; Ctrl+C
 // and both forms of the clipboard; F1; Esc. Arguments: Plaudrix.exe, the directory for
 // artefacts, the help file.
+#include "charset/cp1252.h"
 #include "e2e/common/accessible_reader.h"
 #include "e2e/common/keyboard_input.h"
 #include "e2e/common/test_arguments.h"
@@ -159,7 +160,8 @@ TEST_F(CalculatorE2E, RowsReadFromOutsideAreThePricesOfEveryStartHour) {
     EXPECT_TRUE(clipboardNarrow().starts_with("Tarifrechner: Fern, 240 Minuten\r\n"));
     EXPECT_NE(clipboardWide().find(L"\r\nFr\t"), std::wstring::npos);
     EXPECT_NE(clipboardWide().find(L"Am günstigsten: "), std::wstring::npos);
-    EXPECT_NE(clipboardNarrow().find("Am g\xfcnstigsten: "), std::string::npos) << "Windows-1252";
+    EXPECT_EQ(clipboardNarrow(), cp1252::fromWide(clipboardWide()))
+        << "the 8-bit form is Windows-1252";
 
     // F1: the help topic, owned by the Tarifrechner (a topic window has "Inhalt").
     ASSERT_TRUE(pressKeys(calculator, {{VK_F1}}));

@@ -10,19 +10,19 @@ namespace calculatorgeometry {
 inline constexpr int margin = 10;
 inline constexpr int choiceTop = 10;
 inline constexpr int minutesTop = 38;
-inline constexpr int labelWidth = 105;
+inline constexpr int labelWidth = 120;
 inline constexpr int boxHeight = 20;
 inline constexpr int editHeight = 22;
 inline constexpr int textHeight = 18;
 inline constexpr int buttonHeight = 24;
 // The area boxes' left edges and widths, City first.
-inline constexpr int areaBoxLeft[] = {120, 180, 270, 370};
-inline constexpr int areaBoxWidth[] = {55, 85, 95, 55};
+inline constexpr int areaBoxLeft[] = {135, 200, 295, 400};
+inline constexpr int areaBoxWidth[] = {60, 90, 100, 60};
 
 // The grid: the day names, then one column a start hour; a heading row above.
 inline constexpr int gridLeft = margin;
 inline constexpr int dayColumnWidth = 30;
-inline constexpr int cellWidth = 36;
+inline constexpr int cellWidth = 38;
 inline constexpr int cellHeight = 22;
 inline constexpr int headingTop = 72;
 inline constexpr int firstRowTop = headingTop + textHeight + 2;

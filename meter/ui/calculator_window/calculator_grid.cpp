@@ -1,11 +1,12 @@
 #include "meter/ui/calculator_window/calculator_grid.h"
 
 #include "charset/cp1252_literal.h"
-#include "charset/join_text.h"
 #include "meter/calculator/calculator_texts.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
 #include "meter/ui/calculator_window/calculator_geometry.h"
+
+#include <algorithm>
 
 using namespace calculatorgeometry;
 
@@ -22,6 +23,8 @@ constexpr std::array<toolkit::Colour, shadeCount> shadeColours = {{
 constexpr toolkit::Colour lineGrey{160, 160, 160};
 constexpr int markSize = 3;
 constexpr int markStep = 5;
+// Kept free left and right of an amount in its cell.
+constexpr int amountMargin = 2;
 
 std::size_t cellIndex(int row, int hour) {
     return static_cast<std::size_t>(row * startHourCount + hour);
@@ -70,16 +73,22 @@ GridTexts gridTexts(const WeekPrices& prices) {
         for (int hour = 0; hour < startHourCount; ++hour) {
             const std::size_t i = cellIndex(row, hour);
             grid.amounts[i] = bareScreenAmountText(prices.at(row, hour));
+            grid.wholeAmounts[i] = wholeMarkText(prices.at(row, hour));
             grid.shades[i] = shadeOf(prices, prices.at(row, hour));
             grid.cheapest[i] = prices.isCheapest(row, hour);
         }
     }
     for (int hour = 0; hour < startHourCount; ++hour)
         grid.hours[static_cast<std::size_t>(hour)] = formatListNumber(static_cast<unsigned>(hour));
-    grid.legend = {joinText({"am günstigsten, "_cp1252, screenAmountText(prices.cheapest)}),
-                   "günstig"_cp1252, "mittel", "teuer",
-                   joinText({"am teuersten, ", screenAmountText(prices.dearest)})};
+    grid.legend = {"am günstigsten"_cp1252, "günstig"_cp1252, "mittel", "teuer", "am teuersten"};
     return grid;
+}
+
+void fitGridAmounts(GridTexts& grid, toolkit::Surface& surface) {
+    int widest = 0;
+    for (const std::string& amount : grid.amounts)
+        widest = std::max(widest, surface.textWidth(amount));
+    grid.drawWhole = widest > cellWidth - 2 * amountMargin;
 }
 
 void drawGrid(toolkit::Surface& surface, const GridTexts& grid) {
@@ -95,7 +104,8 @@ void drawGrid(toolkit::Surface& surface, const GridTexts& grid) {
             const std::size_t i = cellIndex(row, hour);
             const toolkit::Rect cell = cellPlace(row, hour);
             drawCellGround(surface, cell, grid.shades[i], grid.cheapest[i]);
-            surface.alignedTextOut(cell.x + cell.width / 2, cell.y + 2, grid.amounts[i],
+            surface.alignedTextOut(cell.x + cell.width / 2, cell.y + 2,
+                                   grid.drawWhole ? grid.wholeAmounts[i] : grid.amounts[i],
                                    toolkit::TextAlign::Centre);
         }
     }

@@ -108,6 +108,16 @@ void CalculatorWindow::windowClassHook(toolkit::WindowClass& windowClass) {
     setMeterWindowClass(windowClass);
 }
 
+// The amounts are measured as the window draws them once it exists.
+void CalculatorWindow::setUpHook() {
+    Window::setUpHook();
+    fitAmounts();
+}
+
+void CalculatorWindow::fitAmounts() {
+    drawNow([&](toolkit::Surface& surface) { fitGridAmounts(grid_, surface); });
+}
+
 void CalculatorWindow::paintHook(toolkit::Surface& surface) {
     drawGrid(surface, grid_);
 }
@@ -167,6 +177,7 @@ void CalculatorWindow::readMinutes() {
 void CalculatorWindow::showPrices(TariffArea area, int minutes) {
     prices_ = weekPrices(area, minutes);
     grid_ = gridTexts(prices_);
+    fitAmounts();
     for (int row = 0; row < weekDayCount; ++row)
         rows_[static_cast<std::size_t>(row)]->setName(gridRowName(prices_, row));
     for (int shade = 0; shade < shadeCount; ++shade)

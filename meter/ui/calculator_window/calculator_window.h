@@ -23,6 +23,7 @@ public:
 
 protected:
     void windowClassHook(toolkit::WindowClass& windowClass) override;
+    void setUpHook() override;
     void paintHook(toolkit::Surface& surface) override;
     void onControl(int controlId, toolkit::Notification notification) override;
     bool onKey(int virtualKey) override;
@@ -36,6 +37,7 @@ private:
     void chooseArea(int areaIndex);
     void readMinutes();
     void showPrices(TariffArea area, int minutes);
+    void fitAmounts();
     void copyToClipboard();
 
     WeekPrices prices_;
