@@ -64,30 +64,28 @@ std::wstring controlText(HWND item) {
     return text;
 }
 
-std::wstring clipboardWide() {
-    std::wstring text;
+// Both forms of the clipboard's text, read in one opening, so that they belong together.
+struct ClipboardTexts {
+    std::wstring wide;
+    std::string narrow;
+};
+
+ClipboardTexts clipboardTexts() {
+    ClipboardTexts texts;
     if (!OpenClipboard(nullptr))
-        return text;
+        return texts;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
         if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
+            texts.wide = chars;
             GlobalUnlock(data);
         }
-    CloseClipboard();
-    return text;
-}
-
-std::string clipboardNarrow() {
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
     if (HANDLE data = GetClipboardData(CF_TEXT))
         if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
-            text = chars;
+            texts.narrow = chars;
             GlobalUnlock(data);
         }
     CloseClipboard();
-    return text;
+    return texts;
 }
 
 class CalculatorE2E : public MeterCopyTest {
@@ -154,14 +152,14 @@ TEST_F(CalculatorE2E, RowsReadFromOutsideAreThePricesOfEveryStartHour) {
     // Ctrl+C away from the edit: both forms of the table.
     focus(calculatorCopyButtonId);
     ASSERT_TRUE(pressKeys(calculator, {{'C', VK_CONTROL}}));
+    ClipboardTexts copied;
     ASSERT_TRUE(waitUntil([&] {
-        return clipboardWide().starts_with(L"Tarifrechner: Fern, 240 Minuten\r\n");
-    })) << toUtf8(clipboardWide());
-    EXPECT_TRUE(clipboardNarrow().starts_with("Tarifrechner: Fern, 240 Minuten\r\n"));
-    EXPECT_NE(clipboardWide().find(L"\r\nFr\t"), std::wstring::npos);
-    EXPECT_NE(clipboardWide().find(L"Am günstigsten: "), std::wstring::npos);
-    EXPECT_EQ(clipboardNarrow(), cp1252::fromWide(clipboardWide()))
-        << "the 8-bit form is Windows-1252";
+        copied = clipboardTexts();
+        return copied.wide.starts_with(L"Tarifrechner: Fern, 240 Minuten\r\n");
+    })) << toUtf8(copied.wide);
+    EXPECT_NE(copied.wide.find(L"\r\nFr\t"), std::wstring::npos) << toUtf8(copied.wide);
+    EXPECT_NE(copied.wide.find(L"\r\nAm günstigsten: "), std::wstring::npos) << toUtf8(copied.wide);
+    EXPECT_EQ(copied.narrow, cp1252::fromWide(copied.wide)) << "the 8-bit form is Windows-1252";
 
     // F1: the help topic, owned by the Tarifrechner (a topic window has "Inhalt").
     ASSERT_TRUE(pressKeys(calculator, {{VK_F1}}));
