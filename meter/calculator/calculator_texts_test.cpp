@@ -2,7 +2,6 @@
 #include "meter/calculator/calculator_texts.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -32,13 +31,10 @@ TEST(CalculatorTexts, SentencesNameTheDaysTogetherAndTheHoursAsRuns) {
     EXPECT_EQ(cheapestSentence(prices),
               "Am günstigsten: DM 0.36 bei Beginn Mo–So 0–4 und 21–23 Uhr."_cp1252);
     EXPECT_EQ(dearestSentence(prices), "Am teuersten: DM 0.84 bei Beginn Mo–Fr 9–17 Uhr."_cp1252);
-    // Four hours from 23 Uhr: only the nights into Saturday and into Sunday pay the weekend's
-    // rate after 2 Uhr.
-    const WeekPrices night = weekPrices(TariffArea::Fern, 240);
-    const std::string dearest = dearestSentence(night);
-    EXPECT_NE(dearest.find("DM "), std::string::npos);
-    EXPECT_EQ(night.at(4, 23), 6924);
-    EXPECT_EQ(night.at(3, 23), 5556);
+    // Ten hours Fern from 19 Uhr: the nights into Saturday and Sunday pay the weekend's dearer
+    // rate from 2 to 5 Uhr, so Friday and Saturday drop out, and Sunday into Monday stays in.
+    EXPECT_EQ(cheapestSentence(weekPrices(TariffArea::Fern, 600)),
+              "Am günstigsten: DM 140.52 bei Beginn Mo–Do 19–21 Uhr; So 19–21 Uhr."_cp1252);
 }
 
 TEST(CalculatorTexts, SingleHoursStandAlone) {
