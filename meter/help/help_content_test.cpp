@@ -99,6 +99,7 @@ TEST(HelpContentTest, HasEveryTopicInOrder) {
         "Die Liste in einer Tabellenkalkulation",
         "Übersicht"_cp1252,
         "Kostengrenze",
+        "Tarifrechner",
         "Menü und Tasten"_cp1252,
         "Installation",
     };

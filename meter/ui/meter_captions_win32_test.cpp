@@ -5,6 +5,8 @@
 // screen with the meter's windows is saved there.
 #include "e2e/common/win32_driver.h"
 #include "meter/texts/texts.h"
+#include "meter/ui/calculator_window/calculator_controls.h"
+#include "meter/ui/calculator_window/calculator_window.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/cost_limit_dialog/cost_limit_dialog.h"
 #include "meter/ui/information_window/information_window.h"
@@ -137,6 +139,16 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
     ASSERT_NE(overview, nullptr);
     expectAllCaptionsFit(*overview, "overview window");
     saveScreenshot("meter-overview.bmp");
+
+    // The Tarifrechner with its longest amounts and words: Fern for the longest call.
+    auto* calculator =
+        toolkit::makeAppear(std::make_unique<CalculatorWindow>(main, TariffArea::Fern));
+    ASSERT_NE(calculator, nullptr);
+    SetWindowTextW(GetDlgItem(toolkit::win32::handleOf(*calculator), calculatorMinutesEditId),
+                   L"600");
+    EXPECT_EQ(calculator->prices().minutes, 600);
+    expectAllCaptionsFit(*calculator, "Tarifrechner");
+    saveScreenshot("meter-calculator.bmp");
 
     // The help index with the topics of the real help file, and each topic's own window.
     ASSERT_TRUE(toolkit::showHelpIndex(*main, PLAUDRIX_HELP_FILE_PATH));

@@ -1,6 +1,7 @@
 #include "meter/ui/main_window/call_meter_window.h"
 
 #include "charset/cp1252_literal.h"
+#include "meter/ui/calculator_window/calculator_window.h"
 #include "meter/ui/common/meter_help.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/common/meter_window_class.h"
@@ -102,6 +103,8 @@ void CallMeterWindow::onCommand(int commandId) {
         break;
     case CM_EXTRAS_UNIT_WARNING:
         switchUnitWarning();
+    case CM_EXTRAS_CALCULATOR:
+        showCalculator();
         break;
     case CM_HELP_INDEX:
         showHelpIndex();
@@ -271,6 +274,13 @@ void CallMeterWindow::showCostLimitDialog() {
     if (CostLimitDialog* open = costLimitDialogOf(*this))
         return open->entry().setFocus();
     toolkit::makeAppear(std::make_unique<CostLimitDialog>(this, costLimit_));
+}
+
+// Runs for CM_EXTRAS_CALCULATOR: one Tarifrechner a meter, which begins with the meter's area.
+void CallMeterWindow::showCalculator() {
+    if (CalculatorWindow* open = calculatorOwnedBy(*this))
+        return open->show(toolkit::ShowMode::Normal);
+    toolkit::makeAppear(std::make_unique<CalculatorWindow>(this, callSession_.area()));
 }
 
 // Runs for CM_HELP_INDEX; a missing or damaged file is reported by the help call.

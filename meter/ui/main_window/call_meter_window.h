@@ -62,6 +62,7 @@ private:
     void showHelpIndex();
     void showInformation();
     void showCostLimitDialog();
+    void showCalculator();
     // The call list's commands (F2 and F3).
     void openCallList();
     void saveCallList();
