@@ -691,3 +691,35 @@ TEST(CallMeterWindow, ATimerThatCannotStartIsReportedAndStopStillPricesTheCall) 
 }
 
 } // namespace
+
+// The checked menu item switches the warning: a beep three seconds before each new unit of a
+// running call (City, 9 to 12 Uhr: units of 90 s), none before the first and none after Stop.
+TEST(CallMeterWindow, TheWarningItemSwitchesABeepThreeSecondsBeforeEachUnit) {
+    TestTime now = at(monday, 9, 0, 0);
+    runMeter(now, [&](MeterScene& meter) {
+        std::uint16_t hour = 9;
+        const auto warningsAfter = [&](std::uint16_t minute, std::uint16_t second) {
+            now.clock = {hour, minute, second, 0};
+            headless::fireTimer(meter.window, ID_METER_TIMER);
+            return std::ranges::count(headless::beeps(), toolkit::BeepKind::Warning);
+        };
+        EXPECT_FALSE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
+        headless::chooseMenuCommand(meter.window, CM_EXTRAS_UNIT_WARNING);
+        EXPECT_TRUE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
+        meter.click(ID_START_BUTTON);
+        EXPECT_EQ(warningsAfter(0, 1), 0) << "none for the first unit";
+        EXPECT_EQ(warningsAfter(1, 26), 0) << "four seconds before the second unit";
+        EXPECT_EQ(warningsAfter(1, 27), 1) << "three seconds before it";
+        EXPECT_EQ(warningsAfter(1, 29), 1) << "once a unit";
+        EXPECT_EQ(warningsAfter(2, 57), 2) << "three seconds before the third";
+        meter.click(ID_STOP_BUTTON);
+        EXPECT_EQ(warningsAfter(4, 27), 2) << "none after Stop";
+
+        headless::chooseMenuCommand(meter.window, CM_EXTRAS_UNIT_WARNING);
+        EXPECT_FALSE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
+        hour = 10;
+        now.clock = {10, 0, 0, 0};
+        meter.click(ID_START_BUTTON);
+        EXPECT_EQ(warningsAfter(1, 27), 2) << "switched off";
+    });
+}
