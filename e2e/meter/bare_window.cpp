@@ -18,8 +18,8 @@ void putDigits(wchar_t* at, unsigned value, int digits) {
 }
 
 // The leanest tick such a program has: one clock reading, three texts formatted by hand and
-// drawn into the window's own device context, which the class keeps for it (no device
-// context is fetched and given back per tick).
+// drawn into the window's own device context, which the class keeps for it: GetDC hands it
+// back as it is, with nothing to release and no context taken from the system's cache.
 void drawTick(HDC dc) {
     SYSTEMTIME now;
     GetLocalTime(&now);
