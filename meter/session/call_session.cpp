@@ -44,7 +44,9 @@ void CallSession::tick() {
         return;
     readStopReading();
     hasStopReading_ = true;
-    if (autoDayType_)
+    // The boxes keep their state between ticks: the pair is set again only when the day type
+    // of the stop changes, at midnight.
+    if (autoDayType_ && !stopPairShowsCalendar())
         setStopPairFromCalendar();
     view_.showStopReading(stopClock_, stopDate_);
     deriveDayTypes();
@@ -128,6 +130,12 @@ void CallSession::setPairFromCalendar(ChoiceBox weekendBox, ChoiceBox workdayBox
 // unless the clock was set during the call.
 void CallSession::setStopPairFromCalendar() {
     setPairFromCalendar(ChoiceBox::StopWeekend, ChoiceBox::StopWorkday, pricedStop_.date.dayOfWeek);
+}
+
+bool CallSession::stopPairShowsCalendar() const {
+    bool weekend = dayTypeForWeekday(pricedStop_.date.dayOfWeek) == DayType::Weekend;
+    return boxChecked(ChoiceBox::StopWeekend) == weekend &&
+           boxChecked(ChoiceBox::StopWorkday) == !weekend;
 }
 
 void CallSession::deriveDayTypes() {

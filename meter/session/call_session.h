@@ -175,6 +175,8 @@ private:
     void readStartReading();
     void readStopReading();
     void setBox(ChoiceBox box, bool checked);
+    // Whether the stop pair shows the day type of the stop date already.
+    bool stopPairShowsCalendar() const;
     void setPairFromCalendar(ChoiceBox weekendBox, ChoiceBox workdayBox, std::uint16_t dayOfWeek);
     void setStopPairFromCalendar();
     void chooseDay(ChoiceBox box, bool checkedNow);

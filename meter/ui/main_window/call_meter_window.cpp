@@ -186,37 +186,52 @@ void CallMeterWindow::setBoxChecked(ChoiceBox box, bool checked) {
 }
 
 void CallMeterWindow::showStartReading(const ClockReading& clock, const CalendarReading& date) {
-    showReading(shownStartReading_, startReadingBases, clock, date);
-    readingObjects_.showStartReading(clock, date);
+    if (showReading(shownStartReading_, startReadingBases, clock, date))
+        readingObjects_.showStartReading(clock, date);
 }
 
 void CallMeterWindow::showStopReading(const ClockReading& clock, const CalendarReading& date) {
-    showReading(shownStopReading_, stopReadingBases, clock, date);
-    readingObjects_.showStopReading(clock, date);
+    if (showReading(shownStopReading_, stopReadingBases, clock, date))
+        readingObjects_.showStopReading(clock, date);
 }
 
-// Draws the reading at once and keeps it for the repaint. A new weekday may be narrower than
-// the one on display; then the whole window is repainted so that nothing of the old one stays.
-void CallMeterWindow::showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
+// Keeps the reading for the repaint and draws at once what of it the window does not show
+// already: a tick reads the clock five times a second, the time text moves on once a second
+// and the date once a day. A new weekday may be narrower than the one on display; then the
+// whole window is repainted so that nothing of the old one stays. True if a text changed.
+bool CallMeterWindow::showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
                                   const ClockReading& clock, const CalendarReading& date) {
+    const bool dateChanged = !kept || kept->date != date;
+    const bool timeChanged = !kept || !sameTimeText(kept->clock, clock);
     const bool weekdayChanged = kept && kept->date.dayOfWeek != date.dayOfWeek;
     kept = ShownReading{clock, date};
-    drawNow([&](toolkit::Surface& surface) { drawReading(surface, bases, clock, date); });
+    if (!dateChanged && !timeChanged)
+        return false;
+    drawNow([&](toolkit::Surface& surface) {
+        if (dateChanged)
+            drawDateText(surface, bases.date, date);
+        if (timeChanged)
+            drawTimeText(surface, bases.time, clock);
+    });
     if (weekdayChanged)
         invalidate();
+    return true;
 }
 
-// A shorter amount text than the one on display (a new call after a dearer one) would leave
-// the old text's end standing; then the whole window is repainted.
+// An amount the window shows already is not drawn again. A shorter amount text than the one
+// on display (a new call after a dearer one) would leave the old text's end standing; then
+// the whole window is repainted.
 void CallMeterWindow::showAmount(Pfennig amount) {
     const ShortText text = formatAmountText(amount);
-    const bool shorter = text.size() < shownAmountText_.size();
-    shownAmountText_ = text;
-    drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, text); });
-    if (shorter)
-        invalidate();
-    readingObjects_.showAmount(text);
-    setCaption(std::string(runningCaption(text).view()));
+    if (text != shownAmountText_) {
+        const bool shorter = text.size() < shownAmountText_.size();
+        shownAmountText_ = text;
+        drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, text); });
+        if (shorter)
+            invalidate();
+        readingObjects_.showAmount(text);
+    }
+    showCaption(runningCaption(text));
     if (callSession_.running() && costLimit_.reachedNow(amount))
         costLimitNotice_.show();
 }
@@ -224,6 +239,8 @@ void CallMeterWindow::showAmount(Pfennig amount) {
 // A shorter text (or none) is drawn over the old one with blanks to the field's end.
 void CallMeterWindow::showNextUnit(std::optional<std::int64_t> seconds) {
     const ShortText text = seconds ? formatNextUnitText(*seconds) : ShortText();
+    if (text == shownNextUnitText_)
+        return;
     const bool shorter = text.size() < shownNextUnitText_.size();
     shownNextUnitText_ = text;
     if (text.size() != 0)
@@ -245,7 +262,15 @@ void CallMeterWindow::switchUnitWarning() {
 }
 
 void CallMeterWindow::showIdleCaption() {
-    setCaption(std::string(idleCaption().view()));
+    showCaption(idleCaption());
+}
+
+// Setting a caption redraws the title bar; one the window shows already is left as it is.
+void CallMeterWindow::showCaption(const ShortText& caption) {
+    if (caption == shownCaption_)
+        return;
+    shownCaption_ = caption;
+    setCaption(std::string(caption.view()));
 }
 
 // A timer that cannot be started leaves the running call without its amount; Stop still

@@ -57,8 +57,9 @@ private:
                          void (CallSession::*operation)());
     toolkit::CheckBox& boxFor(ChoiceBox box);
     void clickBox(const ChoiceBoxRole& box);
-    void showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
+    bool showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
                      const ClockReading& clock, const CalendarReading& date);
+    void showCaption(const ShortText& caption);
     void showHelpIndex();
     void showInformation();
     void showCostLimitDialog();
@@ -94,6 +95,7 @@ private:
     std::optional<ShownReading> shownStopReading_;
     ShortText shownAmountText_;   // the amount text last drawn, to clear a longer one
     ShortText shownNextUnitText_; // empty when there are no seconds to show
+    ShortText shownCaption_;      // the caption last set
     std::unique_ptr<ClockSource> clockSource_;
     CallSession callSession_;
     CallListCommands callListCommands_;

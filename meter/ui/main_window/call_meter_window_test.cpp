@@ -295,6 +295,40 @@ TEST(CallMeterWindow, EachTickDrawsTheStopReadingAndTheAmount) {
     });
 }
 
+// A tick draws only the texts that read differently from the ones on display, and sets the
+// caption only when the amount moves on: five ticks a second, one second and one unit long.
+TEST(CallMeterWindow, TicksDrawOnlyTheTextsThatChange) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 5, 8, 0};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        const int captions = headless::captionsSet(meter.window);
+        headless::clearTextRecords(meter.window);
+        for (std::uint16_t hundredths : {20, 40, 60, 80}) {
+            now.clock.hundredths = hundredths;
+            headless::fireTimer(meter.window, ID_METER_TIMER);
+        }
+        EXPECT_TRUE(drawnTexts(meter.window).empty()) << "the same second and the same unit";
+        EXPECT_EQ(headless::captionsSet(meter.window), captions);
+
+        now.clock = {9, 5, 9, 0};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        EXPECT_RECORDS(drawnTexts(meter.window), joined({timeRecords(160, 75, now.clock, false),
+                                                         {nextUnitRecord("in 88 s", false)}}));
+        EXPECT_EQ(headless::captionsSet(meter.window), captions);
+
+        headless::clearTextRecords(meter.window);
+        now.clock = {9, 6, 40, 0}; // 90 s on: the second unit
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        EXPECT_RECORDS(drawnTexts(meter.window), joined({timeRecords(160, 75, now.clock, false),
+                                                         {amountRecord("DM 0.24", false)},
+                                                         {nextUnitRecord("in 87 s", false)}}));
+        EXPECT_EQ(headless::captionsSet(meter.window), captions + 1);
+        EXPECT_EQ(meter.window.caption(), "Plaudrix  DM 0.24");
+    });
+}
+
 TEST(CallMeterWindow, RepaintsTheLastTextsDuringAndAfterACall) {
     TestTime now = at(monday, 9, 5, 7);
     runMeter(now, [&](MeterScene& meter) {

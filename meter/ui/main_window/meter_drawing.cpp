@@ -35,6 +35,10 @@ void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading&
     drawPieces(surface, base, formatTimeText(clock));
 }
 
+bool sameTimeText(const ClockReading& a, const ClockReading& b) {
+    return a.hour == b.hour && a.minute == b.minute && a.second == b.second;
+}
+
 void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const ClockReading& clock,
                  const CalendarReading& date) {
     drawDateText(surface, bases.date, date);

@@ -57,6 +57,8 @@ inline constexpr int fieldHeight = 16;
 void drawLabels(toolkit::Surface& surface);
 void drawDateText(toolkit::Surface& surface, BasePoint base, const CalendarReading& date);
 void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading& clock);
+// Whether two clock readings read as the same time text (which shows no hundredths).
+bool sameTimeText(const ClockReading& a, const ClockReading& b);
 // The date and the time of a reading at its base points.
 void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const ClockReading& clock,
                  const CalendarReading& date);
