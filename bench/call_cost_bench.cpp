@@ -62,6 +62,10 @@ struct IdleView : CallSessionView {
     void showIdleCaption() override {}
     void startMeterTimer() override {}
     void stopMeterTimer() override {}
+    void showNextUnit(std::optional<std::int64_t> seconds) override {
+        benchmark::DoNotOptimize(seconds);
+    }
+    void warnOfNextUnit() override {}
 };
 
 void sessionTick(benchmark::State& state) {

@@ -54,6 +54,9 @@ public:
     // A timer message to onTimer(id) every periodMs milliseconds; false if the platform refused.
     bool setTimer(int id, unsigned periodMs);
     void killTimer(int id);
+    // Shows the menu bar's item `commandId` checked or not.
+    void setMenuItemChecked(int commandId, bool checked);
+    bool menuItemChecked(int commandId) const;
 
     // Draws at once, outside a repaint, on a surface taken for the call and given back after it.
     template <class Draw> void drawNow(Draw&& draw) {

@@ -1,6 +1,6 @@
 // A bare Win32 window program, the floor that the meter is measured against: one window of
 // the meter's size and place, white, with three controls and one text drawn in its paint
-// handler. It ends when the window closes.
+// handler. It ends when the window closes. Its class keeps a device context of its own.
 //
 //   bare_window.exe          the window as it starts
 //   bare_window.exe timer    also a 200 ms timer that draws a date, a time and an amount
@@ -11,18 +11,32 @@ namespace {
 
 constexpr UINT_PTR tickTimer = 1;
 
-void drawTick(HWND window) {
+// Writes `value` as `digits` decimal digits at `at`.
+void putDigits(wchar_t* at, unsigned value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        at[i] = static_cast<wchar_t>(L'0' + value % 10);
+}
+
+// The leanest tick such a program has: one clock reading, three texts formatted by hand and
+// drawn into the window's own device context, which the class keeps for it: GetDC hands it
+// back as it is, with nothing to release and no context taken from the system's cache.
+void drawTick(HDC dc) {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    wchar_t date[16], time[16], amount[16];
-    const int dateLength = wsprintfW(date, L"%02u.%02u.%04u", now.wDay, now.wMonth, now.wYear);
-    const int timeLength = wsprintfW(time, L"%02u:%02u:%02u", now.wHour, now.wMinute, now.wSecond);
-    const int amountLength = wsprintfW(amount, L"DM %u.%02u", now.wMinute / 10, now.wSecond);
-    HDC dc = GetDC(window);
-    TextOutW(dc, 160, 30, date, dateLength);
-    TextOutW(dc, 160, 75, time, timeLength);
-    TextOutW(dc, 450, 65, amount, amountLength);
-    ReleaseDC(window, dc);
+    wchar_t date[10] = {0, 0, L'.', 0, 0, L'.'};
+    putDigits(date, now.wDay, 2);
+    putDigits(date + 3, now.wMonth, 2);
+    putDigits(date + 6, now.wYear, 4);
+    wchar_t time[8] = {0, 0, L':', 0, 0, L':'};
+    putDigits(time, now.wHour, 2);
+    putDigits(time + 3, now.wMinute, 2);
+    putDigits(time + 6, now.wSecond, 2);
+    wchar_t amount[7] = {L'D', L'M', L' ', 0, L'.'};
+    putDigits(amount + 3, now.wMinute / 10u, 1);
+    putDigits(amount + 5, now.wSecond, 2);
+    TextOutW(dc, 160, 30, date, 10);
+    TextOutW(dc, 160, 75, time, 8);
+    TextOutW(dc, 450, 65, amount, 7);
 }
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -35,7 +49,7 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     }
     case WM_TIMER:
-        drawTick(window);
+        drawTick(GetDC(window)); // the class's own device context: no release needed
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -56,6 +70,7 @@ void addControl(HWND parent, const wchar_t* className, const wchar_t* text, DWOR
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showMode) {
     WNDCLASSW windowClass{};
+    windowClass.style = CS_OWNDC;
     windowClass.lpfnWndProc = windowProcedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));

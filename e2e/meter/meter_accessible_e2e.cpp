@@ -32,25 +32,37 @@ struct DrawnTextRow {
 };
 
 const DrawnTextRow drawnTexts[] = {
-    {ID_START_DATE_LABEL, {24, 17}}, {ID_START_DATE_TEXT, {24, 37}},
-    {ID_START_TIME_LABEL, {24, 62}}, {ID_START_TIME_TEXT, {24, 82}},
-    {ID_STOP_DATE_LABEL, {164, 17}}, {ID_STOP_DATE_TEXT, {164, 37}},
-    {ID_STOP_TIME_LABEL, {164, 62}}, {ID_STOP_TIME_TEXT, {164, 82}},
-    {ID_AMOUNT_LABEL, {454, 52}},    {ID_AMOUNT_TEXT, {454, 72}},
+    {ID_START_DATE_LABEL, {24, 17}},  {ID_START_DATE_TEXT, {24, 37}},
+    {ID_START_TIME_LABEL, {24, 62}},  {ID_START_TIME_TEXT, {24, 82}},
+    {ID_STOP_DATE_LABEL, {164, 17}},  {ID_STOP_DATE_TEXT, {164, 37}},
+    {ID_STOP_TIME_LABEL, {164, 62}},  {ID_STOP_TIME_TEXT, {164, 82}},
+    {ID_AMOUNT_LABEL, {454, 52}},     {ID_AMOUNT_TEXT, {454, 72}},
+    {ID_NEXT_UNIT_LABEL, {454, 107}}, {ID_NEXT_UNIT_TEXT, {454, 127}},
 };
 
-// What a name must be: exactly a text, or a time of day within a span.
+// What a name must be: exactly a text, a time of day within a span, or the seconds to the
+// next unit ("in 12 s") within a span.
 struct Expected {
     std::wstring exactly;
-    int fromSecond = -1; // seconds since midnight; -1: exactly
+    int fromSecond = -1; // seconds since midnight, or seconds to the next unit; -1: exactly
     int toSecond = -1;
+    bool countdown = false;
 
     static Expected text(const wchar_t* text) { return {text}; }
     static Expected timeBetween(int from, int to) { return {L"", from, to}; }
+    static Expected secondsLeftBetween(int from, int to) { return {L"", from, to, true}; }
 
     bool matches(const std::wstring& name) const {
         if (fromSecond < 0)
             return name == exactly;
+        if (countdown) {
+            unsigned left = 0;
+            wchar_t rest = 0;
+            if (std::swscanf(name.c_str(), L"in %u s%lc", &left, &rest) != 1 ||
+                name != L"in " + std::to_wstring(left) + L" s")
+                return false;
+            return static_cast<int>(left) >= fromSecond && static_cast<int>(left) <= toSecond;
+        }
         unsigned h = 0, m = 0, s = 0;
         wchar_t rest = 0;
         if (name.size() != 8 ||
@@ -62,8 +74,8 @@ struct Expected {
     std::string describe() const {
         if (fromSecond < 0)
             return "\"" + toUtf8(exactly) + "\"";
-        return "a time from second " + std::to_string(fromSecond) + " to " +
-               std::to_string(toSecond);
+        return std::string(countdown ? "seconds left from " : "a time from second ") +
+               std::to_string(fromSecond) + " to " + std::to_string(toSecond);
     }
 };
 
@@ -74,8 +86,8 @@ constexpr int latest = started + 30;
 using Phase = std::vector<Expected>; // in the order of drawnTexts
 
 Phase withLabels(std::vector<Expected> readings) {
-    const wchar_t* labels[] = {L"Startdatum :", L"Startzeit :", L"Stopdatum :", L"Stopzeit :",
-                               L"Betrag :"};
+    const wchar_t* labels[] = {L"Startdatum :", L"Startzeit :", L"Stopdatum :",
+                               L"Stopzeit :",   L"Betrag :",    L"Nächste Einheit :"};
     Phase phase;
     for (std::size_t i = 0; i < std::size(labels); ++i) {
         phase.push_back(Expected::text(labels[i]));
@@ -139,7 +151,7 @@ TEST_F(AccessibleMeter, EveryDrawnTextIsNamedBeforeDuringAndAfterACall) {
 
     expectNames("before Start",
                 withLabels({Expected::text(L""), Expected::text(L""), Expected::text(L""),
-                            Expected::text(L""), Expected::text(L"DM 0.00")}));
+                            Expected::text(L""), Expected::text(L"DM 0.00"), Expected::text(L"")}));
 
     click(item(ID_START_BUTTON));
     ASSERT_TRUE(waitUntil([&] { return caption(main) == L"Plaudrix  DM 0.12"; }, 3000ms))
@@ -147,19 +159,24 @@ TEST_F(AccessibleMeter, EveryDrawnTextIsNamedBeforeDuringAndAfterACall) {
     const Expected monday = Expected::text(L"Mo, 06.01.1997");
     expectNames("during the call",
                 withLabels({monday, Expected::timeBetween(started, latest), monday,
-                            Expected::timeBetween(started, latest), Expected::text(L"DM 0.12")}));
+                            Expected::timeBetween(started, latest), Expected::text(L"DM 0.12"),
+                            Expected::secondsLeftBetween(90 - (latest - started), 90)}));
 
-    // The stop time's name follows the display from tick to tick.
+    // The stop time's name follows the display from tick to tick, and so does the countdown.
     const std::wstring stopTime = accessibleByControl(item(ID_STOP_TIME_TEXT)).name;
     EXPECT_TRUE(waitUntil(
         [&] { return accessibleByControl(item(ID_STOP_TIME_TEXT)).name != stopTime; }, 3000ms))
         << "the stop time's name moves on with the clock";
+    const std::wstring secondsLeft = accessibleByControl(item(ID_NEXT_UNIT_TEXT)).name;
+    EXPECT_TRUE(waitUntil(
+        [&] { return accessibleByControl(item(ID_NEXT_UNIT_TEXT)).name != secondsLeft; }, 3000ms))
+        << "the seconds to the next unit count down";
 
     click(item(ID_STOP_BUTTON));
     ASSERT_EQ(caption(main), meterIdleTitle);
-    const Phase stopped =
-        withLabels({monday, Expected::timeBetween(started, latest), monday,
-                    Expected::timeBetween(started, latest), Expected::text(L"DM 0.12")});
+    const Phase stopped = withLabels({monday, Expected::timeBetween(started, latest), monday,
+                                      Expected::timeBetween(started, latest),
+                                      Expected::text(L"DM 0.12"), Expected::text(L"")});
     expectNames("after Stop", stopped);
 
     EXPECT_TRUE(saveScreenshot(artefactDir / "meter-read-by-msaa.bmp"));

@@ -1,6 +1,7 @@
 // Works the real Plaudrix.exe under Wine as a user would: through window messages and keys.
 // Arguments: the path of Plaudrix.exe, the directory for artefacts (screenshots) and the
 // built help file.
+#include "e2e/common/accessible_reader.h"
 #include "e2e/common/keyboard_input.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/common/win32_driver.h"
@@ -425,6 +426,65 @@ TEST_F(MeterE2E, ArrowKeysMoveAmongTheAreasAndSpaceChoosesOne) {
     ASSERT_TRUE(pressKeys(main, {{VK_SPACE}}));
     EXPECT_TRUE(waitUntil([&] { return isChecked(item(ID_AREA_REGION200)); }));
     EXPECT_FALSE(isChecked(item(ID_AREA_CITY)));
+}
+
+// Alt+X and K open "Kostengrenze"; a bad entry is refused with a message, "0,12" and Enter set
+// the limit. The call's first amount reaches it: the notice appears, read through MSAA from
+// this process by its object and where it is drawn, while the call goes on; it stays after
+// Stop and goes at the next Start.
+TEST_F(MeterE2E, TheCostLimitSetByKeyboardIsReachedByTheCall) {
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    const auto menuOpen = [&] {
+        for (HWND popup : topLevelWindows(meter->id(), {L"", L"#32768"}))
+            if (isVisible(popup))
+                return true;
+        return false;
+    };
+    const auto noticeName = [&] { return accessibleByControl(item(ID_COST_LIMIT_NOTICE)).name; };
+    const POINT noticeDrawnAt{419, 177};
+    ASSERT_TRUE(pressKeys(main, {{'X', VK_MENU}}));
+    ASSERT_TRUE(waitUntil(menuOpen)) << "Alt+X opens the Extras menu";
+    ASSERT_TRUE(pressKeys(main, {{'K'}}));
+    HWND dialog = waitForWindow(meter->id(), {L"Kostengrenze", L""});
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return control(dialog, ID_COST_LIMIT_CANCEL) != nullptr; }));
+    HWND entry = control(dialog, ID_COST_LIMIT_ENTRY);
+    ASSERT_TRUE(waitForFocus(entry));
+    EXPECT_EQ(toUtf8(caption(control(dialog, ID_COST_LIMIT_LABEL))), "Warnen ab DM:");
+
+    ASSERT_TRUE(typeText(dialog, L"zw\u00F6lf"));
+    ASSERT_TRUE(pressKeys(dialog, {{VK_RETURN}}));
+    HWND box = waitForMessageBox(meter->id());
+    ASSERT_NE(box, nullptr) << "a bad entry is told";
+    EXPECT_NE(messageBoxText(box).find(L"Kostengrenze"), std::wstring::npos);
+    confirm(box);
+    ASSERT_TRUE(waitForFocus(entry)) << "back in the entry, its text selected";
+    ASSERT_TRUE(typeText(dialog, L"0,12"));
+    ASSERT_TRUE(pressKeys(dialog, {{VK_RETURN}}));
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); })) << "OK closes the dialog";
+    EXPECT_EQ(noticeName(), L"");
+
+    HWND start = item(ID_START_BUTTON);
+    HWND stop = item(ID_STOP_BUTTON);
+    ASSERT_TRUE(waitForFocus(start));
+    ASSERT_TRUE(pressKeys(main, {{VK_SPACE}}));
+    ASSERT_TRUE(waitUntil([&] { return noticeName() == L"Kostengrenze erreicht"; }))
+        << "the notice at the first amount: \"" << toUtf8(noticeName()) << "\"";
+    const AccessibleFound atNotice = accessibleByHitTest(main, noticeDrawnAt);
+    EXPECT_EQ(atNotice.name, L"Kostengrenze erreicht");
+    EXPECT_EQ(caption(main), L"Plaudrix  DM 0.12") << "the meter goes on counting";
+    EXPECT_TRUE(isEnabled(stop));
+    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(saveScreenshot(artefactDir / "meter-cost-limit.bmp"));
+
+    ASSERT_TRUE(waitForFocus(stop));
+    ASSERT_TRUE(pressKeys(main, {{VK_SPACE}}));
+    ASSERT_TRUE(waitUntil([&] { return isEnabled(start); }));
+    EXPECT_EQ(noticeName(), L"Kostengrenze erreicht") << "the notice stays after Stop";
+    ASSERT_TRUE(waitForFocus(start));
+    ASSERT_TRUE(pressKeys(main, {{VK_SPACE}}));
+    ASSERT_TRUE(waitUntil([&] { return noticeName() == L""; })) << "Start takes the notice away";
+    CoUninitialize();
 }
 
 // Alt+H and the item's letter open the information window, Enter and Escape close it; F1

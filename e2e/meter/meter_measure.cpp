@@ -1,7 +1,8 @@
 // Measures Plaudrix.exe under Wine, side by side with a bare Win32 window program, the floor:
 // the time from process start to the first painted text and the peak working set after it
-// (against the bare window as it starts), and the CPU time of a call (against the bare window
-// with its 200 ms timer drawing three texts each tick). Prints medians and their ratios.
+// (against the bare window as it starts), and the CPU time of a call with the warning tone
+// before each unit on (against the bare window with its 200 ms timer drawing three texts each
+// tick). Prints medians and their ratios.
 // Arguments: PLAUDRIX.EXE BARE_WINDOW.EXE [ROUNDS] [SECONDS]
 //
 // Under Wine, GetProcessTimes of another process gives no CPU time; the CPU time is read from
@@ -168,6 +169,10 @@ CpuRound cpuRound(const std::filesystem::path& meterProgram, int seconds, int nu
     RunCopy meter(meterProgram, L"", L"Plaudrix 1997", number);
     if (!meter.ready())
         return round;
+    // The call is measured as the user runs it with everything on: the warning tone before
+    // each unit is switched on from the menu.
+    e2e::postCommand(meter.window, CM_EXTRAS_UNIT_WARNING);
+    meter.process.waitForIdle();
     const double idleFrom = linuxCpuSeconds(meter.pid);
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     const double callFrom = linuxCpuSeconds(meter.pid);

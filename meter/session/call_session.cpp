@@ -1,6 +1,8 @@
 #include "meter/session/call_session.h"
 
+#include "meter/tariff/calendar.h"
 #include "meter/tariff/call_pricing.h"
+#include "meter/tariff/next_unit.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ void CallSession::start() {
     view_.setStopEnabled(true);
     running_ = true;
     hasStopReading_ = false;
+    warnedAtUnits_ = 0;
     readStartReading();
     startDayType_ = dayTypeForWeekday(startDate_.dayOfWeek);
     setPairFromCalendar(ChoiceBox::StartWeekend, ChoiceBox::StartWorkday, startDate_.dayOfWeek);
@@ -41,7 +44,9 @@ void CallSession::tick() {
         return;
     readStopReading();
     hasStopReading_ = true;
-    if (autoDayType_)
+    // The boxes keep their state between ticks: the pair is set again only when the day type
+    // of the stop changes, at midnight.
+    if (autoDayType_ && !stopPairShowsCalendar())
         setStopPairFromCalendar();
     view_.showStopReading(stopClock_, stopDate_);
     deriveDayTypes();
@@ -65,6 +70,7 @@ void CallSession::stop() {
     // A call stopped before its first tick gets its own amount, never the previous call's.
     if (!ticked)
         price();
+    setNextUnit(std::nullopt);
     view_.showIdleCaption();
 }
 
@@ -126,6 +132,12 @@ void CallSession::setStopPairFromCalendar() {
     setPairFromCalendar(ChoiceBox::StopWeekend, ChoiceBox::StopWorkday, pricedStop_.date.dayOfWeek);
 }
 
+bool CallSession::stopPairShowsCalendar() const {
+    bool weekend = dayTypeForWeekday(pricedStop_.date.dayOfWeek) == DayType::Weekend;
+    return boxChecked(ChoiceBox::StopWeekend) == weekend &&
+           boxChecked(ChoiceBox::StopWorkday) == !weekend;
+}
+
 void CallSession::deriveDayTypes() {
     startDayType_ = boxChecked(ChoiceBox::StartWeekend) ? DayType::Weekend : DayType::Workday;
     stopDayType_ = boxChecked(ChoiceBox::StopWeekend) ? DayType::Weekend : DayType::Workday;
@@ -146,4 +158,35 @@ void CallSession::price() {
     amount_ = result.amount;
     lastPricing_ = CallPricing{startDayType_, stopDayType_, area_, result.chargedUnits};
     view_.showAmount(amount_);
+    if (running_)
+        showNextUnit(result);
+}
+
+// The coming seconds are priced as the amount will be: the rest of the start day at the start
+// day's type, the rest of a later day at the stop day's, and the day after at the type the
+// stop pair will have there (its weekday's, while the boxes follow the calendar).
+void CallSession::showNextUnit(const CallCostResult& priced) {
+    std::optional<std::int64_t> today = dayNumber(pricedStop_.date);
+    std::optional<std::int64_t> startDay = dayNumber(startDate_);
+    bool onStartDay =
+        today && startDay ? *today == *startDay : pricedStop_.clock.hour >= startClock_.hour;
+    DayType laterDays = stopDayType_;
+    if (autoDayType_ && today)
+        laterDays = dayTypeForWeekday(weekdayOfDayNumber(*today + 1));
+    CallPosition position{secondsOfDay(pricedStop_.clock),
+                          onStartDay ? startDayType_ : stopDayType_, laterDays, area_};
+    std::int64_t seconds = secondsToNextUnit(priced, position);
+    setNextUnit(seconds);
+    if (unitWarning_ && seconds <= unitWarningSeconds && warnedAtUnits_ != priced.chargedUnits) {
+        warnedAtUnits_ = priced.chargedUnits;
+        view_.warnOfNextUnit();
+    }
+}
+
+// Asks the window to show the reading only when it changed.
+void CallSession::setNextUnit(std::optional<std::int64_t> seconds) {
+    if (seconds == nextUnitSeconds_)
+        return;
+    nextUnitSeconds_ = seconds;
+    view_.showNextUnit(seconds);
 }

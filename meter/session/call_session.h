@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meter/session/call_timeline.h"
+#include "meter/tariff/call_cost.h"
 #include "meter/tariff/readings.h"
 #include "meter/tariff/tariff.h"
 #include "meter/tariff/tariff_types.h"
@@ -94,11 +95,19 @@ public:
     // Draws the amount text and sets the running caption.
     virtual void showAmount(Pfennig amount) = 0;
     virtual void showIdleCaption() = 0;
+    // Shows the whole seconds until the running call's next unit begins; nothing shows the
+    // label without seconds (before Start, from Start to the first tick, after Stop).
+    virtual void showNextUnit(std::optional<std::int64_t> seconds) = 0;
+    // Sounds the short warning that a new unit begins in a few seconds.
+    virtual void warnOfNextUnit() = 0;
     // The window's meter timer, whose ticks the window delivers to tick (ID_METER_TIMER,
     // every meterTimerPeriodMs).
     virtual void startMeterTimer() = 0;
     virtual void stopMeterTimer() = 0;
 };
+
+// How many seconds before each new unit of a running call the warning sounds.
+inline constexpr std::int64_t unitWarningSeconds = 3;
 
 // The choices that the amount on display was priced with, and its whole charge units.
 struct CallPricing {
@@ -132,6 +141,13 @@ public:
     void chooseStopDay(ChoiceBox box, bool checkedNow);
     // One of the four area boxes was clicked; area is that box's area.
     void chooseArea(TariffArea area, bool checkedNow);
+    // Whether the warning sounds unitWarningSeconds before each new unit of a running call
+    // (never for the first unit, which begins at Start); off until it is switched on.
+    void setUnitWarning(bool on) { unitWarning_ = on; }
+    bool unitWarning() const { return unitWarning_; }
+    // The whole seconds until the running call's next unit begins, as last shown; nothing
+    // before the first tick of a call and after Stop.
+    std::optional<std::int64_t> nextUnitSeconds() const { return nextUnitSeconds_; }
 
     bool running() const { return running_; }
     const ClockReading& startClock() const { return startClock_; }
@@ -159,12 +175,16 @@ private:
     void readStartReading();
     void readStopReading();
     void setBox(ChoiceBox box, bool checked);
+    // Whether the stop pair shows the day type of the stop date already.
+    bool stopPairShowsCalendar() const;
     void setPairFromCalendar(ChoiceBox weekendBox, ChoiceBox workdayBox, std::uint16_t dayOfWeek);
     void setStopPairFromCalendar();
     void chooseDay(ChoiceBox box, bool checkedNow);
     void deriveDayTypes();
     void recompute();
     void price();
+    void showNextUnit(const CallCostResult& priced);
+    void setNextUnit(std::optional<std::int64_t> seconds);
 
     ClockSource& clock_;
     CallSessionView& view_;
@@ -183,4 +203,8 @@ private:
     bool hasStopReading_ = false;
     std::optional<CallPricing> lastPricing_;
     std::array<bool, choiceBoxRoles.size()> boxChecked_{};
+    bool unitWarning_ = false;
+    std::optional<std::int64_t> nextUnitSeconds_;
+    // The charged units of the call when the warning last sounded: it sounds once a unit.
+    std::int32_t warnedAtUnits_ = 0;
 };

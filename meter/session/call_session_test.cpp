@@ -138,6 +138,9 @@ TEST_F(CallSessionTest, MidnightFromFridayIntoSaturdaySetsOnlyTheStopPair) {
     // 600 s at 240 s before midnight, 600 s at 240 s after it: 5 units exactly, 6 charged.
     EXPECT_EQ(tickAt({0, 10, 0, 0}, saturday),
               (Requests{"box 310 1", "box 320 0", "stopReading 1997-1-11/6 0:10:0", "amount 72"}));
+    EXPECT_EQ(tickAt({0, 10, 0, 20}, saturday),
+              (Requests{"stopReading 1997-1-11/6 0:10:0", "amount 72"}))
+        << "the pair shows the day type already";
     EXPECT_EQ(session.stopDayType(), DayType::Weekend);
     EXPECT_EQ(session.startDayType(), DayType::Workday);
     EXPECT_TRUE(session.boxChecked(B::StartWorkday));

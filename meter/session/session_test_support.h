@@ -107,9 +107,12 @@ inline std::int32_t berlin1997(std::int64_t universal) {
     return universal >= summerFrom && universal < summerTo ? 120 : 60;
 }
 
-// A view that writes down every request, one line each.
+// A view that writes down every request, one line each; the next-unit readings and the
+// warnings are kept apart from the other requests, in the order they came.
 struct RecordingView : CallSessionView {
     std::vector<std::string> requests;
+    std::vector<std::optional<std::int64_t>> nextUnits;
+    int warnings = 0;
 
     static std::string reading(const ClockReading& c, const CalendarReading& d) {
         return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
@@ -137,4 +140,8 @@ struct RecordingView : CallSessionView {
     void showIdleCaption() override { requests.push_back("idleCaption"); }
     void startMeterTimer() override { requests.push_back("startTimer"); }
     void stopMeterTimer() override { requests.push_back("stopTimer"); }
+    void showNextUnit(std::optional<std::int64_t> seconds) override {
+        nextUnits.push_back(seconds);
+    }
+    void warnOfNextUnit() override { ++warnings; }
 };

@@ -45,6 +45,11 @@ struct FormattingView : CallSessionView {
     void showIdleCaption() override { characters += idleCaption().size(); }
     void startMeterTimer() override {}
     void stopMeterTimer() override {}
+    void showNextUnit(std::optional<std::int64_t> seconds) override {
+        characters += seconds ? formatNextUnitText(*seconds).size() : 0;
+    }
+    void warnOfNextUnit() override { ++warnings; }
+    int warnings = 0;
 
     void showReading(const ClockReading& c, const CalendarReading& d) {
         for (const TextPiece& p : formatDateText(d))

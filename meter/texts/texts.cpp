@@ -63,6 +63,13 @@ ShortText runningCaption(const ShortText& amountText) {
     return caption;
 }
 
+ShortText formatNextUnitText(std::int64_t seconds) {
+    ShortText text("in ");
+    appendDecimal(text, seconds > 0 ? static_cast<std::uint64_t>(seconds) : 0u);
+    text.append(" s");
+    return text;
+}
+
 ShortText idleCaption() {
     ShortText caption(productName);
     caption.append(" 1997");

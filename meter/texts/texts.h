@@ -42,6 +42,9 @@ template <std::floating_point Real> ShortText runningCaption(Real) = delete;
 // The same from an amount text already formatted.
 ShortText runningCaption(const ShortText& amountText);
 
+// The reading of the seconds until the next unit begins: 12 gives "in 12 s".
+ShortText formatNextUnitText(std::int64_t seconds);
+
 // The caption while no call runs: "Plaudrix 1997".
 ShortText idleCaption();
 

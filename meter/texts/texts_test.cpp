@@ -115,3 +115,9 @@ TEST(FixedText, CutsAtCapacityAndKeepsBlanksBehindTheText) {
 }
 
 } // namespace
+
+TEST(FormatNextUnitText, WholeSecondsAfterIn) {
+    EXPECT_EQ(formatNextUnitText(12).view(), "in 12 s");
+    EXPECT_EQ(formatNextUnitText(1).view(), "in 1 s");
+    EXPECT_EQ(formatNextUnitText(240).view(), "in 240 s");
+}

@@ -5,10 +5,14 @@
 // screen with the meter's windows is saved there.
 #include "e2e/common/win32_driver.h"
 #include "meter/texts/texts.h"
+#include "meter/ui/calculator_window/calculator_controls.h"
+#include "meter/ui/calculator_window/calculator_window.h"
 #include "meter/ui/common/meter_resources.h"
+#include "meter/ui/cost_limit_dialog/cost_limit_dialog.h"
 #include "meter/ui/information_window/information_window.h"
 #include "meter/ui/list_window/call_list_window.h"
 #include "meter/ui/main_window/call_meter_window.h"
+#include "meter/ui/main_window/cost_limit_notice.h"
 #include "meter/ui/main_window/meter_drawing.h"
 #include "meter/ui/overview_window/overview_window.h"
 #include "toolkit/help.h"
@@ -80,19 +84,51 @@ void clickNow(const toolkit::Window& window, int buttonId) {
     SendMessageW(GetDlgItem(toolkit::win32::handleOf(window), buttonId), BM_CLICK, 0, 0);
 }
 
+// Handles the meter's messages until its first tick has shown an amount in its caption.
+void waitForFirstAmount(const toolkit::Window& main) {
+    const DWORD deadline = GetTickCount() + 10000;
+    while (main.caption() == idleCaption().view() && GetTickCount() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    ASSERT_NE(main.caption(), idleCaption().view()) << "no tick within ten seconds";
+}
+
 TEST(MeterCaptions, EveryCaptionFitsItsControl) {
     auto* main = toolkit::makeAppear(std::make_unique<CallMeterWindow>(
         nullptr, "Plaudrix 1997", std::make_unique<NoonClock>(), platformCallListFiles()));
     ASSERT_NE(main, nullptr);
     expectAllCaptionsFit(*main, "main window");
-    // A call started and stopped: the readings are drawn.
+    // A call started through a cost limit of DM 0.12 and stopped: the readings and the notice
+    // are drawn.
+    SendMessageW(toolkit::win32::handleOf(*main), WM_COMMAND, CM_EXTRAS_COST_LIMIT, 0);
+    CostLimitDialog* limitEntry = costLimitDialogOf(*main);
+    ASSERT_NE(limitEntry, nullptr);
+    limitEntry->entry().setText("0,12");
+    clickNow(*limitEntry, ID_COST_LIMIT_OK);
     clickNow(*main, ID_START_BUTTON);
+    waitForFirstAmount(*main);
+    // The notice fits its object, which the geometry check keeps inside the client area.
+    int noticeWidth = 0;
+    main->drawNow(
+        [&](toolkit::Surface& surface) { noticeWidth = surface.textWidth(costLimitNoticeText); });
+    EXPECT_GT(noticeWidth, 0);
+    EXPECT_LE(noticeWidth, costLimitNoticeWidth);
     clickNow(*main, ID_STOP_BUTTON);
     saveScreenshot("meter-main.bmp");
     expectReadingsReadWhole(*main);
     auto* info = toolkit::makeAppear(std::make_unique<InformationWindow>(main, "Plaudrix 1997"));
     ASSERT_NE(info, nullptr);
     expectAllCaptionsFit(*info, "information window");
+    CostLimitWatch costLimit;
+    costLimit.setLimit(99999'99);
+    auto* limitDialog = toolkit::makeAppear(std::make_unique<CostLimitDialog>(main, costLimit));
+    ASSERT_NE(limitDialog, nullptr);
+    expectAllCaptionsFit(*limitDialog, "cost limit dialog");
+    saveScreenshot("meter-cost-limit-dialog.bmp");
+    limitDialog->close();
     auto* list = toolkit::makeAppear(
         std::make_unique<CallListWindow>(main, "Liste", u"liste.csv", std::vector<CallRecord>{}));
     ASSERT_NE(list, nullptr);
@@ -103,6 +139,16 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
     ASSERT_NE(overview, nullptr);
     expectAllCaptionsFit(*overview, "overview window");
     saveScreenshot("meter-overview.bmp");
+
+    // The Tarifrechner with its longest amounts and words: Fern for the longest call.
+    auto* calculator =
+        toolkit::makeAppear(std::make_unique<CalculatorWindow>(main, TariffArea::Fern));
+    ASSERT_NE(calculator, nullptr);
+    SetWindowTextW(GetDlgItem(toolkit::win32::handleOf(*calculator), calculatorMinutesEditId),
+                   L"600");
+    EXPECT_EQ(calculator->prices().minutes, 600);
+    expectAllCaptionsFit(*calculator, "Tarifrechner");
+    saveScreenshot("meter-calculator.bmp");
 
     // The help index with the topics of the real help file, and each topic's own window.
     ASSERT_TRUE(toolkit::showHelpIndex(*main, PLAUDRIX_HELP_FILE_PATH));

@@ -31,6 +31,7 @@ struct NativeWindow {
     std::vector<headless::FillRecord> fills;
     std::vector<headless::LineRecord> lines;
     std::map<int, HeadlessTimer> timers;
+    std::map<int, bool> checkedMenuItems;
     std::vector<headless::TimerRequest> timerRequests;
     int lastFocusId = 0; // the identifier of a top-level window's control that had the focus last
     std::pair<int, int> selection{0, 0}; // an edit's selected characters, from and to

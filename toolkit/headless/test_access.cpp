@@ -18,8 +18,10 @@ struct HeadlessWorld {
     std::multiset<std::string> failingTitles;
     std::deque<std::function<void()>> events;
     std::vector<headless::MessageBoxRecord> messageBoxes;
+    std::vector<BeepKind> beeps;
     std::function<void(const headless::MessageBoxRecord&)> whileMessageBoxShown;
     std::deque<Answer> questionAnswers;
+    std::map<const Window*, int> flashes;
     std::string clipboard;
     bool clipboardHeld = false;
     std::function<int(std::string_view)> textMeasure;
@@ -73,8 +75,16 @@ Answer askYesNoCancel(const Window& owner, std::string_view text, std::string_vi
     return answer;
 }
 
+void beep(BeepKind kind) {
+    world().beeps.push_back(kind);
+}
+
 void stopMessageBox(std::string_view text) {
     showMessageBox({nullptr, std::string(text), "", headless::MessageBoxKind::SystemModalStop});
+}
+
+void flashWindow(const Window& window) {
+    ++world().flashes[&window];
 }
 
 bool copyTextToClipboard(const Window&, std::string_view text) {
@@ -273,6 +283,10 @@ void refuseTimers(bool refuse) {
     world().timersRefused = refuse;
 }
 
+const std::vector<BeepKind>& beeps() {
+    return world().beeps;
+}
+
 void chooseMenuCommand(Window& window, int commandId) {
     if (!window.exists())
         return;
@@ -282,6 +296,15 @@ void chooseMenuCommand(Window& window, int commandId) {
 
 void defineAccelerators(const std::string& name, std::vector<std::pair<int, int>> entries) {
     world().accelerators[name] = std::move(entries);
+}
+
+int flashesOf(const Window& window) {
+    const auto found = world().flashes.find(&window);
+    return found == world().flashes.end() ? 0 : found->second;
+}
+
+int warningSoundsPlayed() {
+    return static_cast<int>(std::ranges::count(world().beeps, BeepKind::Warning));
 }
 
 const std::vector<MessageBoxRecord>& messageBoxes() {

@@ -131,6 +131,10 @@ const std::vector<TimerRequest>& timerRequests(const Window& window);
 // From now on the platform refuses (or grants again) timer requests.
 void refuseTimers(bool refuse);
 
+// --- sounds ---
+// Every sound played since the program began, in order.
+const std::vector<BeepKind>& beeps();
+
 // --- menu and keys ---
 // The user picks a menu item: the command goes to the window's command handler.
 void chooseMenuCommand(Window& window, int commandId);
@@ -147,6 +151,11 @@ void activate(Window& window);
 // The active top-level window, and the window that has the keyboard focus; nullptr if none.
 Window* activeWindow();
 Window* focusedWindow();
+
+// --- attention ---
+// How often flashWindow was asked for this window, and how many warning beeps were played.
+int flashesOf(const Window& window);
+int warningSoundsPlayed();
 
 // --- message boxes ---
 const std::vector<MessageBoxRecord>& messageBoxes();

@@ -161,6 +161,15 @@ void Window::killTimer(int id) {
     native_->timers.erase(id);
 }
 
+void Window::setMenuItemChecked(int commandId, bool checked) {
+    native_->checkedMenuItems[commandId] = checked;
+}
+
+bool Window::menuItemChecked(int commandId) const {
+    auto item = native_->checkedMenuItems.find(commandId);
+    return item != native_->checkedMenuItems.end() && item->second;
+}
+
 void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
     if (!native_->exists)
         return;

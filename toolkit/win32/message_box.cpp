@@ -21,6 +21,10 @@ Answer askYesNoCancel(const Window& owner, std::string_view text, std::string_vi
     }
 }
 
+void beep(BeepKind kind) {
+    MessageBeep(kind == BeepKind::Warning ? MB_ICONEXCLAMATION : MB_OK);
+}
+
 void stopMessageBox(std::string_view text) {
     win32::messageBox(nullptr, text, std::nullopt, MB_ICONHAND | MB_SYSTEMMODAL);
 }

@@ -260,6 +260,18 @@ void Window::killTimer(int id) {
         KillTimer(native_->handle, static_cast<UINT_PTR>(id));
 }
 
+void Window::setMenuItemChecked(int commandId, bool checked) {
+    native_->checkedMenuItems[commandId] = checked;
+    if (HMENU menu = native_->handle ? GetMenu(native_->handle) : nullptr)
+        CheckMenuItem(menu, static_cast<UINT>(commandId),
+                      MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool Window::menuItemChecked(int commandId) const {
+    auto item = native_->checkedMenuItems.find(commandId);
+    return item != native_->checkedMenuItems.end() && item->second;
+}
+
 void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {
     if (!native_->handle)
         return;
@@ -275,10 +287,16 @@ void Window::invalidate() {
         InvalidateRect(native_->handle, nullptr, TRUE);
 }
 
+// The area is given at 96 DPI: it is scaled and scrolled as the surfaces draw it.
 void Window::invalidate(const Rect& area) {
-    RECT rect{area.x, area.y, area.x + area.width, area.y + area.height};
-    if (native_->handle)
-        InvalidateRect(native_->handle, &rect, TRUE);
+    if (!native_->handle)
+        return;
+    const auto& scale = native_->scale;
+    const POINT scrolled = native_->scrolled;
+    RECT rect{scale.toScreen(area.x) - scrolled.x, scale.toScreen(area.y) - scrolled.y,
+              scale.toScreen(area.x + area.width) - scrolled.x,
+              scale.toScreen(area.y + area.height) - scrolled.y};
+    InvalidateRect(native_->handle, &rect, TRUE);
 }
 
 void Window::show(ShowMode mode) {

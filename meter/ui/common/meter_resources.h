@@ -43,9 +43,18 @@
 #define ID_STOP_TIME_TEXT 508
 #define ID_AMOUNT_LABEL 509
 #define ID_AMOUNT_TEXT 510
+#define ID_NEXT_UNIT_LABEL 511
+#define ID_NEXT_UNIT_TEXT 512
 
 // Controls of the information window.
 #define ID_INFO_CLOSE_BUTTON 800
+
+// The main window's notice of a reached cost limit, and the controls of its dialog.
+#define ID_COST_LIMIT_NOTICE 520
+#define ID_COST_LIMIT_LABEL 850
+#define ID_COST_LIMIT_ENTRY 851
+#define ID_COST_LIMIT_OK 852
+#define ID_COST_LIMIT_CANCEL 853
 
 // Timers of the main window.
 #define ID_METER_TIMER 1

@@ -3,6 +3,7 @@
 #include "charset/cp1252_literal.h"
 #include "charset/decimal.h"
 #include "meter/tariff/tariff.h"
+#include "meter/texts/cost_limit_entry.h"
 #include "meter/texts/fixed_text.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/common/meter_window_class.h"
@@ -33,7 +34,8 @@ constexpr FixedText<40> unitPriceLine = [] {
     return line;
 }();
 
-constexpr std::array<std::string_view, 12> lines = {
+// The lines below the product line; the cost limit's line is the window's own, after "Hilfe".
+constexpr std::array<std::string_view, 13> lines = {
     "Der Gebührenzähler für Ihre Telefonate"_cp1252,
     "Version 1.0",
     "",
@@ -45,13 +47,18 @@ constexpr std::array<std::string_view, 12> lines = {
     "der Betrag läuft im Fenster mit."_cp1252,
     "Hilfe: Taste F1",
     "",
+    "",
     "Copyright © 1997 Plaudrix"_cp1252,
 };
 
+constexpr std::size_t costLimitLineIndex = 10;
+static_assert(lines[costLimitLineIndex - 1] == "Hilfe: Taste F1");
+
 } // namespace
 
-InformationWindow::InformationWindow(toolkit::Window* parent, std::string title)
-    : Window(parent, std::move(title)),
+InformationWindow::InformationWindow(toolkit::Window* parent, std::string title,
+                                     std::optional<Pfennig> costLimit)
+    : Window(parent, std::move(title)), costLimitLine_(costLimitLine(costLimit)),
       closeButton_(this, ID_INFO_CLOSE_BUTTON, "Schließen"_cp1252, toolkit::Rect{70, 320, 200, 25},
                    toolkit::ButtonKind::Default) {
     toolkit::WindowAttributes& window = attributes();
@@ -66,13 +73,18 @@ InformationWindow::InformationWindow(toolkit::Window* parent, std::string title)
         this, id++, std::string(productLine),
         toolkit::Rect{5, 5, lineObjectRight - 5, lineObjectHeight}));
     int top = firstTextTop;
-    for (std::string_view line : lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lineAt(index);
         if (!line.empty())
             lineObjects_.push_back(std::make_unique<toolkit::AccessibleText>(
                 this, id++, std::string(line),
                 toolkit::Rect{textLeft, top, lineObjectRight - textLeft, lineObjectHeight}));
         top += lineHeight;
     }
+}
+
+std::string_view InformationWindow::lineAt(std::size_t index) const {
+    return index == costLimitLineIndex ? costLimitLine_.view() : lines[index];
 }
 
 void InformationWindow::windowClassHook(toolkit::WindowClass& windowClass) {
@@ -83,7 +95,8 @@ void InformationWindow::windowClassHook(toolkit::WindowClass& windowClass) {
 void InformationWindow::paintHook(toolkit::Surface& surface) {
     surface.textOut(5, 5, productLine);
     int top = firstTextTop;
-    for (std::string_view line : lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lineAt(index);
         if (!line.empty())
             surface.textOut(textLeft, top, line);
         top += lineHeight;

@@ -1,9 +1,11 @@
 #include "meter/ui/main_window/call_meter_window.h"
 
 #include "charset/cp1252_literal.h"
+#include "meter/ui/calculator_window/calculator_window.h"
 #include "meter/ui/common/meter_help.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/common/meter_window_class.h"
+#include "meter/ui/cost_limit_dialog/cost_limit_dialog.h"
 #include "meter/ui/information_window/information_window.h"
 #include "meter/ui/main_window/meter_drawing.h"
 #include "toolkit/help.h"
@@ -41,9 +43,9 @@ CallMeterWindow::CallMeterWindow(toolkit::Window* parent, std::string title,
       areaCity_(this, ID_AREA_CITY, "City", Rect{305, 140, 90, 20}),
       areaRegion50_(this, ID_AREA_REGION50, "Region 50", Rect{305, 165, 90, 20}),
       areaRegion200_(this, ID_AREA_REGION200, "Region 200", Rect{305, 190, regionBoxWidth, 20}),
-      areaFern_(this, ID_AREA_FERN, "Fern", Rect{305, 215, 90, 20}),
-      readingObjects_(this), boxes_{&startWeekend_, &startWorkday_, &stopWeekend_,   &stopWorkday_,
-                                    &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
+      areaFern_(this, ID_AREA_FERN, "Fern", Rect{305, 215, 90, 20}), readingObjects_(this),
+      costLimitNotice_(this), boxes_{&startWeekend_, &startWorkday_, &stopWeekend_,   &stopWorkday_,
+                                     &areaCity_,     &areaRegion50_, &areaRegion200_, &areaFern_},
       clockSource_(std::move(clock)), callSession_(*clockSource_, *this), callListCommands_(files) {
     assert(clockSource_);
     toolkit::WindowAttributes& window = attributes();
@@ -83,6 +85,9 @@ void CallMeterWindow::paintHook(toolkit::Surface& surface) {
         drawReading(surface, stopReadingBases, shownStopReading_->clock, shownStopReading_->date);
     shownAmountText_ = formatAmountText(callSession_.amount());
     drawAmountText(surface, shownAmountText_);
+    if (shownNextUnitText_.size() != 0)
+        drawNextUnitText(surface, shownNextUnitText_);
+    costLimitNotice_.paint(surface);
 }
 
 void CallMeterWindow::onCommand(int commandId) {
@@ -96,11 +101,19 @@ void CallMeterWindow::onCommand(int commandId) {
     case CM_FILE_EXIT:
         closeMeter();
         break;
+    case CM_EXTRAS_UNIT_WARNING:
+        switchUnitWarning();
+    case CM_EXTRAS_CALCULATOR:
+        showCalculator();
+        break;
     case CM_HELP_INDEX:
         showHelpIndex();
         break;
     case CM_HELP_ABOUT:
         showInformation();
+        break;
+    case CM_EXTRAS_COST_LIMIT:
+        showCostLimitDialog();
         break;
     default:
         Window::onCommand(commandId);
@@ -114,6 +127,8 @@ void CallMeterWindow::onControl(int controlId, toolkit::Notification notificatio
     }
     switch (controlId) {
     case ID_START_BUTTON:
+        costLimitNotice_.hide();
+        costLimit_.callStarted();
         pressCallButton(startButton_, stopButton_, &CallSession::start);
         break;
     case ID_STOP_BUTTON:
@@ -171,41 +186,91 @@ void CallMeterWindow::setBoxChecked(ChoiceBox box, bool checked) {
 }
 
 void CallMeterWindow::showStartReading(const ClockReading& clock, const CalendarReading& date) {
-    showReading(shownStartReading_, startReadingBases, clock, date);
-    readingObjects_.showStartReading(clock, date);
+    if (showReading(shownStartReading_, startReadingBases, clock, date))
+        readingObjects_.showStartReading(clock, date);
 }
 
 void CallMeterWindow::showStopReading(const ClockReading& clock, const CalendarReading& date) {
-    showReading(shownStopReading_, stopReadingBases, clock, date);
-    readingObjects_.showStopReading(clock, date);
+    if (showReading(shownStopReading_, stopReadingBases, clock, date))
+        readingObjects_.showStopReading(clock, date);
 }
 
-// Draws the reading at once and keeps it for the repaint. A new weekday may be narrower than
-// the one on display; then the whole window is repainted so that nothing of the old one stays.
-void CallMeterWindow::showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
+// Keeps the reading for the repaint and draws at once what of it the window does not show
+// already: a tick reads the clock five times a second, the time text moves on once a second
+// and the date once a day. A new weekday may be narrower than the one on display; then the
+// whole window is repainted so that nothing of the old one stays. True if a text changed.
+bool CallMeterWindow::showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
                                   const ClockReading& clock, const CalendarReading& date) {
+    const bool dateChanged = !kept || kept->date != date;
+    const bool timeChanged = !kept || !sameTimeText(kept->clock, clock);
     const bool weekdayChanged = kept && kept->date.dayOfWeek != date.dayOfWeek;
     kept = ShownReading{clock, date};
-    drawNow([&](toolkit::Surface& surface) { drawReading(surface, bases, clock, date); });
+    if (!dateChanged && !timeChanged)
+        return false;
+    drawNow([&](toolkit::Surface& surface) {
+        if (dateChanged)
+            drawDateText(surface, bases.date, date);
+        if (timeChanged)
+            drawTimeText(surface, bases.time, clock);
+    });
     if (weekdayChanged)
         invalidate();
+    return true;
 }
 
-// A shorter amount text than the one on display (a new call after a dearer one) would leave
-// the old text's end standing; then the whole window is repainted.
+// An amount the window shows already is not drawn again. A shorter amount text than the one
+// on display (a new call after a dearer one) would leave the old text's end standing; then
+// the whole window is repainted.
 void CallMeterWindow::showAmount(Pfennig amount) {
     const ShortText text = formatAmountText(amount);
-    const bool shorter = text.size() < shownAmountText_.size();
-    shownAmountText_ = text;
-    drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, text); });
+    if (text != shownAmountText_) {
+        const bool shorter = text.size() < shownAmountText_.size();
+        shownAmountText_ = text;
+        drawNow([&](toolkit::Surface& surface) { drawAmountText(surface, text); });
+        if (shorter)
+            invalidate();
+        readingObjects_.showAmount(text);
+    }
+    showCaption(runningCaption(text));
+    if (callSession_.running() && costLimit_.reachedNow(amount))
+        costLimitNotice_.show();
+}
+
+// A shorter text (or none) is drawn over the old one with blanks to the field's end.
+void CallMeterWindow::showNextUnit(std::optional<std::int64_t> seconds) {
+    const ShortText text = seconds ? formatNextUnitText(*seconds) : ShortText();
+    if (text == shownNextUnitText_)
+        return;
+    const bool shorter = text.size() < shownNextUnitText_.size();
+    shownNextUnitText_ = text;
+    if (text.size() != 0)
+        drawNow([&](toolkit::Surface& surface) { drawNextUnitText(surface, text); });
     if (shorter)
-        invalidate();
-    readingObjects_.showAmount(text);
-    setCaption(std::string(runningCaption(text).view()));
+        invalidate(Rect{nextUnitBase.x, nextUnitBase.y, amountFieldWidth, fieldHeight});
+    readingObjects_.showNextUnit(text);
+}
+
+void CallMeterWindow::warnOfNextUnit() {
+    toolkit::beep(toolkit::BeepKind::Warning);
+}
+
+// Runs for CM_EXTRAS_UNIT_WARNING: the checked item switches the warning on and off.
+void CallMeterWindow::switchUnitWarning() {
+    const bool on = !callSession_.unitWarning();
+    callSession_.setUnitWarning(on);
+    setMenuItemChecked(CM_EXTRAS_UNIT_WARNING, on);
 }
 
 void CallMeterWindow::showIdleCaption() {
-    setCaption(std::string(idleCaption().view()));
+    showCaption(idleCaption());
+}
+
+// Setting a caption redraws the title bar; one the window shows already is left as it is.
+void CallMeterWindow::showCaption(const ShortText& caption) {
+    if (caption == shownCaption_)
+        return;
+    shownCaption_ = caption;
+    setCaption(std::string(caption.view()));
 }
 
 // A timer that cannot be started leaves the running call without its amount; Stop still
@@ -225,8 +290,22 @@ void CallMeterWindow::stopMeterTimer() {
 }
 
 void CallMeterWindow::showInformation() {
-    toolkit::makeAppear(
-        std::make_unique<InformationWindow>(this, std::string(idleCaption().view())));
+    toolkit::makeAppear(std::make_unique<InformationWindow>(this, std::string(idleCaption().view()),
+                                                            costLimit_.limit()));
+}
+
+// Runs for CM_EXTRAS_COST_LIMIT: one dialog at a time; a second command brings it to the front.
+void CallMeterWindow::showCostLimitDialog() {
+    if (CostLimitDialog* open = costLimitDialogOf(*this))
+        return open->entry().setFocus();
+    toolkit::makeAppear(std::make_unique<CostLimitDialog>(this, costLimit_));
+}
+
+// Runs for CM_EXTRAS_CALCULATOR: one Tarifrechner a meter, which begins with the meter's area.
+void CallMeterWindow::showCalculator() {
+    if (CalculatorWindow* open = calculatorOwnedBy(*this))
+        return open->show(toolkit::ShowMode::Normal);
+    toolkit::makeAppear(std::make_unique<CalculatorWindow>(this, callSession_.area()));
 }
 
 // Runs for CM_HELP_INDEX; a missing or damaged file is reported by the help call.

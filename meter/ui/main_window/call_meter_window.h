@@ -1,9 +1,11 @@
 #pragma once
 
 #include "meter/session/call_session.h"
+#include "meter/session/cost_limit_watch.h"
 #include "meter/texts/texts.h"
 #include "meter/ui/common/window_places.h"
 #include "meter/ui/list_window/call_list_commands.h"
+#include "meter/ui/main_window/cost_limit_notice.h"
 #include "meter/ui/main_window/meter_drawing.h"
 #include "meter/ui/main_window/meter_reading_objects.h"
 #include "toolkit/toolkit.h"
@@ -45,6 +47,9 @@ private:
     void showStopReading(const ClockReading& clock, const CalendarReading& date) override;
     void showAmount(Pfennig amount) override;
     void showIdleCaption() override;
+    void showNextUnit(std::optional<std::int64_t> seconds) override;
+    void warnOfNextUnit() override;
+    void switchUnitWarning();
     void startMeterTimer() override;
     void stopMeterTimer() override;
 
@@ -52,10 +57,13 @@ private:
                          void (CallSession::*operation)());
     toolkit::CheckBox& boxFor(ChoiceBox box);
     void clickBox(const ChoiceBoxRole& box);
-    void showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
+    bool showReading(std::optional<ShownReading>& kept, const ReadingBases& bases,
                      const ClockReading& clock, const CalendarReading& date);
+    void showCaption(const ShortText& caption);
     void showHelpIndex();
     void showInformation();
+    void showCostLimitDialog();
+    void showCalculator();
     // The call list's commands (F2 and F3).
     void openCallList();
     void saveCallList();
@@ -80,12 +88,16 @@ private:
     toolkit::CheckBox areaRegion200_;
     toolkit::CheckBox areaFern_;
     MeterReadingObjects readingObjects_;
+    CostLimitNotice costLimitNotice_;
     // The check box of each ChoiceBox, in the order of choiceBoxRoles.
     std::array<toolkit::CheckBox*, choiceBoxRoles.size()> boxes_;
     std::optional<ShownReading> shownStartReading_;
     std::optional<ShownReading> shownStopReading_;
-    ShortText shownAmountText_; // the amount text last drawn, to clear a longer one
+    ShortText shownAmountText_;   // the amount text last drawn, to clear a longer one
+    ShortText shownNextUnitText_; // empty when there are no seconds to show
+    ShortText shownCaption_;      // the caption last set
     std::unique_ptr<ClockSource> clockSource_;
     CallSession callSession_;
     CallListCommands callListCommands_;
+    CostLimitWatch costLimit_;
 };

@@ -1,3 +1,4 @@
+#include "charset/cp1252_literal.h"
 #include "meter/tariff/call_cost.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/information_window/information_window.h"
@@ -119,11 +120,12 @@ struct ReadingObjectRow {
 };
 
 const ReadingObjectRow readingObjectTable[] = {
-    {ID_START_DATE_LABEL, 20, 10, 120}, {ID_START_DATE_TEXT, 20, 30, 120},
-    {ID_START_TIME_LABEL, 20, 55, 120}, {ID_START_TIME_TEXT, 20, 75, 120},
-    {ID_STOP_DATE_LABEL, 160, 10, 120}, {ID_STOP_DATE_TEXT, 160, 30, 120},
-    {ID_STOP_TIME_LABEL, 160, 55, 120}, {ID_STOP_TIME_TEXT, 160, 75, 120},
-    {ID_AMOUNT_LABEL, 450, 45, 140},    {ID_AMOUNT_TEXT, 450, 65, 140},
+    {ID_START_DATE_LABEL, 20, 10, 120},  {ID_START_DATE_TEXT, 20, 30, 120},
+    {ID_START_TIME_LABEL, 20, 55, 120},  {ID_START_TIME_TEXT, 20, 75, 120},
+    {ID_STOP_DATE_LABEL, 160, 10, 120},  {ID_STOP_DATE_TEXT, 160, 30, 120},
+    {ID_STOP_TIME_LABEL, 160, 55, 120},  {ID_STOP_TIME_TEXT, 160, 75, 120},
+    {ID_AMOUNT_LABEL, 450, 45, 140},     {ID_AMOUNT_TEXT, 450, 65, 140},
+    {ID_NEXT_UNIT_LABEL, 450, 100, 140}, {ID_NEXT_UNIT_TEXT, 450, 120, 140},
 };
 
 // The names of the objects, in the order of the table.
@@ -146,7 +148,8 @@ using Names = std::vector<std::string>;
 TEST(CallMeterWindow, EachDrawnTextIsAnObjectWhereItIsDrawn) {
     runMeter(at(monday, 9, 5, 7), [](MeterScene& meter) {
         const auto& children = toolkit::headless::childWindows(meter.window);
-        ASSERT_EQ(children.size(), std::size(controlTable) + std::size(readingObjectTable));
+        // The last object is the notice of a reached cost limit (cost_limit_test.cpp).
+        ASSERT_EQ(children.size(), std::size(controlTable) + std::size(readingObjectTable) + 1);
         for (std::size_t i = 0; i < std::size(readingObjectTable); ++i) {
             const ReadingObjectRow& row = readingObjectTable[i];
             SCOPED_TRACE("object " + std::to_string(row.id));
@@ -173,7 +176,8 @@ TEST(CallMeterWindow, DuringACallEachDrawnTextLiesInAnObjectThatNamesIt) {
 }
 
 TEST(CallMeterWindow, TheObjectsAreNamedWithWhatTheWindowShowsBeforeDuringAndAfterACall) {
-    const Names labels = {"Startdatum :", "Startzeit :", "Stopdatum :", "Stopzeit :", "Betrag :"};
+    const Names labels = {"Startdatum :", "Startzeit :", "Stopdatum :",
+                          "Stopzeit :",   "Betrag :",    "Nächste Einheit :"_cp1252};
     auto withLabels = [&](std::initializer_list<const char*> readings) {
         Names names;
         auto reading = readings.begin();
@@ -185,18 +189,18 @@ TEST(CallMeterWindow, TheObjectsAreNamedWithWhatTheWindowShowsBeforeDuringAndAft
     };
     TestTime now = at(monday, 9, 5, 7);
     runMeter(now, [&](MeterScene& meter) {
-        EXPECT_EQ(readingNames(meter), withLabels({"", "", "", "", "DM 0.00"}));
+        EXPECT_EQ(readingNames(meter), withLabels({"", "", "", "", "DM 0.00", ""}));
         meter.click(ID_START_BUTTON);
         EXPECT_EQ(readingNames(meter),
-                  withLabels({"Mo, 06.01.1997", "09:05:07", "", "", "DM 0.00"}));
+                  withLabels({"Mo, 06.01.1997", "09:05:07", "", "", "DM 0.00", ""}));
         now.clock = {9, 6, 38, 0};
         headless::fireTimer(meter.window, ID_METER_TIMER);
         EXPECT_EQ(readingNames(meter), withLabels({"Mo, 06.01.1997", "09:05:07", "Mo, 06.01.1997",
-                                                   "09:06:38", "DM 0.24"}));
+                                                   "09:06:38", "DM 0.24", "in 89 s"}));
         now = at(saturday, 0, 0, 1);
         meter.click(ID_STOP_BUTTON);
         EXPECT_EQ(readingNames(meter), withLabels({"Mo, 06.01.1997", "09:05:07", "Sa, 11.01.1997",
-                                                   "00:00:01", "DM 0.24"}))
+                                                   "00:00:01", "DM 0.24", ""}))
             << "Stop reads the clock again and leaves the amount";
     });
 }
@@ -226,7 +230,7 @@ TEST(CallMeterWindow, TicksSetOnlyTheNamesThatChange) {
         EXPECT_EQ(namesSet(meter), afterFirstTick) << "the same second: nothing set";
         now.clock = {9, 5, 9, 0};
         headless::fireTimer(meter.window, ID_METER_TIMER);
-        EXPECT_EQ(namesSet(meter), afterFirstTick + 1) << "only the stop time";
+        EXPECT_EQ(namesSet(meter), afterFirstTick + 2) << "only the stop time and the seconds left";
     });
 }
 
@@ -280,13 +284,48 @@ TEST(CallMeterWindow, EachTickDrawsTheStopReadingAndTheAmount) {
         const auto records = drawnTexts(meter.window);
         EXPECT_RECORDS(records, joined({dateRecords(160, 30, monday, false),
                                         timeRecords(160, 75, now.clock, false),
-                                        {amountRecord("DM 0.12", false)}}));
-        ASSERT_EQ(records.size(), 13u);
+                                        {amountRecord("DM 0.12", false)},
+                                        {nextUnitRecord("in 88 s", false)}}));
+        ASSERT_EQ(records.size(), 14u);
         EXPECT_EQ(records[2], (TextRecord{188, 30, "06", 2, false}));
         EXPECT_EQ(records[11], (TextRecord{200, 75, "09", 2, false}));
         EXPECT_EQ(meter.window.caption(), "Plaudrix  DM 0.12");
         EXPECT_EQ(meter.checkedBoxes(),
                   (std::vector<int>{ID_START_WORKDAY, ID_STOP_WORKDAY, ID_AREA_CITY}));
+    });
+}
+
+// A tick draws only the texts that read differently from the ones on display, and sets the
+// caption only when the amount moves on: five ticks a second, one second and one unit long.
+TEST(CallMeterWindow, TicksDrawOnlyTheTextsThatChange) {
+    TestTime now = at(monday, 9, 5, 7);
+    runMeter(now, [&](MeterScene& meter) {
+        meter.click(ID_START_BUTTON);
+        now.clock = {9, 5, 8, 0};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        const int captions = headless::captionsSet(meter.window);
+        headless::clearTextRecords(meter.window);
+        for (std::uint16_t hundredths : {20, 40, 60, 80}) {
+            now.clock.hundredths = hundredths;
+            headless::fireTimer(meter.window, ID_METER_TIMER);
+        }
+        EXPECT_TRUE(drawnTexts(meter.window).empty()) << "the same second and the same unit";
+        EXPECT_EQ(headless::captionsSet(meter.window), captions);
+
+        now.clock = {9, 5, 9, 0};
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        EXPECT_RECORDS(drawnTexts(meter.window), joined({timeRecords(160, 75, now.clock, false),
+                                                         {nextUnitRecord("in 88 s", false)}}));
+        EXPECT_EQ(headless::captionsSet(meter.window), captions);
+
+        headless::clearTextRecords(meter.window);
+        now.clock = {9, 6, 40, 0}; // 90 s on: the second unit
+        headless::fireTimer(meter.window, ID_METER_TIMER);
+        EXPECT_RECORDS(drawnTexts(meter.window), joined({timeRecords(160, 75, now.clock, false),
+                                                         {amountRecord("DM 0.24", false)},
+                                                         {nextUnitRecord("in 87 s", false)}}));
+        EXPECT_EQ(headless::captionsSet(meter.window), captions + 1);
+        EXPECT_EQ(meter.window.caption(), "Plaudrix  DM 0.24");
     });
 }
 
@@ -305,7 +344,8 @@ TEST(CallMeterWindow, RepaintsTheLastTextsDuringAndAfterACall) {
                                         timeRecords(20, 75, started, true),
                                         dateRecords(160, 30, monday, true),
                                         timeRecords(160, 75, now.clock, true),
-                                        {amountRecord("DM 0.12", true)}});
+                                        {amountRecord("DM 0.12", true)},
+                                        {nextUnitRecord("in 88 s", true)}});
         EXPECT_RECORDS(drawnTexts(meter.window), duringCall);
 
         // Stop reads the clock once more but does not price again.
@@ -446,6 +486,8 @@ TEST(CallMeterWindow, RepaintsWhenAShorterAmountOrAnotherWeekdayReplacesTheShown
         EXPECT_FALSE(headless::repaintRequested(meter.window)) << "same weekday, longer amount";
         meter.click(ID_STOP_BUTTON);
         ASSERT_GE(meter.amountShown().size(), 8u);
+        EXPECT_TRUE(headless::repaintRequested(meter.window)) << "the next unit's seconds go";
+        headless::repaint(meter.window);
 
         meter.click(ID_AREA_CITY);
         now = at(monday, 11, 0, 0);
@@ -556,8 +598,9 @@ TEST(CallMeterWindow, AnAreaClickDuringACallPricesAtOnce) {
         const std::string text = meter.amountShown();
         const Pfennig fernAmount = pfennigShown(text);
         EXPECT_GT(fernAmount, pfennigShown(cityAmount)) << text;
-        EXPECT_RECORDS(drawnTexts(meter.window),
-                       (std::vector<TextRecord>{amountRecord(text, false)}));
+        EXPECT_RECORDS(
+            drawnTexts(meter.window),
+            (std::vector<TextRecord>{amountRecord(text, false), nextUnitRecord("in 10 s", false)}));
         EXPECT_EQ(meter.window.caption(), std::string(runningCaption(fernAmount).view()));
         EXPECT_EQ(meter.checkedBoxes(),
                   (std::vector<int>{ID_START_WORKDAY, ID_STOP_WORKDAY, ID_AREA_FERN}));
@@ -682,3 +725,35 @@ TEST(CallMeterWindow, ATimerThatCannotStartIsReportedAndStopStillPricesTheCall) 
 }
 
 } // namespace
+
+// The checked menu item switches the warning: a beep three seconds before each new unit of a
+// running call (City, 9 to 12 Uhr: units of 90 s), none before the first and none after Stop.
+TEST(CallMeterWindow, TheWarningItemSwitchesABeepThreeSecondsBeforeEachUnit) {
+    TestTime now = at(monday, 9, 0, 0);
+    runMeter(now, [&](MeterScene& meter) {
+        std::uint16_t hour = 9;
+        const auto warningsAfter = [&](std::uint16_t minute, std::uint16_t second) {
+            now.clock = {hour, minute, second, 0};
+            headless::fireTimer(meter.window, ID_METER_TIMER);
+            return std::ranges::count(headless::beeps(), toolkit::BeepKind::Warning);
+        };
+        EXPECT_FALSE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
+        headless::chooseMenuCommand(meter.window, CM_EXTRAS_UNIT_WARNING);
+        EXPECT_TRUE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
+        meter.click(ID_START_BUTTON);
+        EXPECT_EQ(warningsAfter(0, 1), 0) << "none for the first unit";
+        EXPECT_EQ(warningsAfter(1, 26), 0) << "four seconds before the second unit";
+        EXPECT_EQ(warningsAfter(1, 27), 1) << "three seconds before it";
+        EXPECT_EQ(warningsAfter(1, 29), 1) << "once a unit";
+        EXPECT_EQ(warningsAfter(2, 57), 2) << "three seconds before the third";
+        meter.click(ID_STOP_BUTTON);
+        EXPECT_EQ(warningsAfter(4, 27), 2) << "none after Stop";
+
+        headless::chooseMenuCommand(meter.window, CM_EXTRAS_UNIT_WARNING);
+        EXPECT_FALSE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
+        hour = 10;
+        now.clock = {10, 0, 0, 0};
+        meter.click(ID_START_BUTTON);
+        EXPECT_EQ(warningsAfter(1, 27), 2) << "switched off";
+    });
+}

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::array<Label, 5> labels = {startDateLabel, startTimeLabel, stopDateLabel,
-                                         stopTimeLabel, amountLabel};
+constexpr std::array<Label, 6> labels = {startDateLabel, startTimeLabel, stopDateLabel,
+                                         stopTimeLabel,  amountLabel,    nextUnitLabel};
 
 // Each piece stands where the one before it ends in the surface's font: in the System font the
 // date reads "Mo, 06.01.1997" with the day 28 pixels right of the base point, and in a font of
@@ -35,6 +35,10 @@ void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading&
     drawPieces(surface, base, formatTimeText(clock));
 }
 
+bool sameTimeText(const ClockReading& a, const ClockReading& b) {
+    return a.hour == b.hour && a.minute == b.minute && a.second == b.second;
+}
+
 void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const ClockReading& clock,
                  const CalendarReading& date) {
     drawDateText(surface, bases.date, date);
@@ -43,4 +47,8 @@ void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const Clo
 
 void drawAmountText(toolkit::Surface& surface, const ShortText& amountText) {
     surface.textOut(amountBase.x, amountBase.y, amountText.view());
+}
+
+void drawNextUnitText(toolkit::Surface& surface, const ShortText& text) {
+    surface.textOut(nextUnitBase.x, nextUnitBase.y, text.view());
 }

@@ -28,6 +28,8 @@ inline constexpr BasePoint startTimeBase = startReadingBases.time;
 inline constexpr BasePoint stopDateBase = stopReadingBases.date;
 inline constexpr BasePoint stopTimeBase = stopReadingBases.time;
 inline constexpr BasePoint amountBase{450, 65};
+// The seconds until the next unit, below the amount and its own label.
+inline constexpr BasePoint nextUnitBase{450, 120};
 
 // A label drawn with all its characters.
 struct Label {
@@ -42,6 +44,9 @@ inline constexpr Label startTimeLabel{{20, 55}, "Startzeit :"};
 inline constexpr Label stopDateLabel{{160, 10}, "Stopdatum :"};
 inline constexpr Label stopTimeLabel{{160, 55}, "Stopzeit :"};
 inline constexpr Label amountLabel{{450, 45}, "Betrag :"};
+inline constexpr Label nextUnitLabel{{450, 100},
+                                     "N\xE4"
+                                     "chste Einheit :"};
 
 // The room a drawn field or label may take to the right of its base point, and its height:
 // a line of the platform's system font, up to the next field or the window's edge.
@@ -52,8 +57,12 @@ inline constexpr int fieldHeight = 16;
 void drawLabels(toolkit::Surface& surface);
 void drawDateText(toolkit::Surface& surface, BasePoint base, const CalendarReading& date);
 void drawTimeText(toolkit::Surface& surface, BasePoint base, const ClockReading& clock);
+// Whether two clock readings read as the same time text (which shows no hundredths).
+bool sameTimeText(const ClockReading& a, const ClockReading& b);
 // The date and the time of a reading at its base points.
 void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const ClockReading& clock,
                  const CalendarReading& date);
 // The amount text, formatted once by the caller for the drawing and the caption alike.
 void drawAmountText(toolkit::Surface& surface, const ShortText& amountText);
+// The next unit's reading; blanks over the whole field when there are no seconds to show.
+void drawNextUnitText(toolkit::Surface& surface, const ShortText& text);

@@ -11,7 +11,7 @@ namespace {
 toolkit::AccessibleText labelObject(toolkit::Window* window, int id, const Label& label) {
     return {window, id, std::string(label.text),
             toolkit::Rect{label.at.x, label.at.y,
-                          label.at.x == amountBase.x ? amountFieldWidth : fieldWidth, fieldHeight}};
+                          label.at.x >= amountBase.x ? amountFieldWidth : fieldWidth, fieldHeight}};
 }
 
 // A reading's object, unnamed until the reading is shown.
@@ -32,7 +32,10 @@ MeterReadingObjects::MeterReadingObjects(toolkit::Window* window)
       stopTime_(readingObject(window, ID_STOP_TIME_TEXT, stopTimeBase)),
       amountLabel_(labelObject(window, ID_AMOUNT_LABEL, ::amountLabel)),
       amount_(window, ID_AMOUNT_TEXT, std::string(formatAmountText(0).view()),
-              toolkit::Rect{amountBase.x, amountBase.y, amountFieldWidth, fieldHeight}) {}
+              toolkit::Rect{amountBase.x, amountBase.y, amountFieldWidth, fieldHeight}),
+      nextUnitLabel_(labelObject(window, ID_NEXT_UNIT_LABEL, ::nextUnitLabel)),
+      nextUnit_(window, ID_NEXT_UNIT_TEXT, "",
+                toolkit::Rect{nextUnitBase.x, nextUnitBase.y, amountFieldWidth, fieldHeight}) {}
 
 void MeterReadingObjects::showStartReading(const ClockReading& clock, const CalendarReading& date) {
     startDate_.setName(joinedText(formatDateText(date)).view());
@@ -46,4 +49,8 @@ void MeterReadingObjects::showStopReading(const ClockReading& clock, const Calen
 
 void MeterReadingObjects::showAmount(const ShortText& amountText) {
     amount_.setName(amountText.view());
+}
+
+void MeterReadingObjects::showNextUnit(const ShortText& text) {
+    nextUnit_.setName(text.view());
 }

@@ -15,6 +15,8 @@ public:
     void showStartReading(const ClockReading& clock, const CalendarReading& date);
     void showStopReading(const ClockReading& clock, const CalendarReading& date);
     void showAmount(const ShortText& amountText);
+    // Empty when there are no seconds to show.
+    void showNextUnit(const ShortText& text);
 
 private:
     toolkit::AccessibleText startDateLabel_;
@@ -27,4 +29,6 @@ private:
     toolkit::AccessibleText stopTime_;
     toolkit::AccessibleText amountLabel_;
     toolkit::AccessibleText amount_;
+    toolkit::AccessibleText nextUnitLabel_;
+    toolkit::AccessibleText nextUnit_;
 };

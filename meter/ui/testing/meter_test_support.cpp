@@ -1,5 +1,6 @@
 #include "meter/ui/testing/meter_test_support.h"
 
+#include "charset/cp1252_literal.h"
 #include "meter/texts/texts.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/main_window/meter_drawing.h"
@@ -112,15 +113,17 @@ std::vector<TextRecord> timeRecords(int x, int y, const ClockReading& clock, boo
 }
 
 std::vector<TextRecord> labelRecords() {
-    return {{20, 10, "Startdatum :", 12, true},
-            {20, 55, "Startzeit :", 11, true},
-            {160, 10, "Stopdatum :", 11, true},
-            {160, 55, "Stopzeit :", 10, true},
-            {450, 45, "Betrag :", 8, true}};
+    return {{20, 10, "Startdatum :", 12, true}, {20, 55, "Startzeit :", 11, true},
+            {160, 10, "Stopdatum :", 11, true}, {160, 55, "Stopzeit :", 10, true},
+            {450, 45, "Betrag :", 8, true},     {450, 100, "Nächste Einheit :"_cp1252, 17, true}};
 }
 
 TextRecord amountRecord(const std::string& text, bool inRepaint) {
     return {450, 65, text, static_cast<int>(text.size()), inRepaint};
+}
+
+TextRecord nextUnitRecord(const std::string& text, bool inRepaint) {
+    return {450, 120, text, static_cast<int>(text.size()), inRepaint};
 }
 
 std::vector<TextRecord> joined(std::initializer_list<std::vector<TextRecord>> parts) {

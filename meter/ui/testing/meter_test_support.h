@@ -74,6 +74,8 @@ std::vector<toolkit::headless::TextRecord> timeRecords(int x, int y, const Clock
                                                        bool inRepaint);
 std::vector<toolkit::headless::TextRecord> labelRecords();
 toolkit::headless::TextRecord amountRecord(const std::string& text, bool inRepaint);
+// The next unit's reading as the window draws it.
+toolkit::headless::TextRecord nextUnitRecord(const std::string& text, bool inRepaint);
 
 // Each text the window's paint hook draws lies in an object of a drawn text, at its left edge,
 // whose name holds the text: where a screen reader looks for it.
