@@ -1,6 +1,7 @@
 #include "bench/naive_call_cost.h"
 #include "meter/session/call_session.h"
 #include "meter/tariff/call_cost.h"
+#include "meter/tariff/next_unit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +105,18 @@ void sessionTickAcrossSummerTime(benchmark::State& state) {
     benchmark::DoNotOptimize(session.amount());
 }
 BENCHMARK(sessionTickAcrossSummerTime);
+
+// The next unit's reading alone, as a tick works it out after pricing: a Fern call from 17:55
+// priced at 18:00:07, whose next unit falls after the band boundary of 18:00.
+void nextUnitReading(benchmark::State& state) {
+    const CallCostResult priced = computeCallCost({17, 55, 0, 0}, {18, 0, 7, 0}, DayType::Workday,
+                                                  DayType::Workday, TariffArea::Fern);
+    const CallPosition position{18 * 3600 + 7, DayType::Workday, DayType::Workday,
+                                TariffArea::Fern};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(secondsToNextUnit(priced, position));
+}
+BENCHMARK(nextUnitReading);
 
 } // namespace
 
