@@ -2,8 +2,8 @@
 // changed. What the window shows after each tick is, pixel for pixel, what a whole repaint of
 // it shows: within a second, at a new second, at a new unit and across midnight into a weekend.
 #include "meter/calllist/call_list_files.h"
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/main_window/call_meter_window.h"
-#include "meter/ui/main_window/meter_resources.h"
 #include "toolkit/win32/handle.h"
 #include "toolkit/win32/testing/pixels.h"
 
