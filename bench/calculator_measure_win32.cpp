@@ -2,6 +2,7 @@
 // takes to be on the screen once another area is chosen (the 168 prices worked out, the row
 // objects named, the words set and the window painted again), for the longest call in every
 // area in turn. Prints the median and the slowest.
+#include "bench/win32_timing.h"
 #include "meter/ui/calculator_window/calculator_controls.h"
 #include "meter/ui/calculator_window/calculator_window.h"
 #include "toolkit/win32/handle.h"
@@ -11,30 +12,9 @@
 #include <vector>
 #include <windows.h>
 
-namespace {
-
-double milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
-           static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER now() {
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return counter;
-}
-
-void handleWaitingMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-} // namespace
+using win32timing::handleWaitingMessages;
+using win32timing::milliseconds;
+using win32timing::now;
 
 int main() {
     constexpr int changes = 200;

@@ -4,6 +4,7 @@
 // the whole window takes to paint again, as when it is uncovered; beside it the floor, a bare
 // Win32 window with as many static controls. Prints medians and the ratios to the floor.
 #include "bench/largest_call_list.h"
+#include "bench/win32_timing.h"
 #include "meter/ui/overview_window/overview_window.h"
 #include "toolkit/win32/handle.h"
 
@@ -14,26 +15,9 @@
 
 namespace {
 
-double milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
-           static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER now() {
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return counter;
-}
-
-void handleWaitingMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
+using win32timing::handleWaitingMessages;
+using win32timing::milliseconds;
+using win32timing::now;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
