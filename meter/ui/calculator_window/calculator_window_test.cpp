@@ -5,6 +5,7 @@
 #include "meter/ui/calculator_window/calculator_window.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/testing/meter_test_support.h"
+#include "meter/ui/testing/own_directory.h"
 #include "toolkit/headless/test_access.h"
 #include "toolkit/help/help_viewer.h"
 
@@ -202,21 +203,9 @@ TEST(CalculatorWindow, KopierenAndCtrlCCopyTheGridButNotFromTheEdit) {
 }
 
 // The meter's help file in an empty current directory of the test's own.
-class CalculatorHelp : public ::testing::Test {
+class CalculatorHelp : public InDirectoryOfItsOwn {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        directory = fs::temp_directory_path() / ("calculator-help-" + std::to_string(getpid()));
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        fs::copy_file(PLAUDRIX_HELP_FILE_PATH, directory / "qzhelp.hlp");
-        fs::current_path(directory);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(directory);
-    }
-    fs::path previous, directory;
+    void SetUp() override { enter("calculator-help", true); }
 };
 
 TEST_F(CalculatorHelp, F1OpensTheTopicTarifrechner) {

@@ -1,5 +1,6 @@
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/testing/meter_test_support.h"
+#include "meter/ui/testing/own_directory.h"
 #include "toolkit/headless/test_access.h"
 #include "toolkit/help/help_viewer.h"
 
@@ -16,25 +17,9 @@ const TestTime noon{{12, 0, 0, 0}, {1997, 1, 6, 1}};
 
 // Runs each test in an empty current directory of its own, where the meter looks for its help
 // file after its own directory (which holds none).
-class CallMeterHelp : public ::testing::Test {
+class CallMeterHelp : public InDirectoryOfItsOwn {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        directory = fs::temp_directory_path() / ("meter-help-" + std::to_string(getpid()));
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        fs::current_path(directory);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(directory);
-    }
-    void provideHelpFile() const {
-        ASSERT_TRUE(fs::exists(PLAUDRIX_HELP_FILE_PATH)) << "the help file is not built";
-        fs::copy_file(PLAUDRIX_HELP_FILE_PATH, directory / "qzhelp.hlp");
-    }
-
-    fs::path previous, directory;
+    void SetUp() override { enter("meter-help"); }
 };
 
 std::vector<toolkit::help::HelpIndexWindow*> helpIndexes(toolkit::Window& owner) {

@@ -5,6 +5,7 @@
 #include "meter/ui/overview_window/overview_geometry.h"
 #include "meter/ui/overview_window/overview_window.h"
 #include "meter/ui/testing/call_list_test_support.h"
+#include "meter/ui/testing/own_directory.h"
 #include "toolkit/headless/system_font.h"
 #include "toolkit/headless/test_access.h"
 #include "toolkit/help/help_viewer.h"
@@ -474,21 +475,9 @@ TEST(OverviewWindow, AfterAnEmptyListTheDetailShowsTheMonthOfTheFirstCall) {
 }
 
 // The meter's help file in an empty current directory of the test's own.
-class OverviewHelp : public ::testing::Test {
+class OverviewHelp : public InDirectoryOfItsOwn {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        directory = fs::temp_directory_path() / ("overview-help-" + std::to_string(getpid()));
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        fs::copy_file(PLAUDRIX_HELP_FILE_PATH, directory / "qzhelp.hlp");
-        fs::current_path(directory);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(directory);
-    }
-    fs::path previous, directory;
+    void SetUp() override { enter("overview-help", true); }
 };
 
 TEST_F(OverviewHelp, F1OpensTheTopicUebersicht) {
