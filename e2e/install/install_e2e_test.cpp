@@ -755,11 +755,21 @@ std::optional<POINT> closeBoxOnScreen(HWND window) {
 }
 
 // A click on a close box, as a user's: the window takes the mouse while the button is down,
-// and the close follows the release over the box.
-bool clickOnCloseBox(HWND window, POINT at) {
-    return sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}) &&
-           waitUntil([&] { return capturedBy(window); }) &&
-           sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)});
+// and the close follows the release over the box. As on the title bar, a press that activates
+// the window now and then gets no tracking under Wine: it is let go and made again (three
+// times at the most), unless the program has ended meanwhile.
+bool clickOnCloseBox(const Process& program, HWND window, POINT at) {
+    for (int press = 0; press < 3; ++press) {
+        if (!sendInputs({mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN)}))
+            return false;
+        const bool tracking = waitWhileRunning(
+            program, [&] { return capturedBy(window); }, milliseconds(2000));
+        if (!sendInputs({mouseInput(at, MOUSEEVENTF_LEFTUP)}))
+            return false;
+        if (tracking || !program.running())
+            return true;
+    }
+    return false;
 }
 
 // The backdrop, cut to the screen by the system, shows its close box; a click on it ends the
@@ -770,7 +780,7 @@ TEST_F(InstallerE2E, TheBackdropsCloseBoxEndsTheInstallerAtOnce) {
     ASSERT_TRUE(bringToFront(dialog));
     const std::optional<POINT> closeBox = closeBoxOnScreen(backdrop);
     ASSERT_TRUE(closeBox) << "no close box on the screen: " << rectText(windowRect(backdrop));
-    ASSERT_TRUE(clickOnCloseBox(backdrop, *closeBox));
+    ASSERT_TRUE(clickOnCloseBox(*installer, backdrop, *closeBox));
     EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
     EXPECT_TRUE(fs::is_empty(targets));
 }
