@@ -1,6 +1,7 @@
 // The Tarifrechner: the 168 prices of a week for one area and length, and a new grid shown (the
 // prices worked out, the row objects named, the window repainted) on the headless backend, with
 // the allocations of a repaint counted.
+#include "bench/null_surface.h"
 #include "meter/calculator/week_prices.h"
 #include "meter/session/counted_allocations.h"
 #include "meter/ui/calculator_window/calculator_controls.h"
@@ -48,28 +49,6 @@ void BM_NewGridShown(benchmark::State& state) {
     owner->close();
 }
 BENCHMARK(BM_NewGridShown)->Unit(benchmark::kMicrosecond);
-
-// Draws nothing; counts what it was given, so that the drawing is not left out.
-class NullSurface : public toolkit::Surface {
-public:
-    using Surface::textOut;
-    using Surface::textWidth;
-    void textOut(int, int, const char*, int count) override { characters += count; }
-    int textWidth(const char*, int count) override { return 6 * count; }
-    void textOutInPieces(int, int, std::span<const toolkit::TextSpan> pieces) override {
-        for (const toolkit::TextSpan& piece : pieces)
-            characters += piece.count;
-    }
-    void alignedTextOut(int, int, std::string_view text, toolkit::TextAlign) override {
-        characters += static_cast<long>(text.size());
-    }
-    void fillRect(const toolkit::Rect& rect, toolkit::Colour, toolkit::Hatch) override {
-        pixels += rect.width * rect.height;
-    }
-    void line(int x1, int, int x2, int, toolkit::Colour) override { pixels += x2 - x1; }
-    long characters = 0;
-    long pixels = 0;
-};
 
 // A repaint of the grid as it stands, with the allocations it makes counted.
 void BM_GridRepaint(benchmark::State& state) {

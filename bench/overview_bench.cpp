@@ -2,6 +2,7 @@
 // the whole window made on the headless backend (every figure set as a control text), and a
 // repaint of its chart, with the allocations a repaint makes counted.
 #include "bench/largest_call_list.h"
+#include "bench/null_surface.h"
 #include "meter/overview/call_overview.h"
 #include "meter/overview/chart_layout.h"
 #include "meter/session/counted_allocations.h"
@@ -73,32 +74,6 @@ void BM_MonthDetailAndBillCheckOfTheLargestList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MonthDetailAndBillCheckOfTheLargestList)->Unit(benchmark::kMillisecond);
-
-// A surface that draws nothing, so that only the chart's own work is measured.
-class NullSurface : public toolkit::Surface {
-public:
-    using Surface::textOut;
-    using Surface::textWidth;
-    void textOut(int, int, const char* text, int count) override { characters += count + *text; }
-    // Widths as the headless backend's surface gives them.
-    int textWidth(const char* text, int count) override {
-        return toolkit::headless::systemFontWidth(
-            std::string_view(text, static_cast<std::size_t>(count)));
-    }
-    void textOutInPieces(int, int, std::span<const toolkit::TextSpan> pieces) override {
-        for (const toolkit::TextSpan& piece : pieces)
-            characters += piece.count;
-    }
-    void alignedTextOut(int, int, std::string_view text, toolkit::TextAlign) override {
-        characters += static_cast<long>(text.size());
-    }
-    void fillRect(const toolkit::Rect& rect, toolkit::Colour, toolkit::Hatch) override {
-        pixels += rect.width * rect.height;
-    }
-    void line(int x1, int, int x2, int, toolkit::Colour) override { pixels += x2 - x1; }
-    long characters = 0;
-    long pixels = 0;
-};
 
 // One repaint of the chart of the largest list's newest year, as the window has laid it out;
 // counts the allocations.
