@@ -236,11 +236,10 @@ void CallMeterWindow::showAmount(Pfennig amount) {
         costLimitNotice_.show();
 }
 
-// A shorter text (or none) is drawn over the old one with blanks to the field's end.
+// Runs when the session's seconds to the next unit change; where the new text is shorter (or
+// none), the field is painted again.
 void CallMeterWindow::showNextUnit(std::optional<std::int64_t> seconds) {
     const ShortText text = seconds ? formatNextUnitText(*seconds) : ShortText();
-    if (text == shownNextUnitText_)
-        return;
     const bool shorter = text.size() < shownNextUnitText_.size();
     shownNextUnitText_ = text;
     if (text.size() != 0)
