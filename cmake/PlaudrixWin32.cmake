@@ -26,6 +26,12 @@ if(PLAUDRIX_PROGRAMS_TREE)
     # of the other alternative, value() of an empty optional) aborts with the C run-time's own
     # message, so the programs' code reads variants and optionals after testing them.
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions> -fno-asynchronous-unwind-tables)
+    # Each program is optimised for size as one whole at its link, its own code and the parts
+    # of the libraries' headers that it uses: what is never called goes, what is called once
+    # is folded in. The link compiles the code anew and so is given the options above too;
+    # it runs in one partition, as GCC 12 breaks down on this code when it splits the work.
+    add_compile_options(-flto)
+    add_link_options(-flto -flto-partition=one -Os -fno-exceptions -fno-asynchronous-unwind-tables)
     return()
 endif()
 

@@ -163,13 +163,8 @@ TEST_F(CalculatorE2E, RowsReadFromOutsideAreThePricesOfEveryStartHour) {
 
     // F1: the help topic, owned by the Tarifrechner (a topic window has "Inhalt").
     ASSERT_TRUE(pressKeys(calculator, {{VK_F1}}));
-    HWND topic = nullptr;
-    EXPECT_TRUE(waitUntil([&] {
-        for (HWND window : topLevelWindows(meter->id(), {L"Plaudrix 1997 - Hilfe", L""}))
-            if (GetWindow(window, GW_OWNER) == calculator && control(window, 900))
-                topic = window;
-        return topic != nullptr;
-    })) << "F1 opens the topic Tarifrechner";
+    HWND topic = waitForHelpTopicOwnedBy(calculator);
+    EXPECT_NE(topic, nullptr) << "F1 opens the topic Tarifrechner";
     if (topic) {
         ASSERT_TRUE(pressKeys(topic, {{VK_ESCAPE}}));
         ASSERT_TRUE(waitUntil([&] { return !IsWindow(topic); }));

@@ -5,6 +5,7 @@
 #include "e2e/common/test_directory.h"
 #include "e2e/common/win32_driver.h"
 #include "e2e/meter/meter_window.h"
+#include "toolkit/help/help_viewer.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -30,6 +31,20 @@ protected:
             std::make_unique<Process>(StartOptions{directory / "Plaudrix.exe", L"", directory, {}});
         main = waitForReadyWindow(*meter, {meterIdleTitle, L""}, meterControls);
         ASSERT_NE(main, nullptr) << "no main window ready for input";
+    }
+
+    // Waits for a help topic window (the one with "Inhalt") owned by `owner`, where F1 opens
+    // it; null when none comes.
+    HWND waitForHelpTopicOwnedBy(HWND owner) {
+        HWND topic = nullptr;
+        waitUntil([&] {
+            for (HWND window : topLevelWindows(meter->id(), {L"Plaudrix 1997 - Hilfe", L""}))
+                if (GetWindow(window, GW_OWNER) == owner &&
+                    control(window, toolkit::help::contentsButtonId))
+                    topic = window;
+            return topic != nullptr;
+        });
+        return topic;
     }
 
     void TearDown() override {

@@ -327,13 +327,7 @@ TEST_F(OverviewE2E, ABillTypedInIsCheckedAndABadDateIsSaidSo) {
 
     // F1: the help topic, owned by the overview (a topic window has "Inhalt", the index not).
     ASSERT_TRUE(pressKeys(overview, {{VK_F1}}));
-    const bool topicShown = waitUntil([&] {
-        for (HWND window : topLevelWindows(meter->id(), {L"Plaudrix 1997 - Hilfe", L""}))
-            if (GetWindow(window, GW_OWNER) == overview && control(window, 900))
-                return true;
-        return false;
-    });
-    EXPECT_TRUE(topicShown) << "F1 opens the topic Übersicht";
+    EXPECT_NE(waitForHelpTopicOwnedBy(overview), nullptr) << "F1 opens the topic Übersicht";
 }
 
 } // namespace
