@@ -103,6 +103,7 @@ void CallMeterWindow::onCommand(int commandId) {
         break;
     case CM_EXTRAS_UNIT_WARNING:
         switchUnitWarning();
+        break;
     case CM_EXTRAS_CALCULATOR:
         showCalculator();
         break;

@@ -740,6 +740,7 @@ TEST(CallMeterWindow, TheWarningItemSwitchesABeepThreeSecondsBeforeEachUnit) {
         EXPECT_FALSE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
         headless::chooseMenuCommand(meter.window, CM_EXTRAS_UNIT_WARNING);
         EXPECT_TRUE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
+        EXPECT_TRUE(meter.window.ownedWindows().empty()) << "the item opens no other window";
         meter.click(ID_START_BUTTON);
         EXPECT_EQ(warningsAfter(0, 1), 0) << "none for the first unit";
         EXPECT_EQ(warningsAfter(1, 26), 0) << "four seconds before the second unit";
@@ -751,6 +752,7 @@ TEST(CallMeterWindow, TheWarningItemSwitchesABeepThreeSecondsBeforeEachUnit) {
 
         headless::chooseMenuCommand(meter.window, CM_EXTRAS_UNIT_WARNING);
         EXPECT_FALSE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
+        EXPECT_TRUE(meter.window.ownedWindows().empty()) << "the item opens no other window";
         hour = 10;
         now.clock = {10, 0, 0, 0};
         meter.click(ID_START_BUTTON);
