@@ -104,7 +104,7 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
     // A call started through a cost limit of DM 0.12 and stopped: the readings and the notice
     // are drawn.
     SendMessageW(toolkit::win32::handleOf(*main), WM_COMMAND, CM_EXTRAS_COST_LIMIT, 0);
-    CostLimitDialog* limitEntry = costLimitDialogOf(*main);
+    CostLimitDialog* limitEntry = ownedWindowOf<CostLimitDialog>(*main);
     ASSERT_NE(limitEntry, nullptr);
     limitEntry->entry().setText("0,12");
     clickNow(*limitEntry, ID_COST_LIMIT_OK);
@@ -135,7 +135,7 @@ TEST(MeterCaptions, EveryCaptionFitsItsControl) {
     expectAllCaptionsFit(*list, "call list window");
     saveScreenshot("meter-windows.bmp");
     clickNow(*list, callListOverviewButtonId);
-    OverviewWindow* overview = overviewOwnedBy(*list);
+    OverviewWindow* overview = ownedWindowOf<OverviewWindow>(*list);
     ASSERT_NE(overview, nullptr);
     expectAllCaptionsFit(*overview, "overview window");
     saveScreenshot("meter-overview.bmp");

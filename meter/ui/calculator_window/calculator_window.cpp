@@ -30,13 +30,6 @@ std::string headingName() {
 
 } // namespace
 
-CalculatorWindow* calculatorOwnedBy(const toolkit::Window& owner) {
-    for (toolkit::Window* owned : owner.ownedWindows())
-        if (auto* calculator = dynamic_cast<CalculatorWindow*>(owned))
-            return calculator;
-    return nullptr;
-}
-
 CalculatorWindow::CalculatorWindow(toolkit::Window* owner, TariffArea area)
     : Window(owner, "Tarifrechner"), prices_(weekPrices(area, firstCallMinutes)),
       grid_(gridTexts(prices_)) {

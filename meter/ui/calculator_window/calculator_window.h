@@ -2,6 +2,7 @@
 
 #include "meter/calculator/week_prices.h"
 #include "meter/ui/calculator_window/calculator_grid.h"
+#include "meter/ui/common/owned_window.h"
 #include "toolkit/toolkit.h"
 
 #include <array>
@@ -51,6 +52,3 @@ private:
     toolkit::StaticText* cheapestText_ = nullptr;
     toolkit::StaticText* dearestText_ = nullptr;
 };
-
-// The Tarifrechner that `owner` has open, or nullptr.
-CalculatorWindow* calculatorOwnedBy(const toolkit::Window& owner);

@@ -41,7 +41,7 @@ std::string cellNamed(toolkit::Window& window, int row, int hour) {
 
 CalculatorWindow& openCalculator(MeterScene& meter) {
     headless::chooseMenuCommand(meter.window, CM_EXTRAS_CALCULATOR);
-    CalculatorWindow* calculator = calculatorOwnedBy(meter.window);
+    CalculatorWindow* calculator = ownedWindowOf<CalculatorWindow>(meter.window);
     if (!calculator)
         throw std::logic_error("no Tarifrechner opened");
     return *calculator;
@@ -69,7 +69,7 @@ TEST(CalculatorWindow, OpensFromTheMenuOnceWithTheMetersArea) {
         headless::chooseMenuCommand(meter.window, CM_EXTRAS_CALCULATOR);
         EXPECT_EQ(meter.window.ownedWindows().size(), 1u);
         EXPECT_TRUE(headless::pressKey(calculator, headless::keyEscape));
-        EXPECT_EQ(calculatorOwnedBy(meter.window), nullptr);
+        EXPECT_EQ(ownedWindowOf<CalculatorWindow>(meter.window), nullptr);
     });
 }
 

@@ -75,10 +75,3 @@ void CostLimitDialog::takeEntry() {
     }
     close();
 }
-
-CostLimitDialog* costLimitDialogOf(const toolkit::Window& owner) {
-    for (toolkit::Window* window : owner.ownedWindows())
-        if (auto* dialog = dynamic_cast<CostLimitDialog*>(window))
-            return dialog;
-    return nullptr;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meter/session/cost_limit_watch.h"
+#include "meter/ui/common/owned_window.h"
 #include "toolkit/toolkit.h"
 
 // The small window of "Kostengrenze...": "Warnen ab DM:", the entry, OK and Abbruch. OK takes
@@ -28,6 +29,3 @@ private:
     toolkit::PushButton okButton_;
     toolkit::PushButton cancelButton_;
 };
-
-// The cost-limit window that `owner` has open, or nullptr.
-CostLimitDialog* costLimitDialogOf(const toolkit::Window& owner);

@@ -1,7 +1,7 @@
+#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/cost_limit_dialog/cost_limit_dialog.h"
 #include "meter/ui/information_window/information_window.h"
 #include "meter/ui/main_window/cost_limit_notice.h"
-#include "meter/ui/common/meter_resources.h"
 #include "meter/ui/testing/meter_test_support.h"
 #include "toolkit/headless/test_access.h"
 
@@ -15,7 +15,7 @@ constexpr CalendarReading monday{1997, 1, 6, 1};
 
 CostLimitDialog& openDialog(MeterScene& meter) {
     headless::chooseMenuCommand(meter.window, CM_EXTRAS_COST_LIMIT);
-    CostLimitDialog* dialog = costLimitDialogOf(meter.window);
+    CostLimitDialog* dialog = ownedWindowOf<CostLimitDialog>(meter.window);
     EXPECT_NE(dialog, nullptr);
     return *dialog;
 }
@@ -60,7 +60,7 @@ TEST(CostLimitDialog, HasItsTextEntryAndButtonsAndBeginsWithTheLimitSet) {
         EXPECT_EQ(meter.window.ownedWindows().size(), 1u);
         headless::typeText(dialog.entry(), "5");
         headless::click(*headless::childControl(dialog, ID_COST_LIMIT_OK));
-        EXPECT_EQ(costLimitDialogOf(meter.window), nullptr);
+        EXPECT_EQ(ownedWindowOf<CostLimitDialog>(meter.window), nullptr);
         EXPECT_EQ(openDialog(meter).entry().text(), "5,00");
     });
 }
@@ -85,14 +85,14 @@ TEST(CostLimitDialog, TheEntryFormsSetTheLimitOrSwitchItOffAndBadOnesKeepIt) {
             enterLimit(meter, "2");
             EXPECT_EQ(limitLineShown(meter), "Kostengrenze: DM 2.00");
             enterLimit(meter, c.text);
-            CostLimitDialog* open = costLimitDialogOf(meter.window);
+            CostLimitDialog* open = ownedWindowOf<CostLimitDialog>(meter.window);
             EXPECT_EQ(open != nullptr, c.refused) << "a refused entry keeps the dialog open";
             EXPECT_EQ(headless::messageBoxes().size(), c.refused ? 1u : 0u);
             if (c.refused) {
                 EXPECT_EQ(headless::messageBoxes().at(0).caption, "Kostengrenze");
                 EXPECT_EQ(headless::messageBoxes().at(0).owner, open);
                 headless::pressKey(*open, toolkit::keys::keyEscape);
-                EXPECT_EQ(costLimitDialogOf(meter.window), nullptr);
+                EXPECT_EQ(ownedWindowOf<CostLimitDialog>(meter.window), nullptr);
             }
             EXPECT_EQ(limitLineShown(meter), c.line);
         });
@@ -105,7 +105,7 @@ TEST(CostLimitDialog, AbbruchKeepsTheLimit) {
         CostLimitDialog& dialog = openDialog(meter);
         dialog.entry().setText("9");
         headless::click(*headless::childControl(dialog, ID_COST_LIMIT_CANCEL));
-        EXPECT_EQ(costLimitDialogOf(meter.window), nullptr);
+        EXPECT_EQ(ownedWindowOf<CostLimitDialog>(meter.window), nullptr);
         EXPECT_EQ(limitLineShown(meter), "Kostengrenze: DM 3.50");
     });
 }

@@ -139,7 +139,7 @@ TEST_F(CallListCommandsTest, BothDialogsSuggestTheListLastOpenedOrSaved) {
         EXPECT_EQ(window.calls().size(), 2u) << "the open list's window shows the saved call";
 
         headless::click(*headless::childControl(window, callListOverviewButtonId));
-        OverviewWindow* overview = overviewOwnedBy(window);
+        OverviewWindow* overview = ownedWindowOf<OverviewWindow>(window);
         ASSERT_NE(overview, nullptr);
         timeCall(meter, now, at(saturday, 11, 0, 0), at(saturday, 11, 1, 0));
         headless::answerNextFileDialog(list);
@@ -409,7 +409,7 @@ std::pair<std::string, std::map<int, std::string>> overviewDurations(const CallL
         ASSERT_EQ(callListWindows(meter.window).size(), 1u);
         CallListWindow& window = *callListWindows(meter.window)[0];
         headless::click(*headless::childControl(window, callListOverviewButtonId));
-        OverviewWindow* overview = overviewOwnedBy(window);
+        OverviewWindow* overview = ownedWindowOf<OverviewWindow>(window);
         ASSERT_NE(overview, nullptr);
         year = headless::childControl(*overview, overviewYearTextId)->caption();
         for (int row = 0; row <= overviewTotalRow; ++row) {

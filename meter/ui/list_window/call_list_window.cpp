@@ -88,7 +88,7 @@ void CallListWindow::showCalls(std::vector<CallRecord> calls) {
     totals_ = totalsOf(calls_);
     pages_.setLineCount(calls_.size());
     showPage(pages_.lastPage());
-    if (OverviewWindow* overview = overviewOwnedBy(*this))
+    if (OverviewWindow* overview = ownedWindowOf<OverviewWindow>(*this))
         overview->showCalls(calls_);
 }
 
@@ -156,7 +156,7 @@ void CallListWindow::onEscape() {
 
 // One overview per list window: a second "Übersicht" brings the open one to the front.
 void CallListWindow::openOverview() {
-    if (OverviewWindow* open = overviewOwnedBy(*this))
+    if (OverviewWindow* open = ownedWindowOf<OverviewWindow>(*this))
         return open->show(toolkit::ShowMode::Normal);
     std::string title = joinText({"Übersicht - "_cp1252, displayFileName(path_)});
     toolkit::makeAppear(std::make_unique<OverviewWindow>(this, std::move(title), calls_));

@@ -296,14 +296,14 @@ void CallMeterWindow::showInformation() {
 
 // Runs for CM_EXTRAS_COST_LIMIT: one dialog at a time; a second command brings it to the front.
 void CallMeterWindow::showCostLimitDialog() {
-    if (CostLimitDialog* open = costLimitDialogOf(*this))
+    if (CostLimitDialog* open = ownedWindowOf<CostLimitDialog>(*this))
         return open->entry().setFocus();
     toolkit::makeAppear(std::make_unique<CostLimitDialog>(this, costLimit_));
 }
 
 // Runs for CM_EXTRAS_CALCULATOR: one Tarifrechner a meter, which begins with the meter's area.
 void CallMeterWindow::showCalculator() {
-    if (CalculatorWindow* open = calculatorOwnedBy(*this))
+    if (CalculatorWindow* open = ownedWindowOf<CalculatorWindow>(*this))
         return open->show(toolkit::ShowMode::Normal);
     toolkit::makeAppear(std::make_unique<CalculatorWindow>(this, callSession_.area()));
 }

@@ -3,6 +3,7 @@
 #include "meter/overview/bill_entry.h"
 #include "meter/overview/call_overview.h"
 #include "meter/overview/chart_layout.h"
+#include "meter/ui/common/owned_window.h"
 #include "meter/ui/overview_window/figure_row.h"
 #include "meter/ui/overview_window/overview_chart.h"
 #include "meter/ui/overview_window/overview_controls.h"
@@ -109,6 +110,3 @@ private:
 
 // The first cell of the month detail's row: the area, the day type or the time band.
 std::string detailRowLabel(int row);
-
-// The overview window that `owner` has open, or nullptr.
-OverviewWindow* overviewOwnedBy(const toolkit::Window& owner);

@@ -25,13 +25,6 @@ std::vector<int> yearColumnsFrom(int base, bool withMonth) {
 
 } // namespace
 
-OverviewWindow* overviewOwnedBy(const toolkit::Window& owner) {
-    for (toolkit::Window* owned : owner.ownedWindows())
-        if (auto* overview = dynamic_cast<OverviewWindow*>(owned))
-            return overview;
-    return nullptr;
-}
-
 std::string detailRowLabel(int row) {
     if (row < areaCount)
         return std::string(areaName(areaAt(static_cast<std::size_t>(row))));

@@ -72,7 +72,7 @@ std::string text(toolkit::Window& window, int id) {
 
 OverviewWindow& openOverview(CallListWindow& list) {
     headless::click(control(list, callListOverviewButtonId));
-    OverviewWindow* overview = overviewOwnedBy(list);
+    OverviewWindow* overview = ownedWindowOf<OverviewWindow>(list);
     if (!overview)
         throw std::logic_error("no overview opened");
     return *overview;
@@ -122,21 +122,22 @@ TEST(OverviewWindow, OpensFromItsListWindowByButtonOrAltBOnceForEachList) {
         CallListWindow& list = openList(meter, fourYears());
         EXPECT_EQ(control(list, callListOverviewButtonId).caption(), "Ü&bersicht"_cp1252);
         EXPECT_TRUE(headless::pressKey(list, headless::letterKey('B'), KeyModifier::Alt));
-        OverviewWindow* overview = overviewOwnedBy(list);
+        OverviewWindow* overview = ownedWindowOf<OverviewWindow>(list);
         ASSERT_NE(overview, nullptr);
         EXPECT_EQ(overview->caption(), "Übersicht - liste.csv"_cp1252);
         EXPECT_EQ(overview->parent(), &list);
         EXPECT_EQ(headless::activeWindow(), overview);
         headless::activate(list);
         headless::click(control(list, callListOverviewButtonId));
-        EXPECT_EQ(overviewOwnedBy(list), overview) << "the open one comes to the front";
+        EXPECT_EQ(ownedWindowOf<OverviewWindow>(list), overview)
+            << "the open one comes to the front";
         EXPECT_EQ(headless::activeWindow(), overview);
         std::size_t overviews = 0;
         for (const auto& held : toolkit::headless::heldWindows(list))
             overviews += dynamic_cast<OverviewWindow*>(held.get()) != nullptr;
         EXPECT_EQ(overviews, 1u);
         EXPECT_TRUE(headless::pressKey(*overview, headless::keyEscape));
-        EXPECT_EQ(overviewOwnedBy(list), nullptr);
+        EXPECT_EQ(ownedWindowOf<OverviewWindow>(list), nullptr);
     });
 }
 
@@ -431,7 +432,7 @@ TEST(OverviewWindow, HasACloseBoxAndOpensBesideTheMeter) {
         const toolkit::WindowAttributes& place = meter.window.attributes();
         EXPECT_GE(overview.attributes().x, place.x + place.width) << "the amount stays in view";
         headless::closeFromSystemMenu(overview);
-        EXPECT_EQ(overviewOwnedBy(list), nullptr);
+        EXPECT_EQ(ownedWindowOf<OverviewWindow>(list), nullptr);
     });
 }
 

@@ -178,7 +178,7 @@ std::vector<std::string> overviewFiguresFor(const fs::path& file) {
         std::vector<CallListWindow*> windows = callListWindows(meter.window);
         ASSERT_EQ(windows.size(), 1u) << "Oeffnen shows no window";
         headless::click(*toolkit::headless::childControl(*windows[0], callListOverviewButtonId));
-        OverviewWindow* overview = overviewOwnedBy(*windows[0]);
+        OverviewWindow* overview = ownedWindowOf<OverviewWindow>(*windows[0]);
         ASSERT_NE(overview, nullptr);
         const auto collect = [&](int id) {
             figures.push_back(toolkit::headless::childControl(*overview, id)->caption());
