@@ -6,6 +6,7 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/ui/calculator_window/calculator_controls.h"
 #include "meter/ui/calculator_window/calculator_geometry.h"
+#include "meter/ui/common/clipboard_copy.h"
 #include "meter/ui/common/meter_help.h"
 #include "meter/ui/common/meter_window_class.h"
 #include "meter/ui/common/window_places.h"
@@ -18,7 +19,6 @@ using toolkit::Rect;
 
 namespace {
 
-constexpr std::string_view messageCaption = "Plaudrix 1997";
 constexpr const char* areaCaptions[areaCount] = {"City", "Region 50", "Region 200", "Fern"};
 
 std::string headingName() {
@@ -139,9 +139,7 @@ bool CalculatorWindow::onKey(int virtualKey) {
         return true;
     }
     // Ctrl+C in the edit copies the edit's own text, as everywhere.
-    if (virtualKey == toolkit::keys::letterKey('C') &&
-        toolkit::keys::modifierHeld(toolkit::keys::KeyModifier::Control) &&
-        !minutesEdit_->hasFocus()) {
+    if (isCopyKey(virtualKey) && !minutesEdit_->hasFocus()) {
         copyToClipboard();
         return true;
     }
@@ -182,9 +180,5 @@ void CalculatorWindow::showPrices(TariffArea area, int minutes) {
 }
 
 void CalculatorWindow::copyToClipboard() {
-    if (!toolkit::copyTextToClipboard(*this, calculatorClipboardText(prices_)))
-        toolkit::messageBox(*this,
-                            "Die Zwischenablage ist gerade von einem anderen Programm belegt. "
-                            "Bitte versuchen Sie es gleich noch einmal.",
-                            messageCaption);
+    copyToClipboardOrSayBusy(*this, calculatorClipboardText(prices_));
 }

@@ -5,6 +5,7 @@
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/column_fit.h"
 #include "meter/overview/overview_texts.h"
+#include "meter/ui/common/clipboard_copy.h"
 #include "meter/ui/common/meter_help.h"
 #include "meter/ui/common/meter_window_class.h"
 #include "meter/ui/overview_window/overview_geometry.h"
@@ -98,8 +99,7 @@ bool OverviewWindow::onKey(int virtualKey) {
         break;
     }
     // Ctrl+C in an edit copies the edit's own text, as everywhere.
-    if (virtualKey == toolkit::keys::letterKey('C') &&
-        toolkit::keys::modifierHeld(toolkit::keys::KeyModifier::Control) && !editHasFocus()) {
+    if (isCopyKey(virtualKey) && !editHasFocus()) {
         copyToClipboard();
         return true;
     }
@@ -292,11 +292,7 @@ void OverviewWindow::showBillRows(std::string calls, std::string units, std::str
 
 void OverviewWindow::copyToClipboard() {
     const MonthDetail* month = overview_.span() ? &monthDetail_ : nullptr;
-    if (!toolkit::copyTextToClipboard(*this, overviewClipboardText(overview_, yearSums_, month)))
-        toolkit::messageBox(*this,
-                            "Die Zwischenablage ist gerade von einem anderen Programm belegt. "
-                            "Bitte versuchen Sie es gleich noch einmal.",
-                            messageCaption);
+    copyToClipboardOrSayBusy(*this, overviewClipboardText(overview_, yearSums_, month));
 }
 
 bool OverviewWindow::editHasFocus() const {
