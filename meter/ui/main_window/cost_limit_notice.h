@@ -16,7 +16,6 @@ public:
     // Made as a control of the window, after those made before; unnamed while it is not shown.
     explicit CostLimitNotice(toolkit::Window* window);
 
-    bool shown() const { return shown_; }
     // The limit was reached: the warning sound, the window's caption and taskbar button flash,
     // and the notice appears.
     void show();

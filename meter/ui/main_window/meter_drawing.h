@@ -1,5 +1,5 @@
-// What the main window draws itself, on whatever surface it is given: the five labels, the
-// date and time texts piece by piece, and the amount.
+// What the main window draws itself, on whatever surface it is given: the six labels, the
+// date and time texts piece by piece, the amount and the next unit's seconds.
 #pragma once
 
 #include "meter/tariff/readings.h"
@@ -37,8 +37,8 @@ struct Label {
     std::string_view text;
 };
 
-// The five labels, in the order of the fields they name: start date, start time, stop date,
-// stop time, amount.
+// The six labels, in the order of the fields they name: start date, start time, stop date,
+// stop time, amount, next unit.
 inline constexpr Label startDateLabel{{20, 10}, "Startdatum :"};
 inline constexpr Label startTimeLabel{{20, 55}, "Startzeit :"};
 inline constexpr Label stopDateLabel{{160, 10}, "Stopdatum :"};
@@ -64,5 +64,5 @@ void drawReading(toolkit::Surface& surface, const ReadingBases& bases, const Clo
                  const CalendarReading& date);
 // The amount text, formatted once by the caller for the drawing and the caption alike.
 void drawAmountText(toolkit::Surface& surface, const ShortText& amountText);
-// The next unit's reading; blanks over the whole field when there are no seconds to show.
+// The next unit's reading; the window clears the field itself where a shorter text follows.
 void drawNextUnitText(toolkit::Surface& surface, const ShortText& text);
