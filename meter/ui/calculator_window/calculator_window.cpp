@@ -52,10 +52,7 @@ CalculatorWindow::CalculatorWindow(toolkit::Window* owner, TariffArea area)
 }
 
 template <class C, class... Args> C& CalculatorWindow::add(Args&&... args) {
-    auto control = std::make_unique<C>(this, std::forward<Args>(args)...);
-    C& made = *control;
-    controls_.push_back(std::move(control));
-    return made;
+    return keepControl<C>(controls_, this, std::forward<Args>(args)...);
 }
 
 void CalculatorWindow::makeChoices() {

@@ -2,6 +2,7 @@
 
 #include "meter/calculator/week_prices.h"
 #include "meter/ui/calculator_window/calculator_grid.h"
+#include "meter/ui/common/kept_controls.h"
 #include "meter/ui/common/owned_window.h"
 #include "toolkit/toolkit.h"
 
@@ -43,7 +44,7 @@ private:
 
     WeekPrices prices_;
     GridTexts grid_;
-    std::vector<std::unique_ptr<toolkit::Control>> controls_;
+    KeptControls controls_;
     std::array<toolkit::CheckBox*, areaCount> areaBoxes_{};
     toolkit::Edit* minutesEdit_ = nullptr;
     toolkit::StaticText* minutesHint_ = nullptr;

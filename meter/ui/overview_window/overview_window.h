@@ -3,6 +3,7 @@
 #include "meter/overview/bill_entry.h"
 #include "meter/overview/call_overview.h"
 #include "meter/overview/chart_layout.h"
+#include "meter/ui/common/kept_controls.h"
 #include "meter/ui/common/owned_window.h"
 #include "meter/ui/overview_window/figure_row.h"
 #include "meter/ui/overview_window/overview_chart.h"
@@ -44,14 +45,9 @@ protected:
     void onEscape() override;
 
 private:
+    template <class C, class... Args> C& add(Args&&... args);
     // A static text; id 0 for a label that keeps its text.
     toolkit::StaticText& addText(int id, std::string caption, toolkit::Rect place);
-    FigureRow& addRow(int id, int x, int y, int width, std::vector<int> columns,
-                      std::size_t firstDrawnCell = 0);
-    toolkit::PushButton& addButton(int id, std::string caption, toolkit::Rect place,
-                                   toolkit::ButtonKind kind = toolkit::ButtonKind::Plain);
-    // An edit for at most textLimit characters.
-    toolkit::Edit& addEdit(int id, toolkit::Rect place, int textLimit);
     void makeYearTable();
     void makeMonthDetail();
     void makeBillCheck();
@@ -86,7 +82,7 @@ private:
     ChartLayout chart_;
     ChartLabels chartLabels_;
     std::optional<BillEntry> bill_;
-    std::vector<std::unique_ptr<toolkit::Control>> controls_;
+    KeptControls controls_;
     // The controls whose texts change, each kept as it was made.
     toolkit::PushButton* previousYearButton_ = nullptr;
     toolkit::PushButton* nextYearButton_ = nullptr;

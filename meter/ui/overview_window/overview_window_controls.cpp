@@ -33,20 +33,25 @@ std::string detailRowLabel(int row) {
     return bandLabel(row - areaCount - dayTypeCount + 1);
 }
 
+template <class C, class... Args> C& OverviewWindow::add(Args&&... args) {
+    return keepControl<C>(controls_, this, std::forward<Args>(args)...);
+}
+
 OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
                                std::vector<CallRecord> calls)
     : Window(owner, std::move(title)), overview_(std::move(calls)) {
-    previousYearButton_ = &addButton(overviewPreviousYearButtonId, "< Vorjahr",
-                                     Rect{10, yearRowTop, 95, buttonHeight});
+    previousYearButton_ = &add<toolkit::PushButton>(overviewPreviousYearButtonId, "< Vorjahr",
+                                                    Rect{10, yearRowTop, 95, buttonHeight});
     yearText_ = &addText(overviewYearTextId, "", Rect{115, yearRowTop + 4, 160, textHeight});
-    nextYearButton_ = &addButton(overviewNextYearButtonId, "Folgejahr >",
-                                 Rect{280, yearRowTop, 95, buttonHeight});
+    nextYearButton_ = &add<toolkit::PushButton>(overviewNextYearButtonId, "Folgejahr >",
+                                                Rect{280, yearRowTop, 95, buttonHeight});
     makeYearTable();
     makeMonthDetail();
     makeBillCheck();
-    addButton(overviewCopyButtonId, "&Kopieren", Rect{10, bottomButtonTop, 100, buttonHeight});
-    addButton(overviewCloseButtonId, "Schließen"_cp1252,
-              Rect{frameWidth - 100, bottomButtonTop, 100, buttonHeight});
+    add<toolkit::PushButton>(overviewCopyButtonId, "&Kopieren",
+                             Rect{10, bottomButtonTop, 100, buttonHeight});
+    add<toolkit::PushButton>(overviewCloseButtonId, "Schließen"_cp1252,
+                             Rect{frameWidth - 100, bottomButtonTop, 100, buttonHeight});
     toolkit::WindowAttributes& window = attributes();
     // Shown once every control is made: a window made visible would show each as it comes.
     window.style = toolkit::Style::Caption | toolkit::Style::Border | toolkit::Style::SystemMenu;
@@ -62,55 +67,28 @@ OverviewWindow::OverviewWindow(toolkit::Window* owner, std::string title,
 toolkit::StaticText& OverviewWindow::addText(int id, std::string caption, Rect place) {
     // A text that no one reads by its identifier gets one of its own all the same.
     const int ownId = id != 0 ? id : nextLabelId_++;
-    auto text = std::make_unique<toolkit::StaticText>(this, ownId, std::move(caption), place);
-    toolkit::StaticText& made = *text;
-    controls_.push_back(std::move(text));
-    return made;
-}
-
-FigureRow& OverviewWindow::addRow(int id, int x, int y, int width, std::vector<int> columns,
-                                  std::size_t firstDrawnCell) {
-    auto row =
-        std::make_unique<FigureRow>(this, id, x, y, width, std::move(columns), firstDrawnCell);
-    FigureRow& made = *row;
-    controls_.push_back(std::move(row));
-    return made;
-}
-
-toolkit::PushButton& OverviewWindow::addButton(int id, std::string caption, Rect place,
-                                               toolkit::ButtonKind kind) {
-    auto button = std::make_unique<toolkit::PushButton>(this, id, std::move(caption), place, kind);
-    toolkit::PushButton& made = *button;
-    controls_.push_back(std::move(button));
-    return made;
-}
-
-toolkit::Edit& OverviewWindow::addEdit(int id, Rect place, int textLimit) {
-    auto edit = std::make_unique<toolkit::Edit>(this, id, "", place, textLimit);
-    toolkit::Edit& made = *edit;
-    controls_.push_back(std::move(edit));
-    return made;
+    return add<toolkit::StaticText>(ownId, std::move(caption), place);
 }
 
 void OverviewWindow::makeYearTable() {
-    controls_.push_back(std::make_unique<toolkit::GroupBox>(
-        this, overviewMonthFrameId, "Monate", Rect{4, frameTop, frameWidth, frameHeight}));
+    add<toolkit::GroupBox>(overviewMonthFrameId, "Monate",
+                           Rect{4, frameTop, frameWidth, frameHeight});
     const int tableWidth = frameWidth - monthColumnLeft;
-    yearTable_[0] = &addRow(overviewYearHeadingId, monthColumnLeft, tableHeadingTop, tableWidth,
-                            yearColumnsFrom(monthColumnLeft, true));
+    yearTable_[0] = &add<FigureRow>(overviewYearHeadingId, monthColumnLeft, tableHeadingTop,
+                                    tableWidth, yearColumnsFrom(monthColumnLeft, true));
     yearTable_[0]->setCells(
         {"Monat", "Anzahl", "Dauer", "Einheiten", "DM", "City", "Region 50", "Region 200", "Fern"});
     for (int row = 0; row < overviewTotalRow; ++row) {
         const int top = firstRowTop + row * rowHeight;
-        controls_.push_back(std::make_unique<toolkit::PushButton>(
-            this, overviewMonthButtonId(row + 1), std::string(monthName(row + 1)),
-            Rect{monthColumnLeft, top - 1, monthButtonWidth, rowHeight}));
-        yearTable_[static_cast<std::size_t>(row) + 1] =
-            &addRow(overviewYearRowId(row), yearColumnLeft[0], top, frameWidth - yearColumnLeft[0],
-                    yearColumnsFrom(yearColumnLeft[0], false), 1);
+        add<toolkit::PushButton>(overviewMonthButtonId(row + 1), std::string(monthName(row + 1)),
+                                 Rect{monthColumnLeft, top - 1, monthButtonWidth, rowHeight});
+        yearTable_[static_cast<std::size_t>(row) + 1] = &add<FigureRow>(
+            overviewYearRowId(row), yearColumnLeft[0], top, frameWidth - yearColumnLeft[0],
+            yearColumnsFrom(yearColumnLeft[0], false), 1);
     }
-    yearTable_.back() = &addRow(overviewYearRowId(overviewTotalRow), monthColumnLeft, totalRowTop,
-                                tableWidth, yearColumnsFrom(monthColumnLeft, true));
+    yearTable_.back() =
+        &add<FigureRow>(overviewYearRowId(overviewTotalRow), monthColumnLeft, totalRowTop,
+                        tableWidth, yearColumnsFrom(monthColumnLeft, true));
 }
 
 void OverviewWindow::makeMonthDetail() {
@@ -119,8 +97,9 @@ void OverviewWindow::makeMonthDetail() {
                            Rect{detailLeft, yearRowTop + 4, detailWidth, textHeight});
     std::size_t made = 0;
     for (std::size_t part = 0; part < detailPartTop.size(); ++part) {
-        FigureRow& heading = addRow(overviewDetailHeadingId(static_cast<int>(part)), detailLeft,
-                                    detailPartTop[part], detailWidth, detailColumns);
+        FigureRow& heading =
+            add<FigureRow>(overviewDetailHeadingId(static_cast<int>(part)), detailLeft,
+                           detailPartTop[part], detailWidth, detailColumns);
         heading.setCells({partHeadings[part], "Anz.", "Dauer", "Einh.", "DM"});
         detailTable_[made++] = &heading;
         const int firstRow = detailPartFirstRow[part];
@@ -128,48 +107,51 @@ void OverviewWindow::makeMonthDetail() {
             part + 1 < detailPartTop.size() ? detailPartFirstRow[part + 1] : overviewDetailRowCount;
         for (int row = firstRow; row < lastRow; ++row) {
             FigureRow& detailRow =
-                addRow(overviewDetailRowId(row), detailLeft,
-                       detailPartTop[part] + (row - firstRow + 1) * detailRowHeight, detailWidth,
-                       detailColumns);
+                add<FigureRow>(overviewDetailRowId(row), detailLeft,
+                               detailPartTop[part] + (row - firstRow + 1) * detailRowHeight,
+                               detailWidth, detailColumns);
             detailRows_[static_cast<std::size_t>(row)] = &detailRow;
             detailTable_[made++] = &detailRow;
         }
     }
-    addRow(overviewDearestHeadingId, detailLeft, dearestTop, detailWidth, {0})
+    add<FigureRow>(overviewDearestHeadingId, detailLeft, dearestTop, detailWidth,
+                   std::vector<int>{0})
         .setCells({"Die teuersten Gespräche"_cp1252});
     for (int rank = 0; rank < static_cast<int>(expensiveCallCount); ++rank)
         dearestRows_[static_cast<std::size_t>(rank)] =
-            &addRow(overviewDearestRowId(rank), detailLeft,
-                    dearestTop + (rank + 1) * detailRowHeight, detailWidth, dearestColumns);
+            &add<FigureRow>(overviewDearestRowId(rank), detailLeft,
+                            dearestTop + (rank + 1) * detailRowHeight, detailWidth, dearestColumns);
 }
 
 void OverviewWindow::makeBillCheck() {
-    controls_.push_back(std::make_unique<toolkit::GroupBox>(
-        this, overviewBillFrameId, "Rechnung prüfen"_cp1252,
-        Rect{detailLeft - 4, billFrameTop, detailWidth + 4, bottomButtonTop + 25 - billFrameTop}));
+    add<toolkit::GroupBox>(
+        overviewBillFrameId, "Rechnung prüfen"_cp1252,
+        Rect{detailLeft - 4, billFrameTop, detailWidth + 4, bottomButtonTop + 25 - billFrameTop});
     const int top = billFrameTop + 20;
     addText(0, "Erster Tag:", Rect{billLabelLeft, top + 3, billLabelWidth, textHeight});
-    firstDayEdit_ = &addEdit(overviewBillFirstDayEditId,
-                             Rect{billEditLeft, top, billEditWidth, editHeight}, dateTextLimit);
+    firstDayEdit_ =
+        &add<toolkit::Edit>(overviewBillFirstDayEditId, "",
+                            Rect{billEditLeft, top, billEditWidth, editHeight}, dateTextLimit);
     addText(0, "Letzter Tag:", Rect{billLabelLeft, top + 29, billLabelWidth, textHeight});
-    lastDayEdit_ = &addEdit(overviewBillLastDayEditId,
+    lastDayEdit_ =
+        &add<toolkit::Edit>(overviewBillLastDayEditId, "",
                             Rect{billEditLeft, top + 26, billEditWidth, editHeight}, dateTextLimit);
     addText(0, "Einheiten:", Rect{billLabelLeft, top + 55, billLabelWidth, textHeight});
     // Room for the largest number of units with its thousands separators, and for one more
     // digit, so that a number too large can be typed and is answered.
-    unitsEdit_ = &addEdit(overviewBillUnitsEditId,
-                          Rect{billEditLeft, top + 52, billEditWidth, editHeight}, 14);
-    addButton(overviewCheckBillButtonId, "&Prüfen"_cp1252,
-              Rect{billEditLeft + billEditWidth + 8, top + 51, 82, buttonHeight},
-              toolkit::ButtonKind::Default);
+    unitsEdit_ = &add<toolkit::Edit>(overviewBillUnitsEditId, "",
+                                     Rect{billEditLeft, top + 52, billEditWidth, editHeight}, 14);
+    add<toolkit::PushButton>(overviewCheckBillButtonId, "&Prüfen"_cp1252,
+                             Rect{billEditLeft + billEditWidth + 8, top + 51, 82, buttonHeight},
+                             toolkit::ButtonKind::Default);
     const int results = top + 84;
     const int width = detailWidth - 12;
-    listedCallsRow_ =
-        &addRow(overviewListedCallsId, billLabelLeft, results, width, {0, billValueColumn});
-    listedUnitsRow_ =
-        &addRow(overviewListedUnitsId, billLabelLeft, results + 18, width, {0, billValueColumn});
-    differenceRow_ = &addRow(overviewDifferenceId, billLabelLeft, results + 36, width,
-                             {0, billValueColumn, billValueColumn + 60});
+    listedCallsRow_ = &add<FigureRow>(overviewListedCallsId, billLabelLeft, results, width,
+                                      std::vector<int>{0, billValueColumn});
+    listedUnitsRow_ = &add<FigureRow>(overviewListedUnitsId, billLabelLeft, results + 18, width,
+                                      std::vector<int>{0, billValueColumn});
+    differenceRow_ = &add<FigureRow>(overviewDifferenceId, billLabelLeft, results + 36, width,
+                                     std::vector<int>{0, billValueColumn, billValueColumn + 60});
     verdictText_ =
         &addText(overviewVerdictId, "", Rect{billLabelLeft, results + 56, width, 2 * textHeight});
     clearBillFigures();
