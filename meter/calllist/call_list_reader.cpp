@@ -1,6 +1,7 @@
 #include "meter/calllist/call_list_reader.h"
 
 #include "charset/cp1252_literal.h"
+#include "charset/decimal.h"
 #include "charset/join_text.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_rows.h"
@@ -115,18 +116,7 @@ std::optional<std::int32_t> parseUnits(std::string_view text) {
 
 // DM with a decimal comma and at most two decimals: "1,32", "2,4", "3".
 std::optional<std::int64_t> parseAmount(std::string_view text) {
-    std::size_t comma = text.find(',');
-    auto whole = parseDigits(text.substr(0, comma), 1, 6);
-    if (!whole)
-        return std::nullopt;
-    std::int64_t pfennig = std::int64_t{*whole} * 100;
-    if (comma == std::string_view::npos)
-        return pfennig;
-    std::string_view decimals = text.substr(comma + 1);
-    auto cents = parseDigits(decimals, 1, 2);
-    if (!cents)
-        return std::nullopt;
-    return pfennig + (decimals.size() == 1 ? *cents * 10 : *cents);
+    return readPfennig(text, ",", 6);
 }
 
 // Hours of one or more digits, minutes and seconds of two: "00:07:33", "4:00:00", "123:04:05".

@@ -1,6 +1,5 @@
 #include "meter/tariff/call_cost.h"
 
-#include <cmath>
 #include <numeric>
 
 namespace {

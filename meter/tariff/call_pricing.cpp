@@ -51,7 +51,7 @@ struct StretchDays {
 // The day number and the second since its midnight of a moment's whole second.
 std::pair<std::int64_t, std::uint32_t> dayAndSecond(std::int64_t milliseconds) {
     std::int64_t second = wholeSecondOf(milliseconds);
-    std::int64_t day = second >= 0 ? second / secondsPerDay : -((-second - 1) / secondsPerDay) - 1;
+    std::int64_t day = floorQuotient(second, secondsPerDay);
     return {day, static_cast<std::uint32_t>(second - day * secondsPerDay)};
 }
 

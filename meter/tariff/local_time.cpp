@@ -16,8 +16,7 @@ std::int64_t millisecondsOfDay(const ClockReading& clock) {
 } // namespace
 
 CallMoment momentAt(std::int64_t milliseconds) {
-    std::int64_t day = milliseconds >= 0 ? milliseconds / millisecondsPerDay
-                                         : -((-milliseconds - 1) / millisecondsPerDay) - 1;
+    std::int64_t day = floorQuotient(milliseconds, millisecondsPerDay);
     std::int64_t ofDay = milliseconds - day * millisecondsPerDay;
     ClockReading clock{
         static_cast<std::uint16_t>(ofDay / millisecondsPerHour),

@@ -26,12 +26,17 @@ CallMoment momentAt(std::int64_t milliseconds);
 inline constexpr std::int64_t millisecondsPerSecond = 1000;
 inline constexpr std::int64_t millisecondsPerMinute = 60 * millisecondsPerSecond;
 
+// The quotient rounded down (divisor > 0), for a moment before 1970 as after it: the second
+// or the day that a moment lies in.
+constexpr std::int64_t floorQuotient(std::int64_t value, std::int64_t divisor) {
+    return value >= 0 ? value / divisor : -((-value - 1) / divisor) - 1;
+}
+
 // The second of the clock in which a moment (milliseconds since 1 January 1970, 00:00) lies,
 // counted from the same moment. A call is billed for whole seconds: the seconds of the
 // clock that it reached, the hundredths of its readings left out.
 constexpr std::int64_t wholeSecondOf(std::int64_t milliseconds) {
-    return milliseconds >= 0 ? milliseconds / millisecondsPerSecond
-                             : -((-milliseconds - 1) / millisecondsPerSecond) - 1;
+    return floorQuotient(milliseconds, millisecondsPerSecond);
 }
 
 // A stretch of local time that a call went through, [from, to) in milliseconds since

@@ -4,7 +4,6 @@
 #include "meter/tariff/tariff_types.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <numeric>
 

@@ -26,7 +26,9 @@ TEST(ParseCostLimit, EmptyAndZeroSwitchItOff) {
 
 TEST(ParseCostLimit, RefusesWhatIsNoAmount) {
     for (const char* text : {"abc", "-5", "+5", "5,", ",50", "5,005", "5,0,0", "5 00", "1.000,00",
-                             "DM 5", "5 DM", "100000", "5e2", "5,-"})
+                             "DM 5", "5 DM", "100000", "5e2", "5,-",
+                             // More digits than any number holds.
+                             "123456789012345678901234567890"})
         EXPECT_EQ(parseCostLimit(text).kind, Kind::Invalid) << text;
 }
 

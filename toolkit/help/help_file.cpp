@@ -1,5 +1,7 @@
 #include "toolkit/help/help_file.h"
 
+#include "charset/trimmed.h"
+
 #include <algorithm>
 
 namespace toolkit::help {
@@ -17,13 +19,6 @@ std::string cleanLine(std::string_view raw) {
     std::replace(line.begin(), line.end(), '\t', ' ');
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
-}
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A CR may stand only at the end of a line, right before its LF.
