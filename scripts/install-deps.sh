@@ -8,8 +8,10 @@
 # Safe to run again: an architecture, packages and a locale already present are left alone.
 set -euo pipefail
 
+# clang is for the fuzzer (scripts/fuzz.sh): its libFuzzer and sanitizer run-times come with
+# libclang-rt-dev, which clang only recommends, and recommendations are not installed here.
 packages=(
-    cmake ninja-build g++ clang libgtest-dev libbenchmark-dev
+    cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libbenchmark-dev
     wine64 wine wine32:i386 fonts-wine
     g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32
     xvfb x11-utils imagemagick faketime libfaketime:i386

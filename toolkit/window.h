@@ -56,6 +56,7 @@ public:
     void killTimer(int id);
     // Shows the menu bar's item `commandId` checked or not.
     void setMenuItemChecked(int commandId, bool checked);
+    // Whether the menu bar shows the item `commandId` checked.
     bool menuItemChecked(int commandId) const;
 
     // Draws at once, outside a repaint, on a surface taken for the call and given back after it.

@@ -162,6 +162,25 @@ TEST_F(Win32Platform, MenuAndIconComeFromTheResourcesByName) {
               GetStockObject(WHITE_BRUSH));
 }
 
+// The check mark is the menu's own: what the window reads back is what the menu bar shows.
+TEST_F(Win32Platform, AMenuItemShowsTheCheckMarkAsSet) {
+    auto& window = open<MeterLikeWindow>();
+    HMENU menu = GetMenu(handleOf(window));
+    ASSERT_NE(menu, nullptr);
+    const auto shownChecked = [&](UINT id) {
+        return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    window.setMenuItemChecked(103, true);
+    EXPECT_TRUE(shownChecked(103));
+    EXPECT_FALSE(shownChecked(101)) << "only the item named";
+    EXPECT_TRUE(window.menuItemChecked(103));
+    EXPECT_FALSE(window.menuItemChecked(101));
+    window.setMenuItemChecked(103, false);
+    EXPECT_FALSE(shownChecked(103));
+    EXPECT_FALSE(window.menuItemChecked(103));
+    EXPECT_FALSE(window.menuItemChecked(999)) << "an item the menu lacks";
+}
+
 TEST_F(Win32Platform, WindowsAndControlsCarryThePlatformStyles) {
     auto& window = open<MeterLikeWindow>();
     window.box.setFocus(); // off the push buttons, which show the kind they were made as

@@ -5,7 +5,6 @@
 #include "toolkit/common/window_access.h"
 #include "toolkit/win32/screen_scale.h"
 
-#include <map>
 #include <string>
 #include <windows.h>
 
@@ -18,7 +17,6 @@ struct NativeWindow {
     HWND lastFocus = nullptr; // a top-level window's control that had the focus last
     win32::ScreenScale scale; // what the window is laid out at; a control's is its window's
     POINT scrolled{0, 0};     // how far a window larger than the work area is scrolled
-    std::map<int, bool> checkedMenuItems; // the menu bar's items shown checked
 };
 
 struct NativeApplication {

@@ -261,15 +261,18 @@ void Window::killTimer(int id) {
 }
 
 void Window::setMenuItemChecked(int commandId, bool checked) {
-    native_->checkedMenuItems[commandId] = checked;
     if (HMENU menu = native_->handle ? GetMenu(native_->handle) : nullptr)
         CheckMenuItem(menu, static_cast<UINT>(commandId),
                       MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
+// The menu itself holds the check mark; an item it lacks has a state of all bits set.
 bool Window::menuItemChecked(int commandId) const {
-    auto item = native_->checkedMenuItems.find(commandId);
-    return item != native_->checkedMenuItems.end() && item->second;
+    HMENU menu = native_->handle ? GetMenu(native_->handle) : nullptr;
+    if (!menu)
+        return false;
+    const UINT state = GetMenuState(menu, static_cast<UINT>(commandId), MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
 }
 
 void Window::drawNowWith(void (*draw)(void*, Surface&), void* context) {

@@ -4,7 +4,6 @@
 #include "toolkit/win32/native.h"
 
 #include <array>
-#include <iterator>
 #include <vector>
 
 namespace toolkit::win32 {
