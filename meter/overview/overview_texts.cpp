@@ -69,7 +69,7 @@ void appendMonthDetail(std::string& out, const MonthDetail& month) {
     for (std::size_t i = 0; i < month.expensiveCount; ++i) {
         const CallRecord& call = month.mostExpensive[i];
         appendRow(out, {formatListDate(call.startDate), formatListClock(call.startClock),
-                        durationText(callDurationSeconds(call)), areaName(call.area),
+                        durationText(call.durationSeconds), areaName(call.area),
                         amountText(call.amountPfennig)});
     }
 }
