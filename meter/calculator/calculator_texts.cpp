@@ -4,17 +4,14 @@
 #include "charset/join_text.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
+#include "meter/texts/texts.h"
 
-#include <array>
 #include <bitset>
 #include <vector>
 
 namespace {
 
 using HourSet = std::bitset<startHourCount>;
-
-constexpr std::array<std::string_view, weekDayCount> dayAbbreviations = {"Mo", "Di", "Mi", "Do",
-                                                                         "Fr", "Sa", "So"};
 
 HourSet hoursPricedAt(const WeekPrices& prices, int row, Pfennig price) {
     HourSet hours;
@@ -59,9 +56,9 @@ std::string whenText(const WeekPrices& prices, Pfennig price) {
         if (hours.any()) {
             if (!text.empty())
                 text += "; ";
-            text += dayAbbreviations[static_cast<std::size_t>(row)];
+            text += weekDayAbbreviation(row);
             if (last > row)
-                text += joinText({"–"_cp1252, dayAbbreviations[static_cast<std::size_t>(last)]});
+                text += joinText({"–"_cp1252, weekDayAbbreviation(last)});
             text += ' ';
             text += hoursText(hours);
         }
@@ -87,7 +84,7 @@ void appendRow(std::string& out, const std::vector<std::string>& cells) {
 } // namespace
 
 std::string_view weekDayAbbreviation(int row) {
-    return dayAbbreviations[static_cast<std::size_t>(row)];
+    return weekdayAbbreviations[referenceDate(row).dayOfWeek];
 }
 
 std::string gridRowName(const WeekPrices& prices, int row) {
