@@ -2,6 +2,7 @@
 
 #include "charset/cp1252_literal.h"
 #include "charset/join_text.h"
+#include "charset/trim_blanks.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
 #include "meter/texts/texts.h"
@@ -125,10 +126,7 @@ std::string calculatorClipboardText(const WeekPrices& prices) {
 }
 
 std::optional<int> readCallMinutes(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
+    text = trimmedBlanks(text);
     if (text.empty() || text.size() > 3)
         return std::nullopt;
     int minutes = 0;

@@ -2,19 +2,12 @@
 
 #include "charset/cp1252_literal.h"
 #include "charset/join_text.h"
+#include "charset/trim_blanks.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
 #include "meter/tariff/calendar.h"
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 bool allDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -88,7 +81,7 @@ std::string dayProblem(std::string_view which, std::string_view typed) {
 } // namespace
 
 std::optional<CalendarReading> readDayText(std::string_view text) {
-    text = trimmed(text);
+    text = trimmedBlanks(text);
     const std::string_view day = takePart(text);
     const std::string_view month = takePart(text);
     const std::string_view year = text;
@@ -106,14 +99,14 @@ std::variant<BillEntry, std::string>
 readBillEntry(std::string_view firstDay, std::string_view lastDay, std::string_view units) {
     const std::optional<CalendarReading> first = readDayText(firstDay);
     if (!first)
-        return dayProblem("ersten", trimmed(firstDay));
+        return dayProblem("ersten", trimmedBlanks(firstDay));
     const std::optional<CalendarReading> last = readDayText(lastDay);
     if (!last)
-        return dayProblem("letzten", trimmed(lastDay));
+        return dayProblem("letzten", trimmedBlanks(lastDay));
     if (dayNumber(*last) < dayNumber(*first))
         return joinText({"Der letzte Tag der Rechnung (", formatListDate(*last),
                          ") liegt vor ihrem ersten Tag (", formatListDate(*first), ")."});
-    const std::string_view typed = trimmed(units);
+    const std::string_view typed = trimmedBlanks(units);
     const std::optional<std::string> digits = digitsOfGroupedNumber(typed);
     if (!digits)
         return std::string("Bitte geben Sie die Einheiten der Rechnung als ganze Zahl ein, zum "
