@@ -1,6 +1,7 @@
 #include "meter/texts/cost_limit_entry.h"
 
 #include "charset/decimal.h"
+#include "charset/trim_blanks.h"
 
 namespace {
 
@@ -8,14 +9,6 @@ constexpr int largestMarkDigits = 5;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 // Reads the digits at the front of `text` into `value`; returns how many there were.
@@ -33,7 +26,7 @@ int readDigits(std::string_view& text, Pfennig& value) {
 
 CostLimitEntry parseCostLimit(std::string_view text) {
     const CostLimitEntry invalid{CostLimitEntry::Kind::Invalid, 0};
-    text = trimmed(text);
+    text = trimmedBlanks(text);
     if (text.empty())
         return {CostLimitEntry::Kind::Off, 0};
     Pfennig marks = 0;
