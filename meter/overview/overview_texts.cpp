@@ -128,10 +128,6 @@ std::string signedCountText(std::int64_t value) {
     return withSign(value, formatListNumber(magnitude(value)));
 }
 
-std::string signedAmountText(std::int64_t pfennig) {
-    return withSign(pfennig, formatListAmount(static_cast<std::int64_t>(magnitude(pfennig))));
-}
-
 std::string bandLabel(int bandNumber, const Tariff& tariff) {
     const unsigned from = bandNumber == 1 ? 0u : tariff.band(bandNumber - 1).endHour();
     return joinText({formatListNumber(from), "–"_cp1252,
