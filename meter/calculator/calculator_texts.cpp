@@ -2,19 +2,17 @@
 
 #include "charset/cp1252_literal.h"
 #include "charset/join_text.h"
+#include "charset/trimmed.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/overview/overview_texts.h"
+#include "meter/texts/texts.h"
 
-#include <array>
 #include <bitset>
 #include <vector>
 
 namespace {
 
 using HourSet = std::bitset<startHourCount>;
-
-constexpr std::array<std::string_view, weekDayCount> dayAbbreviations = {"Mo", "Di", "Mi", "Do",
-                                                                         "Fr", "Sa", "So"};
 
 HourSet hoursPricedAt(const WeekPrices& prices, int row, Pfennig price) {
     HourSet hours;
@@ -59,9 +57,9 @@ std::string whenText(const WeekPrices& prices, Pfennig price) {
         if (hours.any()) {
             if (!text.empty())
                 text += "; ";
-            text += dayAbbreviations[static_cast<std::size_t>(row)];
+            text += weekDayAbbreviation(row);
             if (last > row)
-                text += joinText({"–"_cp1252, dayAbbreviations[static_cast<std::size_t>(last)]});
+                text += joinText({"–"_cp1252, weekDayAbbreviation(last)});
             text += ' ';
             text += hoursText(hours);
         }
@@ -87,7 +85,7 @@ void appendRow(std::string& out, const std::vector<std::string>& cells) {
 } // namespace
 
 std::string_view weekDayAbbreviation(int row) {
-    return dayAbbreviations[static_cast<std::size_t>(row)];
+    return weekdayAbbreviations[referenceDate(row).dayOfWeek];
 }
 
 std::string gridRowName(const WeekPrices& prices, int row) {
@@ -128,10 +126,7 @@ std::string calculatorClipboardText(const WeekPrices& prices) {
 }
 
 std::optional<int> readCallMinutes(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
+    text = trimmed(text);
     if (text.empty() || text.size() > 3)
         return std::nullopt;
     int minutes = 0;

@@ -7,10 +7,12 @@
 #include <string_view>
 
 // The call list file: a text file in Windows-1252 with CRLF line ends, a header
-// row, then one row per call with ten fields separated by semicolons:
+// row, then one row per call with ten fields separated by semicolons (the header is one
+// line in the file):
 //
-//   Startdatum;Startzeit;Stopdatum;Stopzeit;Starttag;Stoptag;Tarifbereich;Einheiten;Betrag in
-//   DM;Dauer 06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;00:07:33
+//   Startdatum;Startzeit;Stopdatum;Stopzeit;Starttag;Stoptag;Tarifbereich;Einheiten;
+//       Betrag in DM;Dauer
+//   06.01.1997;09:05:07;06.01.1997;09:12:40;Werktag;Werktag;City;4;0,48;00:07:33
 //
 // Dates DD.MM.YYYY, times HH:MM:SS, day types "Werktag" or "Samstag/Sonntag/Feiertag",
 // areas "City", "Region 50", "Region 200", "Fern", the charge units as a whole number,

@@ -3,6 +3,6 @@
 CallSums totalsOf(const std::vector<CallRecord>& records) {
     CallSums totals;
     for (const CallRecord& record : records)
-        totals.add(record, record.durationSeconds);
+        totals.add(record);
     return totals;
 }

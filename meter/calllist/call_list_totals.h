@@ -13,9 +13,9 @@ struct CallSums {
     std::int64_t units = 0;
     Pfennig pfennig = 0;
 
-    void add(const CallRecord& call, std::int64_t durationSeconds) {
+    void add(const CallRecord& call) {
         ++calls;
-        seconds += durationSeconds;
+        seconds += call.durationSeconds;
         units += call.chargedUnits;
         pfennig += call.amountPfennig;
     }
@@ -29,5 +29,5 @@ struct CallSums {
     friend bool operator==(const CallSums&, const CallSums&) = default;
 };
 
-// What a call list adds up to, each call with the duration its record keeps.
+// What a call list adds up to.
 CallSums totalsOf(const std::vector<CallRecord>& records);

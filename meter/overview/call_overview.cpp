@@ -41,9 +41,9 @@ void keepIfDear(MonthDetail& detail, const CallRecord& call) {
 
 } // namespace
 
-void MonthSums::add(const CallRecord& call, std::int64_t durationSeconds) {
-    all.add(call, durationSeconds);
-    byArea[areaIndex(call.area)].add(call, durationSeconds);
+void MonthSums::add(const CallRecord& call) {
+    all.add(call);
+    byArea[areaIndex(call.area)].add(call);
 }
 
 void MonthSums::add(const MonthSums& other) {
@@ -57,7 +57,7 @@ CallOverview::CallOverview(std::vector<CallRecord> calls, const Tariff& tariff)
     for (const CallRecord& call : calls_) {
         YearSums& year = years_[call.startDate.year];
         year.year = call.startDate.year;
-        year.months[call.startDate.month - 1u].add(call, callDurationSeconds(call));
+        year.months[call.startDate.month - 1u].add(call);
     }
     for (auto& [number, year] : years_)
         for (const MonthSums& month : year.months)
@@ -104,10 +104,9 @@ MonthDetail CallOverview::monthDetail(std::uint16_t year, int month) const {
     for (const CallRecord& call : calls_) {
         if (!inMonth(call, year, month))
             continue;
-        const std::int64_t seconds = callDurationSeconds(call);
-        detail.byDayType[dayTypeIndex(call.startDayType)].add(call, seconds);
+        detail.byDayType[dayTypeIndex(call.startDayType)].add(call);
         const int band = tariff_->bandOfHour(call.startClock.hour);
-        detail.byBand[static_cast<std::size_t>(band) - 1].add(call, seconds);
+        detail.byBand[static_cast<std::size_t>(band) - 1].add(call);
         keepIfDear(detail, call);
     }
     return detail;
@@ -120,7 +119,7 @@ BillComparison CallOverview::compareBill(const BillPeriod& period, std::int64_t 
     for (const CallRecord& call : calls_) {
         const std::optional<std::int64_t> day = dayNumber(call.startDate);
         if (day && *day >= first && *day <= last)
-            comparison.listed.add(call, callDurationSeconds(call));
+            comparison.listed.add(call);
     }
     comparison.billedUnits = billedUnits;
     comparison.differenceUnits = billedUnits - comparison.listed.units;

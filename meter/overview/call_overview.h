@@ -1,7 +1,7 @@
 #pragma once
 
+#include "meter/calllist/call_list_totals.h"
 #include "meter/calllist/call_record.h"
-#include "meter/overview/call_sums.h"
 #include "meter/tariff/tariff.h"
 
 #include <array>
@@ -20,7 +20,7 @@ struct MonthSums {
     CallSums all;
     std::array<CallSums, areaCount> byArea{}; // City first, Fern last
 
-    void add(const CallRecord& call, std::int64_t durationSeconds);
+    void add(const CallRecord& call);
     void add(const MonthSums& other);
     friend bool operator==(const MonthSums&, const MonthSums&) = default;
 };

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int labelHeight = 16; // of a text, in 96-DPI pixels
-constexpr int labelGap = 4;     // kept free beside a label
-
 int scaled(int pixels, double scale) {
     return static_cast<int>(std::lround(pixels * scale));
 }
@@ -20,9 +17,9 @@ bool overlap(const ChartBox& a, const ChartBox& b) {
 
 // Where a label of that width stands above its bar, with the gap kept free around it.
 ChartBox labelBox(const ChartBar& bar, int width, double scale) {
-    const int gap = scaled(labelGap, scale);
+    const int gap = scaled(chartTextGap, scale);
     return {bar.labelCentreX - width / 2 - gap, bar.amountLabelY, width + 2 * gap,
-            scaled(labelHeight, scale)};
+            scaled(chartTextHeight, scale)};
 }
 
 ChartBox barBox(const ChartBar& bar, const ChartLayout& layout) {

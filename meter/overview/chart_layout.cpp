@@ -11,11 +11,9 @@ constexpr int axisRoom = 70;
 constexpr int amountRoom = 22;
 constexpr int monthRoom = 22;
 constexpr int legendRoom = 22;
-constexpr int textHeight = 16;
 constexpr int legendEntryWidth = 130;
 constexpr int swatchWidth = 18;
 constexpr int swatchHeight = 14;
-constexpr int textGap = 4;
 constexpr double barShare = 0.6; // of each month's slot
 
 int scaled(int pixels, double scale) {
@@ -47,7 +45,7 @@ ChartBar layoutBar(const MonthSums& month, const ChartLayout& layout, int index,
         top = segmentTop;
     }
     bar.top = top;
-    bar.amountLabelY = top - scaled(textHeight + textGap, scale);
+    bar.amountLabelY = top - scaled(chartTextHeight + chartTextGap, scale);
     return bar;
 }
 
@@ -65,7 +63,7 @@ ChartLayout layoutChart(const YearSums& year, const ChartBox& box, double scale,
                         int axisLabelWidth) {
     ChartLayout layout;
     const int axisWidth =
-        std::max(scaled(axisRoom, scale), axisLabelWidth + scaled(3 * textGap, scale));
+        std::max(scaled(axisRoom, scale), axisLabelWidth + scaled(3 * chartTextGap, scale));
     layout.plot.x = box.x + axisWidth;
     layout.plot.y = box.y + scaled(amountRoom, scale);
     layout.plot.width = std::max(0, box.width - axisWidth);
@@ -85,17 +83,17 @@ ChartLayout layoutChart(const YearSums& year, const ChartBox& box, double scale,
         layout.ticks[i] = {pfennig,
                            bottom - heightOf(pfennig, layout.axisTopPfennig, layout.plot.height)};
     }
-    layout.axisLabelRight = layout.plot.x - scaled(2 * textGap, scale);
+    layout.axisLabelRight = layout.plot.x - scaled(2 * chartTextGap, scale);
     for (int month = 0; month < monthsPerYear; ++month)
         layout.bars[static_cast<std::size_t>(month)] =
             layoutBar(year.months[static_cast<std::size_t>(month)], layout, month, scale);
-    layout.monthLabelY = bottom + scaled(textGap, scale);
-    const int legendTop = bottom + scaled(monthRoom + textGap, scale);
+    layout.monthLabelY = bottom + scaled(chartTextGap, scale);
+    const int legendTop = bottom + scaled(monthRoom + chartTextGap, scale);
     for (std::size_t area = 0; area < layout.legend.size(); ++area) {
         const int left = layout.plot.x + scaled(static_cast<int>(area) * legendEntryWidth, scale);
         ChartLegendEntry& entry = layout.legend[area];
         entry.swatch = {left, legendTop, scaled(swatchWidth, scale), scaled(swatchHeight, scale)};
-        entry.textX = left + scaled(swatchWidth + textGap + 2, scale);
+        entry.textX = left + scaled(swatchWidth + chartTextGap + 2, scale);
         entry.textY = legendTop - scaled(1, scale);
     }
     return layout;

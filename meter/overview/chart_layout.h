@@ -49,6 +49,10 @@ struct ChartLegendEntry {
     int textY = 0;
 };
 
+// A text of the chart in 96-DPI pixels: its height, and the room kept free beside it.
+inline constexpr int chartTextHeight = 16;
+inline constexpr int chartTextGap = 4;
+
 inline constexpr int maxChartSteps = 5;
 inline constexpr std::size_t maxChartTicks = maxChartSteps + 1;
 

@@ -69,7 +69,7 @@ void appendMonthDetail(std::string& out, const MonthDetail& month) {
     for (std::size_t i = 0; i < month.expensiveCount; ++i) {
         const CallRecord& call = month.mostExpensive[i];
         appendRow(out, {formatListDate(call.startDate), formatListClock(call.startClock),
-                        durationText(callDurationSeconds(call)), areaName(call.area),
+                        durationText(call.durationSeconds), areaName(call.area),
                         amountText(call.amountPfennig)});
     }
 }
@@ -126,10 +126,6 @@ std::string countText(std::int64_t value) {
 
 std::string signedCountText(std::int64_t value) {
     return withSign(value, formatListNumber(magnitude(value)));
-}
-
-std::string signedAmountText(std::int64_t pfennig) {
-    return withSign(pfennig, formatListAmount(static_cast<std::int64_t>(magnitude(pfennig))));
 }
 
 std::string bandLabel(int bandNumber, const Tariff& tariff) {

@@ -27,9 +27,8 @@ std::string wholeMarkText(std::int64_t pfennig);
 std::string signedScreenAmountText(std::int64_t pfennig);
 // A whole number: "1230".
 std::string countText(std::int64_t value);
-// A difference with its sign: "+12", "0", "-3"; amounts as "+1,44".
+// A difference with its sign: "+12", "0", "-3".
 std::string signedCountText(std::int64_t value);
-std::string signedAmountText(std::int64_t pfennig);
 // The hours of the tariff's band 1..7, "0–2 Uhr" .. "21–24 Uhr", taken from the band table.
 std::string bandLabel(int band, const Tariff& tariff = tariff1997);
 // "Werktag" or "Sa/So/Ft" for the index 0 or 1 of MonthDetail::byDayType.

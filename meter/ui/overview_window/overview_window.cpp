@@ -249,7 +249,7 @@ void OverviewWindow::showMonthFigures() {
         if (rank < monthDetail_.expensiveCount) {
             const CallRecord& call = monthDetail_.mostExpensive[rank];
             cells = {formatListDate(call.startDate), formatListClock(call.startClock),
-                     durationText(callDurationSeconds(call)), std::string(areaName(call.area)),
+                     durationText(call.durationSeconds), std::string(areaName(call.area)),
                      screenAmountText(call.amountPfennig)};
         }
         dearestRows_[rank]->setCells(cells);
