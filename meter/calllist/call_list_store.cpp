@@ -15,7 +15,7 @@ AppendOutcome refused(AppendResult result, std::initializer_list<std::string_vie
     std::string message(notSaved);
     for (std::string_view part : why)
         message += part;
-    return {result, message};
+    return {result, message, {}};
 }
 
 AppendOutcome refusalFor(const CallListReading& reading) {
@@ -124,7 +124,8 @@ AppendOutcome appendToOpenFile(CallListFile& file, const CallRecord& record) {
         if (listsCall(reading, record))
             return {AppendResult::AlreadyListed,
                     std::string("Dieses Gespräch steht schon in der Gesprächsliste; es wurde "
-                                "nicht noch einmal gespeichert."_cp1252)};
+                                "nicht noch einmal gespeichert."_cp1252),
+                    {}};
         columns = reading.columns;
         calls = std::move(reading.records);
     }

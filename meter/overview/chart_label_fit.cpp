@@ -74,7 +74,7 @@ std::array<int, monthsPerYear> fitAmountLabels(const ChartLayout& layout, const 
         order.begin(), order.end(), [&](std::size_t m) { return layout.bars[m].pfennig > 0; }));
     // The months with calls, then those without: each group in one form, the longest in which
     // all of the group stand free; where none is, as many as stand free in the shortest.
-    for (const auto [from, to] :
+    for (const auto& [from, to] :
          {std::pair{std::size_t{0}, withCalls}, std::pair{withCalls, std::size_t{monthsPerYear}}}) {
         const std::array<int, monthsPerYear> before = forms;
         bool placed = false;

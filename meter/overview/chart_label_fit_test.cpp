@@ -51,11 +51,12 @@ void expectFree(const ChartLayout& layout, const AmountLabelWidths& widths,
                 << "label of month " << m + 1;
         for (std::size_t b = 0; b < monthsPerYear; ++b) {
             const ChartBar& neighbour = layout.bars[b];
-            if (b != m && neighbour.pfennig > 0)
+            if (b != m && neighbour.pfennig > 0) {
                 EXPECT_TRUE(label.right <= neighbour.x ||
                             neighbour.x + neighbour.width <= label.left ||
                             label.bottom <= neighbour.top)
                     << "label of month " << m + 1 << " on the bar of " << b + 1;
+            }
         }
         drawn.push_back(label);
     }

@@ -74,13 +74,13 @@ std::string totalsShownFor(const fs::path& file) {
 }
 
 std::string isoDate(const CalendarReading& date) {
-    char text[16];
+    char text[24];
     std::snprintf(text, sizeof text, "%04u-%02u-%02u", date.year, date.month, date.day);
     return text;
 }
 
 std::string isoTime(const ClockReading& clock) {
-    char text[16];
+    char text[24];
     std::snprintf(text, sizeof text, "PT%02uH%02uM%02uS", clock.hour, clock.minute, clock.second);
     return text;
 }
