@@ -735,7 +735,7 @@ TEST(CallMeterWindow, TheWarningItemSwitchesABeepThreeSecondsBeforeEachUnit) {
         const auto warningsAfter = [&](std::uint16_t minute, std::uint16_t second) {
             now.clock = {hour, minute, second, 0};
             headless::fireTimer(meter.window, ID_METER_TIMER);
-            return std::ranges::count(headless::beeps(), toolkit::BeepKind::Warning);
+            return headless::warningSoundsPlayed();
         };
         EXPECT_FALSE(meter.window.menuItemChecked(CM_EXTRAS_UNIT_WARNING));
         headless::chooseMenuCommand(meter.window, CM_EXTRAS_UNIT_WARNING);
