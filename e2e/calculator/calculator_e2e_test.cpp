@@ -58,12 +58,6 @@ std::wstring expectedRow(int day, int minutes, TariffArea area) {
     return row;
 }
 
-std::wstring controlText(HWND item) {
-    wchar_t text[512] = {};
-    SendMessageW(item, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 // Both forms of the clipboard's text, read in one opening, so that they belong together.
 struct ClipboardTexts {
     std::wstring wide;

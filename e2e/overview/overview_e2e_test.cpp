@@ -79,13 +79,6 @@ std::string fixtureList() {
     return list;
 }
 
-// The text of a control of another process (an edit's: what it holds).
-std::wstring controlText(HWND item) {
-    wchar_t text[512] = {};
-    SendMessageW(item, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 // A figure of the overview as a screen reader reads it: its control's accessible name (MSAA),
 // which must also be the control's text.
 std::wstring textOf(HWND window, int id) {
