@@ -665,11 +665,13 @@ TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
             DriverWindow driverWindow;
             ASSERT_TRUE(bringToFront(driverWindow.handle));
             ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
-            // Until the installer has the activation: the test's window must not go while it
-            // still has it, or the activation goes to some other window.
+            // Until the installer has the activation and this thread has heard that its
+            // window lost it: the test's window must not go while it is still this thread's
+            // active window, or its going hands the activation to some other window.
             ASSERT_TRUE(waitPumping([&] {
                 const HWND front = GetForegroundWindow();
-                return front == backdrop || front == dialog;
+                return (front == backdrop || front == dialog) &&
+                       GetActiveWindow() != driverWindow.handle;
             }));
         }
         // The click activates the backdrop, which then hands the activation to its dialog.
