@@ -5,6 +5,7 @@
 // artefacts, the help file.
 #include "charset/cp1252.h"
 #include "e2e/common/accessible_reader.h"
+#include "e2e/common/clipboard_reader.h"
 #include "e2e/common/keyboard_input.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
@@ -56,30 +57,6 @@ std::wstring expectedRow(int day, int minutes, TariffArea area) {
     for (int hour = 0; hour < 24; ++hour)
         row += L"\t" + screenAmount(expectedPfennig(day, hour, minutes, area));
     return row;
-}
-
-// Both forms of the clipboard's text, read in one opening, so that they belong together.
-struct ClipboardTexts {
-    std::wstring wide;
-    std::string narrow;
-};
-
-ClipboardTexts clipboardTexts() {
-    ClipboardTexts texts;
-    if (!OpenClipboard(nullptr))
-        return texts;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            texts.wide = chars;
-            GlobalUnlock(data);
-        }
-    if (HANDLE data = GetClipboardData(CF_TEXT))
-        if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
-            texts.narrow = chars;
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return texts;
 }
 
 class CalculatorE2E : public MeterCopyTest {

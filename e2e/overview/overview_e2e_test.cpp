@@ -5,6 +5,7 @@
 #include "charset/cp1252.h"
 #include "e2e/calllist/file_dialog_driver.h"
 #include "e2e/common/accessible_reader.h"
+#include "e2e/common/clipboard_reader.h"
 #include "e2e/common/keyboard_input.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
@@ -102,40 +103,6 @@ std::vector<std::wstring> cellsOf(HWND window, int id) {
         cells.push_back(text.substr(0, tab));
     cells.push_back(text);
     return cells;
-}
-
-std::wstring clipboardWide() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return text;
-}
-
-std::string clipboardNarrow() {
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT))
-        if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return text;
-}
-
-bool emptyClipboard() {
-    if (!OpenClipboard(nullptr))
-        return false;
-    const bool emptied = EmptyClipboard();
-    CloseClipboard();
-    return emptied;
 }
 
 class OverviewE2E : public MeterCopyTest {
@@ -265,11 +232,14 @@ TEST_F(OverviewE2E, TheYearsAndTheMonthsAsTheListHasThemAndCopiedCellByCell) {
     ASSERT_TRUE(emptyClipboard());
     const DWORD emptied = GetClipboardSequenceNumber();
     ASSERT_TRUE(pressKeys(overview, {{'C', VK_CONTROL}}));
+    ClipboardTexts clipboard;
     ASSERT_TRUE(waitUntil([&] {
-        return GetClipboardSequenceNumber() != emptied && clipboardWide().starts_with(L"1997\t") &&
-               clipboardNarrow().starts_with("1997\t");
-    })) << toUtf8(clipboardWide());
-    const std::wstring copied = clipboardWide();
+        if (GetClipboardSequenceNumber() == emptied)
+            return false;
+        clipboard = clipboardTexts();
+        return clipboard.wide.starts_with(L"1997\t") && clipboard.narrow.starts_with("1997\t");
+    })) << toUtf8(clipboard.wide);
+    const std::wstring& copied = clipboard.wide;
     const CsvSums january = months.at({1997, 1});
     const std::wstring januaryRow =
         L"\r\nJanuar\t" + std::to_wstring(january.calls) + L"\t" + durationText(january.seconds) +
@@ -277,7 +247,7 @@ TEST_F(OverviewE2E, TheYearsAndTheMonthsAsTheListHasThemAndCopiedCellByCell) {
     EXPECT_NE(copied.find(januaryRow), std::wstring::npos) << toUtf8(copied);
     EXPECT_NE(copied.find(L"\r\nMärz 1997\r\n"), std::wstring::npos) << "the month detail";
     EXPECT_NE(copied.find(L"\r\n21–24 Uhr\t1\t0:10:00\t10\t1,20\r\n"), std::wstring::npos);
-    EXPECT_EQ(clipboardNarrow(), cp1252::fromWide(copied)) << "the 8-bit form is Windows-1252";
+    EXPECT_EQ(clipboard.narrow, cp1252::fromWide(copied)) << "the 8-bit form is Windows-1252";
 
     // Close in the system menu, as the close box sends it.
     PostMessageW(overview, WM_SYSCOMMAND, SC_CLOSE, 0);
