@@ -7,6 +7,7 @@
 #include "e2e/common/accessible_reader.h"
 #include "e2e/common/clipboard_reader.h"
 #include "e2e/common/keyboard_input.h"
+#include "e2e/common/screen_amount.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/tariff/tariff.h"
@@ -46,16 +47,11 @@ std::int64_t expectedPfennig(int day, int hour, int minutes, TariffArea area) {
     return (parts / tariff.unitDenominator() + 1) * 12;
 }
 
-std::wstring screenAmount(std::int64_t pfennig) {
-    const std::wstring cents = std::to_wstring(pfennig % 100);
-    return L"DM " + std::to_wstring(pfennig / 100) + L"." + (cents.size() < 2 ? L"0" : L"") + cents;
-}
-
 std::wstring expectedRow(int day, int minutes, TariffArea area) {
     static const wchar_t* days[] = {L"Mo", L"Di", L"Mi", L"Do", L"Fr", L"Sa", L"So"};
     std::wstring row = days[day];
     for (int hour = 0; hour < 24; ++hour)
-        row += L"\t" + screenAmount(expectedPfennig(day, hour, minutes, area));
+        row += L"\t" + screenAmountText(expectedPfennig(day, hour, minutes, area));
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include "e2e/common/accessible_reader.h"
 #include "e2e/common/clipboard_reader.h"
 #include "e2e/common/keyboard_input.h"
+#include "e2e/common/screen_amount.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "e2e/overview/csv_sums.h"
