@@ -98,7 +98,7 @@ TEST_F(CalculatorE2E, RowsReadFromOutsideAreThePricesOfEveryStartHour) {
     calculator = waitForReadyWindow(*meter, {L"Tarifrechner", L""}, calculatorControls);
     ASSERT_NE(calculator, nullptr) << "Extras, Tarifrechner opens no window";
     EXPECT_EQ(GetWindow(calculator, GW_OWNER), main);
-    EXPECT_TRUE(GetWindowLongW(calculator, GWL_STYLE) & WS_SYSMENU) << "a close box";
+    EXPECT_TRUE(style(calculator) & WS_SYSMENU) << "a close box";
     EXPECT_TRUE(isChecked(control(calculator, calculatorAreaBoxId(0)))) << "the meter's City";
     expectRows(10, TariffArea::City);
 

@@ -88,7 +88,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
         waitForReadyWindow(*meter, {L"Gesprächsliste - Gespräche.csv", L""}, listControls);
     ASSERT_NE(window, nullptr) << "no call list window ready for input";
     EXPECT_EQ(GetWindow(window, GW_OWNER), main);
-    EXPECT_NE(GetWindowLongW(window, GWL_STYLE) & WS_SYSMENU, 0) << "a close box and system menu";
+    EXPECT_NE(style(window) & WS_SYSMENU, 0) << "a close box and system menu";
     // The window shows itself before its set-up has laid out the first page's buttons.
     auto pagingDisabled = [&] {
         HWND previous = control(window, callListPreviousButtonId);

@@ -134,7 +134,7 @@ protected:
         overview = waitForReadyWindow(*meter, {L"Übersicht - liste.csv", L""}, overviewControls);
         ASSERT_NE(overview, nullptr) << "Alt+B opens no overview";
         EXPECT_EQ(GetWindow(overview, GW_OWNER), list);
-        EXPECT_TRUE(GetWindowLongW(overview, GWL_STYLE) & WS_SYSMENU) << "a close box";
+        EXPECT_TRUE(style(overview) & WS_SYSMENU) << "a close box";
     }
 
     // The year table as the window shows it, against the sums of the CSV file.
