@@ -5,7 +5,9 @@
 // artefacts, the help file.
 #include "charset/cp1252.h"
 #include "e2e/common/accessible_reader.h"
+#include "e2e/common/clipboard_reader.h"
 #include "e2e/common/keyboard_input.h"
+#include "e2e/common/screen_amount.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/tariff/tariff.h"
@@ -45,47 +47,12 @@ std::int64_t expectedPfennig(int day, int hour, int minutes, TariffArea area) {
     return (parts / tariff.unitDenominator() + 1) * 12;
 }
 
-std::wstring screenAmount(std::int64_t pfennig) {
-    const std::wstring cents = std::to_wstring(pfennig % 100);
-    return L"DM " + std::to_wstring(pfennig / 100) + L"." + (cents.size() < 2 ? L"0" : L"") + cents;
-}
-
 std::wstring expectedRow(int day, int minutes, TariffArea area) {
     static const wchar_t* days[] = {L"Mo", L"Di", L"Mi", L"Do", L"Fr", L"Sa", L"So"};
     std::wstring row = days[day];
     for (int hour = 0; hour < 24; ++hour)
-        row += L"\t" + screenAmount(expectedPfennig(day, hour, minutes, area));
+        row += L"\t" + screenAmountText(expectedPfennig(day, hour, minutes, area));
     return row;
-}
-
-std::wstring controlText(HWND item) {
-    wchar_t text[512] = {};
-    SendMessageW(item, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-// Both forms of the clipboard's text, read in one opening, so that they belong together.
-struct ClipboardTexts {
-    std::wstring wide;
-    std::string narrow;
-};
-
-ClipboardTexts clipboardTexts() {
-    ClipboardTexts texts;
-    if (!OpenClipboard(nullptr))
-        return texts;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            texts.wide = chars;
-            GlobalUnlock(data);
-        }
-    if (HANDLE data = GetClipboardData(CF_TEXT))
-        if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
-            texts.narrow = chars;
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return texts;
 }
 
 class CalculatorE2E : public MeterCopyTest {
@@ -131,7 +98,7 @@ TEST_F(CalculatorE2E, RowsReadFromOutsideAreThePricesOfEveryStartHour) {
     calculator = waitForReadyWindow(*meter, {L"Tarifrechner", L""}, calculatorControls);
     ASSERT_NE(calculator, nullptr) << "Extras, Tarifrechner opens no window";
     EXPECT_EQ(GetWindow(calculator, GW_OWNER), main);
-    EXPECT_TRUE(GetWindowLongW(calculator, GWL_STYLE) & WS_SYSMENU) << "a close box";
+    EXPECT_TRUE(style(calculator) & WS_SYSMENU) << "a close box";
     EXPECT_TRUE(isChecked(control(calculator, calculatorAreaBoxId(0)))) << "the meter's City";
     expectRows(10, TariffArea::City);
 

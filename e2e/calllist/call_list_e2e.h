@@ -5,10 +5,12 @@
 #include "e2e/calllist/file_dialog_driver.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/calllist/call_list_reader.h"
+#include "meter/calllist/call_list_test_records.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/list_window/call_list_controls.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,6 +44,16 @@ inline void write(const std::filesystem::path& file, const std::string& bytes) {
 
 inline bool contains(const std::wstring& text, const std::wstring& part) {
     return text.find(part) != std::wstring::npos;
+}
+
+// Call `n` (from 0) of a Monday morning's list: one a minute from 8:00, each of one unit.
+inline CallRecord mondayMorningCall(int n) {
+    const auto hour = static_cast<std::uint16_t>(8 + n / 60);
+    const auto minute = static_cast<std::uint16_t>(n % 60);
+    return testcalls::callRecord({.startDate = {1997, 1, 6, 1},
+                                  .startClock = {hour, minute, 0, 0},
+                                  .stopDate = {1997, 1, 6, 1},
+                                  .stopClock = {hour, minute, 30, 0}});
 }
 
 class CallListE2E : public MeterCopyTest {

@@ -7,7 +7,6 @@
 #include "e2e/meter/meter_copy_test.h"
 #include "meter/calllist/call_list_format.h"
 #include "meter/calllist/call_list_reader.h"
-#include "meter/calllist/call_list_test_records.h"
 #include "meter/texts/texts.h"
 #include "meter/ui/common/meter_resources.h"
 #include "meter/ui/list_window/call_list_controls.h"
@@ -89,7 +88,7 @@ TEST_F(CallListE2E, SpeichernThenOeffnenOnARealFile) {
         waitForReadyWindow(*meter, {L"Gesprächsliste - Gespräche.csv", L""}, listControls);
     ASSERT_NE(window, nullptr) << "no call list window ready for input";
     EXPECT_EQ(GetWindow(window, GW_OWNER), main);
-    EXPECT_NE(GetWindowLongW(window, GWL_STYLE) & WS_SYSMENU, 0) << "a close box and system menu";
+    EXPECT_NE(style(window) & WS_SYSMENU, 0) << "a close box and system menu";
     // The window shows itself before its set-up has laid out the first page's buttons.
     auto pagingDisabled = [&] {
         HWND previous = control(window, callListPreviousButtonId);
@@ -136,14 +135,8 @@ bool mouseClick(HWND button, const std::function<bool()>& landed) {
 // A list of `count` calls on a Monday morning, one a minute, each of one unit.
 std::string listOfCalls(int count) {
     std::string list = formatHeaderRow();
-    for (int n = 0; n < count; ++n) {
-        auto hour = static_cast<std::uint16_t>(8 + n / 60);
-        auto minute = static_cast<std::uint16_t>(n % 60);
-        list += formatCallRow(testcalls::callRecord({.startDate = {1997, 1, 6, 1},
-                                                     .startClock = {hour, minute, 0, 0},
-                                                     .stopDate = {1997, 1, 6, 1},
-                                                     .stopClock = {hour, minute, 30, 0}}));
-    }
+    for (int n = 0; n < count; ++n)
+        list += formatCallRow(mondayMorningCall(n));
     return list;
 }
 

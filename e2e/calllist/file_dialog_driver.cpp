@@ -1,7 +1,6 @@
 #include "e2e/calllist/file_dialog_driver.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace e2e {
@@ -64,11 +63,7 @@ bool chooseFile(HWND dialog, const std::wstring& path) {
 
 std::wstring fileNameShown(HWND dialog) {
     HWND field = fileNameField(dialog);
-    if (!field)
-        return L"(no file name field)";
-    wchar_t text[MAX_PATH * 2] = {};
-    SendMessageW(field, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return text;
+    return field ? controlText(field) : L"(no file name field)";
 }
 
 bool acceptDialog(HWND dialog) {

@@ -3,7 +3,6 @@
 #include "e2e/calllist/call_list_e2e.h"
 #include "e2e/common/keyboard_input.h"
 #include "meter/calllist/call_list_format.h"
-#include "meter/calllist/call_list_test_records.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -20,13 +19,7 @@ std::string listOfSize(std::size_t size) {
     std::string header = formatHeaderRow();
     std::string list = header.substr(0, header.size() - 2) + "\n";
     for (int n = 0;; ++n) {
-        auto hour = static_cast<std::uint16_t>(8 + n / 60);
-        auto minute = static_cast<std::uint16_t>(n % 60);
-        const CallRecord call = testcalls::callRecord({.startDate = {1997, 1, 6, 1},
-                                                       .startClock = {hour, minute, 0, 0},
-                                                       .stopDate = {1997, 1, 6, 1},
-                                                       .stopClock = {hour, minute, 30, 0}});
-        std::string row = formatCallRow(call, "\n");
+        std::string row = formatCallRow(mondayMorningCall(n), "\n");
         if (list.size() + row.size() > size)
             break;
         list += row;

@@ -90,6 +90,9 @@ std::vector<HWND> waitForWindows(DWORD processId, const WindowQuery& query, std:
 
 HWND control(HWND parent, int id);
 std::wstring caption(HWND window);
+// The text of another process's control (an edit's: what it holds), asked of the control
+// itself: GetWindowText reads only a caption there.
+std::wstring controlText(HWND control);
 std::wstring className(HWND window);
 bool isChecked(HWND checkBox);
 bool isEnabled(HWND window);

@@ -55,13 +55,6 @@ void typeInto(HWND edit, const std::wstring& text) {
         SendMessageW(edit, WM_CHAR, c, 0);
 }
 
-// The text of another process's edit: asked of the edit itself, as GetWindowText does not.
-std::wstring editText(HWND edit) {
-    wchar_t text[512] = {};
-    SendMessageW(edit, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 BOOL CALLBACK noteIcon(HWND child, LPARAM result) {
     if (className(child) == L"Static" && (style(child) & SS_TYPEMASK) == SS_ICON &&
         SendMessageW(child, STM_GETICON, 0, 0) != 0)
@@ -312,7 +305,7 @@ TEST_F(InstallerE2E, ShowsTheBackdropOverTheScreenAndTheDialogInFront) {
         HWND item = control(dialog, c.id);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(className(item), c.className);
-        EXPECT_EQ(c.id == targetEditId ? editText(item) : caption(item), c.text);
+        EXPECT_EQ(c.id == targetEditId ? controlText(item) : caption(item), c.text);
         EXPECT_EQ(rectText(rectInParent(item)), rectText(c.frame));
         EXPECT_TRUE(style(item) & WS_TABSTOP);
     }
@@ -343,7 +336,7 @@ TEST_F(InstallerE2E, TheEditTakesAtMost149Characters) {
     start();
     HWND edit = control(dialog, targetEditId);
     typeInto(edit, std::wstring(160, L'x'));
-    EXPECT_EQ(editText(edit), std::wstring(149, L'x'));
+    EXPECT_EQ(controlText(edit), std::wstring(149, L'x'));
     confirm(pressForMessage(cancelButtonId));
     EXPECT_EQ(installer->waitForExit(), std::optional<DWORD>(0));
 }
@@ -455,8 +448,8 @@ TEST_F(InstallerE2E, InstallingByKeyboardAlone) {
 
     const fs::path target = targets / "plaudrix";
     ASSERT_TRUE(typeText(dialog, target.wstring())) << "typing replaces the selected text";
-    ASSERT_TRUE(waitUntil([&] { return editText(edit) == target.wstring(); }))
-        << toUtf8(editText(edit));
+    ASSERT_TRUE(waitUntil([&] { return controlText(edit) == target.wstring(); }))
+        << toUtf8(controlText(edit));
     ASSERT_TRUE(pressKeys(dialog, {{VK_RETURN}}));
     HWND box = waitForMessageBox(installer->id());
     ASSERT_NE(box, nullptr);
@@ -672,11 +665,13 @@ TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
             DriverWindow driverWindow;
             ASSERT_TRUE(bringToFront(driverWindow.handle));
             ASSERT_TRUE(clickOnScreen(onBackdrop(backdrop, false)));
-            // Until the installer has the activation: the test's window must not go while it
-            // still has it, or the activation goes to some other window.
+            // Until the installer has the activation and this thread has heard that its
+            // window lost it: the test's window must not go while it is still this thread's
+            // active window, or its going hands the activation to some other window.
             ASSERT_TRUE(waitPumping([&] {
                 const HWND front = GetForegroundWindow();
-                return front == backdrop || front == dialog;
+                return (front == backdrop || front == dialog) &&
+                       GetActiveWindow() != driverWindow.handle;
             }));
         }
         // The click activates the backdrop, which then hands the activation to its dialog.
@@ -688,8 +683,8 @@ TEST_F(InstallerE2E, AClickOnTheBackdropLeavesTheDialogInFrontWithTheKeyboard) {
         const fs::path target = targets / way.key;
         SendMessageW(edit, EM_SETSEL, 0, -1);
         ASSERT_TRUE(typeWhereFocused(target.wstring()));
-        ASSERT_TRUE(waitUntil([&] { return editText(edit) == target.wstring(); }))
-            << toUtf8(editText(edit));
+        ASSERT_TRUE(waitUntil([&] { return controlText(edit) == target.wstring(); }))
+            << toUtf8(controlText(edit));
         ASSERT_TRUE(pressWhereFocused(way.virtualKey));
         HWND box = waitForMessageBox(installer->id());
         ASSERT_NE(box, nullptr) << way.key << " did nothing";

@@ -52,6 +52,14 @@ protected:
         return found;
     }
 
+    // Whether a drop-down menu (class "#32768") of the process shows.
+    bool menuOpen() const {
+        for (HWND popup : topLevelWindows(meter->id(), {L"", L"#32768"}))
+            if (isVisible(popup))
+                return true;
+        return false;
+    }
+
     // A visible window of the process that is neither the main window nor an information
     // window nor a message box: the help viewer.
     HWND helpWindow() const {
@@ -326,12 +334,11 @@ TEST_F(MeterE2E, F1OpensTheHelpIndexAlsoFromAnInformationWindow) {
     EXPECT_TRUE(saveScreenshot(artefactDir / "help-index.bmp"));
 
     // Choosing a topic shows its text in place of the index: here the tariff tables.
-    constexpr int tariffTablesTopic = 100 + 4;
-    constexpr int contentsButton = 900;
+    constexpr int tariffTablesTopic = toolkit::help::topicButtonId + 4;
     postClick(control(help, tariffTablesTopic));
     ASSERT_TRUE(waitUntil([&] {
         help = helpWindow();
-        return help != nullptr && control(help, contentsButton) != nullptr;
+        return help != nullptr && control(help, toolkit::help::contentsButtonId) != nullptr;
     })) << "no topic window";
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(saveScreenshot(artefactDir / "help-topic.bmp"));
@@ -434,16 +441,10 @@ TEST_F(MeterE2E, ArrowKeysMoveAmongTheAreasAndSpaceChoosesOne) {
 // Stop and goes at the next Start.
 TEST_F(MeterE2E, TheCostLimitSetByKeyboardIsReachedByTheCall) {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-    const auto menuOpen = [&] {
-        for (HWND popup : topLevelWindows(meter->id(), {L"", L"#32768"}))
-            if (isVisible(popup))
-                return true;
-        return false;
-    };
     const auto noticeName = [&] { return accessibleByControl(item(ID_COST_LIMIT_NOTICE)).name; };
     const POINT noticeDrawnAt{419, 177};
     ASSERT_TRUE(pressKeys(main, {{'X', VK_MENU}}));
-    ASSERT_TRUE(waitUntil(menuOpen)) << "Alt+X opens the Extras menu";
+    ASSERT_TRUE(waitUntil([&] { return menuOpen(); })) << "Alt+X opens the Extras menu";
     ASSERT_TRUE(pressKeys(main, {{'K'}}));
     HWND dialog = waitForWindow(meter->id(), {L"Kostengrenze", L""});
     ASSERT_NE(dialog, nullptr);
@@ -490,15 +491,9 @@ TEST_F(MeterE2E, TheCostLimitSetByKeyboardIsReachedByTheCall) {
 // Alt+H and the item's letter open the information window, Enter and Escape close it; F1
 // opens the help, Escape closes it; Alt+D and B end the program.
 TEST_F(MeterE2E, MenuKeysAndTheSecondaryWindowsByKeyboard) {
-    const auto menuOpen = [&] {
-        for (HWND popup : topLevelWindows(meter->id(), {L"", L"#32768"}))
-            if (isVisible(popup))
-                return true;
-        return false;
-    };
     for (WORD closingKey : {VK_RETURN, VK_ESCAPE}) {
         ASSERT_TRUE(pressKeys(main, {{'H', VK_MENU}}));
-        ASSERT_TRUE(waitUntil(menuOpen)) << "Alt+H opens the Hilfe menu";
+        ASSERT_TRUE(waitUntil([&] { return menuOpen(); })) << "Alt+H opens the Hilfe menu";
         ASSERT_TRUE(pressKeys(main, {{'I'}}));
         ASSERT_TRUE(waitUntil([&] { return informationWindows().size() == 1; }));
         HWND info = informationWindows()[0];
@@ -519,7 +514,7 @@ TEST_F(MeterE2E, MenuKeysAndTheSecondaryWindowsByKeyboard) {
         EXPECT_TRUE(waitUntil([&] { return helpWindow() == nullptr; }));
     }
     ASSERT_TRUE(pressKeys(main, {{'D', VK_MENU}}));
-    ASSERT_TRUE(waitUntil(menuOpen)) << "Alt+D opens the Datei menu";
+    ASSERT_TRUE(waitUntil([&] { return menuOpen(); })) << "Alt+D opens the Datei menu";
     ASSERT_TRUE(pressKeys(main, {{'B'}}));
     EXPECT_EQ(meter->waitForExit(), std::optional<DWORD>(0));
 }

@@ -125,11 +125,4 @@ std::wstring amountText(std::int64_t pfennig) {
     return text;
 }
 
-std::wstring screenAmountText(std::int64_t pfennig) {
-    wchar_t text[32];
-    swprintf(text, 32, L"DM %s%lld.%02lld", pfennig < 0 ? L"-" : L"", std::llabs(pfennig) / 100,
-             std::llabs(pfennig) % 100);
-    return text;
-}
-
 } // namespace e2e

@@ -34,7 +34,5 @@ CsvSums sumsOfPeriod(const std::string& csv, std::array<int, 3> first, std::arra
 // "h:mm:ss" and "1234,56", as a spreadsheet would show them.
 std::wstring durationText(std::int64_t seconds);
 std::wstring amountText(std::int64_t pfennig);
-// "DM 1234.56", as the meter shows an amount on the screen.
-std::wstring screenAmountText(std::int64_t pfennig);
 
 } // namespace e2e

@@ -5,7 +5,9 @@
 #include "charset/cp1252.h"
 #include "e2e/calllist/file_dialog_driver.h"
 #include "e2e/common/accessible_reader.h"
+#include "e2e/common/clipboard_reader.h"
 #include "e2e/common/keyboard_input.h"
+#include "e2e/common/screen_amount.h"
 #include "e2e/common/test_arguments.h"
 #include "e2e/meter/meter_copy_test.h"
 #include "e2e/overview/csv_sums.h"
@@ -79,13 +81,6 @@ std::string fixtureList() {
     return list;
 }
 
-// The text of a control of another process (an edit's: what it holds).
-std::wstring controlText(HWND item) {
-    wchar_t text[512] = {};
-    SendMessageW(item, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 // A figure of the overview as a screen reader reads it: its control's accessible name (MSAA),
 // which must also be the control's text.
 std::wstring textOf(HWND window, int id) {
@@ -109,40 +104,6 @@ std::vector<std::wstring> cellsOf(HWND window, int id) {
         cells.push_back(text.substr(0, tab));
     cells.push_back(text);
     return cells;
-}
-
-std::wstring clipboardWide() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return text;
-}
-
-std::string clipboardNarrow() {
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT))
-        if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    CloseClipboard();
-    return text;
-}
-
-bool emptyClipboard() {
-    if (!OpenClipboard(nullptr))
-        return false;
-    const bool emptied = EmptyClipboard();
-    CloseClipboard();
-    return emptied;
 }
 
 class OverviewE2E : public MeterCopyTest {
@@ -173,7 +134,7 @@ protected:
         overview = waitForReadyWindow(*meter, {L"Übersicht - liste.csv", L""}, overviewControls);
         ASSERT_NE(overview, nullptr) << "Alt+B opens no overview";
         EXPECT_EQ(GetWindow(overview, GW_OWNER), list);
-        EXPECT_TRUE(GetWindowLongW(overview, GWL_STYLE) & WS_SYSMENU) << "a close box";
+        EXPECT_TRUE(style(overview) & WS_SYSMENU) << "a close box";
     }
 
     // The year table as the window shows it, against the sums of the CSV file.
@@ -272,11 +233,14 @@ TEST_F(OverviewE2E, TheYearsAndTheMonthsAsTheListHasThemAndCopiedCellByCell) {
     ASSERT_TRUE(emptyClipboard());
     const DWORD emptied = GetClipboardSequenceNumber();
     ASSERT_TRUE(pressKeys(overview, {{'C', VK_CONTROL}}));
+    ClipboardTexts clipboard;
     ASSERT_TRUE(waitUntil([&] {
-        return GetClipboardSequenceNumber() != emptied && clipboardWide().starts_with(L"1997\t") &&
-               clipboardNarrow().starts_with("1997\t");
-    })) << toUtf8(clipboardWide());
-    const std::wstring copied = clipboardWide();
+        if (GetClipboardSequenceNumber() == emptied)
+            return false;
+        clipboard = clipboardTexts();
+        return clipboard.wide.starts_with(L"1997\t") && clipboard.narrow.starts_with("1997\t");
+    })) << toUtf8(clipboard.wide);
+    const std::wstring& copied = clipboard.wide;
     const CsvSums january = months.at({1997, 1});
     const std::wstring januaryRow =
         L"\r\nJanuar\t" + std::to_wstring(january.calls) + L"\t" + durationText(january.seconds) +
@@ -284,7 +248,7 @@ TEST_F(OverviewE2E, TheYearsAndTheMonthsAsTheListHasThemAndCopiedCellByCell) {
     EXPECT_NE(copied.find(januaryRow), std::wstring::npos) << toUtf8(copied);
     EXPECT_NE(copied.find(L"\r\nMärz 1997\r\n"), std::wstring::npos) << "the month detail";
     EXPECT_NE(copied.find(L"\r\n21–24 Uhr\t1\t0:10:00\t10\t1,20\r\n"), std::wstring::npos);
-    EXPECT_EQ(clipboardNarrow(), cp1252::fromWide(copied)) << "the 8-bit form is Windows-1252";
+    EXPECT_EQ(clipboard.narrow, cp1252::fromWide(copied)) << "the 8-bit form is Windows-1252";
 
     // Close in the system menu, as the close box sends it.
     PostMessageW(overview, WM_SYSCOMMAND, SC_CLOSE, 0);
